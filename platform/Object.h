@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CArchive;
+class CObject;
+
+// Schema number with the versionable flag: a reader accepts any schema value
+// and compatibility rides on the document's file version.
+inline constexpr uint32_t kVersionableSchema = 0x80000000u;
+// Marks a class that is dynamic but cannot be created by name.
+inline constexpr uint32_t kNoSchema = 0xFFFFu;
+
+// The run-time record of a class: its exact stored name, its size, its schema,
+// the base named in its record (not always its C++ base) and a creator.
+struct CRuntimeClass
+{
+    const char* m_className;
+    int32_t m_objectSize;
+    uint32_t m_schema;
+    CObject* (*m_createObject)();
+    const CRuntimeClass* m_baseClass;
+
+    CObject* CreateObject() const;
+    bool IsDerivedFrom(const CRuntimeClass* base) const;
+    bool IsSerializable() const { return m_createObject != nullptr && m_schema != kNoSchema; }
+};
+
+// The root of every stored object.
+class CObject
+{
+public:
+    static const CRuntimeClass classCObject;
+
+    virtual const CRuntimeClass* GetRuntimeClass() const;
+    virtual ~CObject() = default;
+    virtual void Serialize(CArchive& ar);
+
+    bool IsKindOf(const CRuntimeClass* cls) const;
+
+protected:
+    CObject() = default;
+    CObject(const CObject&) = default;
+    CObject& operator=(const CObject&) = default;
+};
+
+// The class registry: run-time names to class records. Classes are entered by
+// explicit registration functions called from one place, so that static
+// linking cannot drop a class that only the archive names.
+class CClassRegistry
+{
+public:
+    static CClassRegistry& Instance();
+
+    // Enters a class; a second entry under the same name replaces the first.
+    void Register(const CRuntimeClass* cls);
+    const CRuntimeClass* Find(std::string_view name) const;
+    std::vector<std::string> Names() const;
+
+private:
+    CClassRegistry() = default;
+    std::vector<const CRuntimeClass*> m_classes;
+};
+
+#define TV_RUNTIME_CLASS(name) (&name::class##name)
+
+// Declaration inside a class body: a dynamic class (run-time name and IsKindOf).
+#define TV_DECLARE_DYNAMIC(name)                                                                   \
+public:                                                                                            \
+    static const CRuntimeClass class##name;                                                        \
+    const CRuntimeClass* GetRuntimeClass() const override;
+
+// Declaration inside a class body: a dynamic class that archives create by name.
+#define TV_DECLARE_SERIAL(name)                                                                    \
+    TV_DECLARE_DYNAMIC(name)                                                                       \
+    static CObject* CreateObject();
+
+// Definition in the source file. `base` is the base named in the class record.
+#define TV_IMPLEMENT_DYNAMIC(name, base)                                                           \
+    const CRuntimeClass name::class##name = {#name, static_cast<int32_t>(sizeof(name)), kNoSchema, \
+                                             nullptr, TV_RUNTIME_CLASS(base)};                      \
+    const CRuntimeClass* name::GetRuntimeClass() const { return &class##name; }
+
+#define TV_IMPLEMENT_SERIAL(name, base, schema)                                                    \
+    CObject* name::CreateObject() { return new name; }                                             \
+    const CRuntimeClass name::class##name = {#name, static_cast<int32_t>(sizeof(name)), (schema),  \
+                                             &name::CreateObject, TV_RUNTIME_CLASS(base)};          \
+    const CRuntimeClass* name::GetRuntimeClass() const { return &class##name; }
