@@ -1,17 +1,24 @@
 #include "platform/Object.h"
 
-#include <algorithm>
-
 const CRuntimeClass CObject::classCObject = {"CObject", static_cast<int32_t>(sizeof(CObject)), kNoSchema,
                                              nullptr, nullptr};
 
-const CRuntimeClass* CObject::GetRuntimeClass() const { return &classCObject; }
+const CRuntimeClass* CObject::GetRuntimeClass() const
+{
+    return &classCObject;
+}
 
 void CObject::Serialize(CArchive&) {}
 
-bool CObject::IsKindOf(const CRuntimeClass* cls) const { return GetRuntimeClass()->IsDerivedFrom(cls); }
+bool CObject::IsKindOf(const CRuntimeClass* cls) const
+{
+    return GetRuntimeClass()->IsDerivedFrom(cls);
+}
 
-CObject* CRuntimeClass::CreateObject() const { return m_createObject ? m_createObject() : nullptr; }
+CObject* CRuntimeClass::CreateObject() const
+{
+    return m_createObject ? m_createObject() : nullptr;
+}
 
 bool CRuntimeClass::IsDerivedFrom(const CRuntimeClass* base) const
 {
@@ -31,21 +38,25 @@ CClassRegistry& CClassRegistry::Instance()
 
 void CClassRegistry::Register(const CRuntimeClass* cls)
 {
-    auto it = std::find_if(m_classes.begin(), m_classes.end(), [cls](const CRuntimeClass* c) {
-        return std::string_view(c->m_className) == cls->m_className;
-    });
-    if (it != m_classes.end())
-        *it = cls;
-    else
-        m_classes.push_back(cls);
+    std::string_view name(cls->m_className);
+    auto it = m_byName.find(name);
+    if (it != m_byName.end())
+    {
+        // Re-key on the new record's own name storage.
+        size_t index = it->second;
+        m_byName.erase(it);
+        m_classes[index] = cls;
+        m_byName.emplace(name, index);
+        return;
+    }
+    m_byName.emplace(name, m_classes.size());
+    m_classes.push_back(cls);
 }
 
 const CRuntimeClass* CClassRegistry::Find(std::string_view name) const
 {
-    for (const CRuntimeClass* c : m_classes)
-        if (name == c->m_className)
-            return c;
-    return nullptr;
+    auto it = m_byName.find(name);
+    return it != m_byName.end() ? m_classes[it->second] : nullptr;
 }
 
 std::vector<std::string> CClassRegistry::Names() const

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class CArchive;
@@ -34,6 +36,8 @@ class CObject
 {
 public:
     static const CRuntimeClass classCObject;
+    // The class of the static type, for templates (the macro pastes names).
+    static const CRuntimeClass* GetThisClass() { return &classCObject; }
 
     virtual const CRuntimeClass* GetRuntimeClass() const;
     virtual ~CObject() = default;
@@ -57,35 +61,58 @@ public:
 
     // Enters a class; a second entry under the same name replaces the first.
     void Register(const CRuntimeClass* cls);
+    // Exact, case-sensitive name; null when no class has it. A hash lookup: an
+    // archive asks once for every class it meets.
     const CRuntimeClass* Find(std::string_view name) const;
+    // In order of first registration.
     std::vector<std::string> Names() const;
 
 private:
+    struct NameHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
     CClassRegistry() = default;
     std::vector<const CRuntimeClass*> m_classes;
+    std::unordered_map<std::string_view, size_t, NameHash, std::equal_to<>> m_byName;
 };
 
 #define TV_RUNTIME_CLASS(name) (&name::class##name)
 
 // Declaration inside a class body: a dynamic class (run-time name and IsKindOf).
-#define TV_DECLARE_DYNAMIC(name)                                                                   \
-public:                                                                                            \
-    static const CRuntimeClass class##name;                                                        \
+#define TV_DECLARE_DYNAMIC(name)                                                                             \
+public:                                                                                                      \
+    static const CRuntimeClass class##name;                                                                  \
+    static const CRuntimeClass* GetThisClass()                                                               \
+    {                                                                                                        \
+        return &class##name;                                                                                 \
+    }                                                                                                        \
     const CRuntimeClass* GetRuntimeClass() const override;
 
 // Declaration inside a class body: a dynamic class that archives create by name.
-#define TV_DECLARE_SERIAL(name)                                                                    \
-    TV_DECLARE_DYNAMIC(name)                                                                       \
+#define TV_DECLARE_SERIAL(name)                                                                              \
+    TV_DECLARE_DYNAMIC(name)                                                                                 \
     static CObject* CreateObject();
 
 // Definition in the source file. `base` is the base named in the class record.
-#define TV_IMPLEMENT_DYNAMIC(name, base)                                                           \
-    const CRuntimeClass name::class##name = {#name, static_cast<int32_t>(sizeof(name)), kNoSchema, \
-                                             nullptr, TV_RUNTIME_CLASS(base)};                      \
-    const CRuntimeClass* name::GetRuntimeClass() const { return &class##name; }
+#define TV_IMPLEMENT_DYNAMIC(name, base)                                                                     \
+    const CRuntimeClass name::class##name = {#name, static_cast<int32_t>(sizeof(name)), kNoSchema, nullptr,  \
+                                             TV_RUNTIME_CLASS(base)};                                        \
+    const CRuntimeClass* name::GetRuntimeClass() const                                                       \
+    {                                                                                                        \
+        return &class##name;                                                                                 \
+    }
 
-#define TV_IMPLEMENT_SERIAL(name, base, schema)                                                    \
-    CObject* name::CreateObject() { return new name; }                                             \
-    const CRuntimeClass name::class##name = {#name, static_cast<int32_t>(sizeof(name)), (schema),  \
-                                             &name::CreateObject, TV_RUNTIME_CLASS(base)};          \
-    const CRuntimeClass* name::GetRuntimeClass() const { return &class##name; }
+#define TV_IMPLEMENT_SERIAL(name, base, schema)                                                              \
+    CObject* name::CreateObject()                                                                            \
+    {                                                                                                        \
+        return new name;                                                                                     \
+    }                                                                                                        \
+    const CRuntimeClass name::class##name = {#name, static_cast<int32_t>(sizeof(name)), (schema),            \
+                                             &name::CreateObject, TV_RUNTIME_CLASS(base)};                   \
+    const CRuntimeClass* name::GetRuntimeClass() const                                                       \
+    {                                                                                                        \
+        return &class##name;                                                                                 \
+    }

@@ -1,0 +1,3 @@
+#include "framework/UnbendablePart.h"
+
+TV_IMPLEMENT_DYNAMIC(CUnbendablePart, CPart)

@@ -1,0 +1,617 @@
+#include "model/Model.h"
+
+#include "framework/Geometry.h"
+#include "framework/Hole.h"
+#include "framework/Part.h"
+#include "framework/RenderState.h"
+#include "framework/View.h"
+#include "model/Block.h"
+#include "model/Blocks.h"
+#include "model/Unit.h"
+#include "model/Units.h"
+#include "platform/ArchiveCollections.h"
+#include "platform/Services.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+TV_IMPLEMENT_SERIAL(CModel, CObject, kVersionableSchema)
+
+bool g_modelBarDirty = false;
+bool g_partsBarDirty = false;
+bool g_motionBarDirty = false;
+
+namespace
+{
+
+constexpr std::u16string_view kSettings = u"Settings";
+
+// Models that exist now. A failed read deletes the objects it made newest
+// first, so a part may outlive a model that its record named.
+std::unordered_set<const CModel*>& LiveModels()
+{
+    static std::unordered_set<const CModel*> models;
+    return models;
+}
+
+bool HasField(const CArchive& ar, int32_t version)
+{
+    return !ar.IsFileArchive() || ar.GetFileVersion() >= version;
+}
+
+std::u16string Decimal(int64_t value)
+{
+    const std::string text = std::to_string(value);
+    return std::u16string(text.begin(), text.end());
+}
+
+// The section of a saved colour scheme or part set: "Schemes\3".
+std::u16string NumberedSection(std::u16string_view base, int number)
+{
+    return std::u16string(base) + u'\\' + Decimal(number);
+}
+
+// A decimal number as stored texts hold it: leading blanks, a sign, digits up
+// to the first other character; 0 when there are none, clamped to 32 bits.
+int32_t ParseDecimal(std::u16string_view text)
+{
+    size_t i = 0;
+    while (i < text.size() && (text[i] == u' ' || (text[i] >= u'\t' && text[i] <= u'\r')))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        negative = text[i++] == u'-';
+    int64_t value = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+    {
+        value = value * 10 + (text[i] - u'0');
+        if (value > int64_t(std::numeric_limits<int32_t>::max()) + 1)
+            break;
+    }
+    if (negative)
+        value = -value;
+    return int32_t(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+const void* Address(const CSelectableObject* object)
+{
+    return object;
+}
+
+} // namespace
+
+// ---- life cycle ----
+
+CModel::CModel()
+{
+    LiveModels().insert(this);
+    LoadColourScheme();
+}
+
+CModel::CModel(CDocumentLink* document) : m_document(document)
+{
+    LiveModels().insert(this);
+    m_blocks = std::make_unique<CBlocks>(this);
+    SetCurrentBlock(GetFirstBlock());
+    m_units = std::make_unique<CUnits>();
+    LoadColourScheme();
+    IProfile* profile = Services().profile;
+    m_nutType = profile->GetInt(kSettings, u"NutType", 0);
+    m_boltType = profile->GetInt(kSettings, u"BoltType", 0);
+    m_setQuantities.fill(0);
+    LoadSet(profile->GetInt(kSettings, u"DefaultSet", -1));
+    g_partsBarDirty = true;
+    g_motionBarDirty = true;
+}
+
+CModel::~CModel()
+{
+    m_redrawList.clear();
+    // Head to tail; each part unregisters its own id and its holes'.
+    while (!m_parts.empty())
+    {
+        std::unique_ptr<CPart> part = std::move(m_parts.front());
+        m_parts.pop_front();
+        m_partSet.erase(part.get());
+        part.reset();
+    }
+    m_motions.DeleteAll();
+    m_engagements.DeleteAll();
+    m_blocks.reset();
+    m_units.reset();
+    // Only a document's own model speaks for the user's default kinds:
+    // thumbnails, probes, snapshots and clipboard copies do not.
+    if (m_document)
+    {
+        IProfile* profile = Services().profile;
+        profile->SetInt(kSettings, u"NutType", m_nutType);
+        profile->SetInt(kSettings, u"BoltType", m_boltType);
+    }
+    LiveModels().erase(this);
+}
+
+bool CModel::IsLive(const CModel* model)
+{
+    return model && LiveModels().count(model) != 0;
+}
+
+void CModel::ReleaseParts()
+{
+    for (auto& part : m_parts)
+        part->Invalidate();
+}
+
+// ---- parts ----
+
+void CModel::AddToPartList(CPart* part)
+{
+    if (!part || !m_partSet.insert(part).second)
+        return;
+    m_parts.emplace_front(part);
+}
+
+bool CModel::RemoveFromPartList(CPart* part)
+{
+    if (!m_partSet.erase(part))
+        return false;
+    for (auto it = m_parts.begin(); it != m_parts.end(); ++it)
+        if (it->get() == part)
+        {
+            it->release();
+            m_parts.erase(it);
+            return true;
+        }
+    return false;
+}
+
+bool CModel::RemovePart(CPart* part)
+{
+    for (auto& other : m_parts)
+        other->ReleaseMaster(part);
+    // No unit keeps the part. Deleting the units it breaks, with their
+    // message, comes with the model's delete command.
+    if (m_units)
+        for (size_t i = 0; i < m_units->GetCount(); ++i)
+            m_units->GetAt(i)->RemovePart(part);
+    m_engagements.RemoveEngagementsOfPart(part);
+    std::erase(m_redrawList, part);
+    return RemoveFromPartList(part);
+}
+
+// ---- object ids ----
+
+int32_t CModel::RegisterObject(CSelectableObject* object)
+{
+    const int32_t id = m_nextId++;
+    // A part asks while it is being built: its own class answers then.
+    const SRegistered entry{object, object && object->IsPart() != 0};
+    auto [it, inserted] = m_objectIds.try_emplace(id, entry);
+    if (!inserted)
+    {
+        if (it->second.isPart)
+            m_liveParts.erase(Address(it->second.object));
+        it->second = entry;
+    }
+    if (entry.isPart)
+        m_liveParts.insert(Address(object));
+    return id;
+}
+
+CSelectableObject* CModel::FindObject(int32_t id) const
+{
+    auto it = m_objectIds.find(id);
+    return it == m_objectIds.end() ? nullptr : it->second.object;
+}
+
+void CModel::UnregisterObject(int32_t id, const CSelectableObject* object)
+{
+    auto it = m_objectIds.find(id);
+    if (it == m_objectIds.end() || (object && it->second.object != object))
+        return;
+    if (it->second.isPart)
+        m_liveParts.erase(Address(it->second.object));
+    m_objectIds.erase(it);
+}
+
+// ---- holes, blocks, bend ----
+
+void CModel::BuildHoles()
+{
+    if (m_holesBuilt)
+        return;
+    for (auto& part : m_parts)
+        part->PlaceHoles();
+    m_holesBuilt = true;
+}
+
+void CModel::SetCurrentBlock(CBlock* block)
+{
+    m_currentBlock = block;
+    g_modelBarDirty = true;
+}
+
+CBlock* CModel::GetFirstBlock() const
+{
+    return m_blocks ? m_blocks->GetFirst() : nullptr;
+}
+
+size_t CModel::GetBlockCount() const
+{
+    return m_blocks ? m_blocks->GetCount() : 0;
+}
+
+bool CModel::HasBlock(const CBlock* block) const
+{
+    return m_blocks && m_blocks->Contains(block);
+}
+
+bool CModel::IsBlockUnused(const CBlock* block) const
+{
+    for (const auto& part : m_parts)
+        if (part->GetBlock() == block)
+            return false;
+    return true;
+}
+
+void CModel::ShowOnlyCurrentBlock(CView* view)
+{
+    if (view && m_blocks)
+        m_blocks->ShowOnly(view->GetRenderState(), m_currentBlock);
+}
+
+void CModel::ShowAllBlocks(CView* view)
+{
+    if (m_blocks)
+        m_blocks->ShowAll(view);
+}
+
+bool CModel::IsValidPart(const CPart* part) const
+{
+    // A part's registered address is the address of its CPart: the bases of
+    // a part form a single chain that starts at the object's first byte.
+    if (!part || !m_liveParts.count(static_cast<const void*>(part)))
+        return false;
+    CPart* mutablePart = const_cast<CPart*>(part);
+    if (!mutablePart->IsPart() || mutablePart->GetModel() != this)
+        return false;
+    const CPart* controlling = mutablePart->GetControllingPart();
+    return controlling && m_partSet.count(controlling) && controlling->GetModel() == this;
+}
+
+bool CModel::IsBallPositionFree(CPart* part) const
+{
+    float wanted[16];
+    part->GetMatrix(wanted);
+    for (const auto& other : m_parts)
+    {
+        if (other->GetCatalogueIndex() != kBall)
+            continue;
+        float matrix[16];
+        other->GetMatrix(matrix);
+        if (MatricesEqual(matrix, wanted))
+            return false;
+    }
+    return true;
+}
+
+CUnit* CModel::NewUnit(std::u16string_view name)
+{
+    return m_units ? m_units->NewUnit(name) : nullptr;
+}
+
+CUnit* CModel::FindUnit(std::u16string_view name) const
+{
+    return m_units ? m_units->Find(name) : nullptr;
+}
+
+bool CModel::RenameUnit(CUnit* unit, std::u16string_view name)
+{
+    return m_units && m_units->Rename(unit, name);
+}
+
+std::unique_ptr<CUnit> CModel::DeleteUnit(CUnit* unit)
+{
+    std::unique_ptr<CUnit> removed = m_units ? m_units->RemoveUnit(unit) : nullptr;
+    m_motions.RemoveMotionsOfUnit(unit);
+    return removed;
+}
+
+double CModel::GetMotionTransfer(CView*, CPart*, CUnit*, CPart*, CUnit*, int, int*)
+{
+    // The engagements answer here once they pass motion on.
+    return 0.0;
+}
+
+// ---- colours and part set ----
+
+int32_t CModel::GetPartColour(int index, bool fromCatalogue) const
+{
+    if (index < 0 || index >= kCatalogueSize)
+        throw std::invalid_argument("catalogue index outside the catalogue");
+    return fromCatalogue ? int32_t(GetCatalogueColour(index)) : m_colours[size_t(index)];
+}
+
+void CModel::LoadColourScheme()
+{
+    IProfile* profile = Services().profile;
+    const int scheme = profile->GetInt(kSettings, u"DefaultScheme", -1);
+    const std::u16string section = scheme >= 0 ? NumberedSection(u"Schemes", scheme) : std::u16string();
+    for (int i = 0; i < kCatalogueSize; ++i)
+    {
+        const int32_t catalogue = int32_t(GetCatalogueColour(i));
+        m_colours[size_t(i)] =
+            scheme < 0 ? catalogue : profile->GetInt(section, GetCatalogueText(i, 5), catalogue);
+    }
+}
+
+void CModel::LoadSet(int set)
+{
+    if (set < 0)
+    {
+        m_allParts = true;
+        return;
+    }
+    IProfile* profile = Services().profile;
+    const std::u16string section = NumberedSection(u"Sets", set);
+    for (int i = 0; i < kCatalogueSize; ++i)
+        if (IsCataloguePart(i))
+            m_setQuantities[size_t(i)] = profile->GetInt(section, GetCatalogueText(i, 5), 0);
+    m_allParts = false;
+}
+
+void CModel::SetQuantities(const CIndexTable& quantities, bool allParts)
+{
+    m_setQuantities = quantities;
+    m_allParts = allParts;
+}
+
+bool CModel::IsPartAvailable(int index) const
+{
+    if (m_allParts)
+        return true;
+    return index >= 0 && index < kCatalogueSize && m_setQuantities[size_t(index)] != 0;
+}
+
+// ---- record ----
+
+void CModel::Serialize(CArchive& ar)
+{
+    const bool runTimeData = ar.GetForm() == CArchive::Form::memory;
+    if (ar.IsStoring())
+    {
+        ar.WriteCount(uint32_t(m_parts.size()));
+        for (const auto& part : m_parts)
+            ar.WriteObject(part.get());
+        ar.WriteObject(m_blocks.get());
+        ar.WriteObject(m_units.get());
+        ar << m_nutType << m_boltType;
+        SerializeColours(ar);
+        SerializeSet(ar);
+        if (runTimeData)
+        {
+            ar.WriteObject(m_currentBend);
+            ar.WriteObject(m_currentBlock);
+            ar << m_nextId;
+        }
+        m_engagements.Serialize(ar);
+        m_motions.Serialize(ar);
+        if (runTimeData)
+            SerializeObjectIds(ar);
+        return;
+    }
+
+    const uint32_t partCount = ar.ReadCount();
+    for (uint32_t i = 0; i < partCount; ++i)
+    {
+        std::unique_ptr<CPart> part(ar.ReadOwnedAs<CPart>());
+        if (!part)
+            ar.Fail(CArchiveException::badIndex, "An empty entry in the model's parts");
+        if (!m_partSet.insert(part.get()).second)
+            ar.Fail(CArchiveException::generic, "A part stored twice in the model's parts");
+        m_parts.push_back(std::move(part));
+    }
+    m_blocks.reset(ar.ReadOwnedAs<CBlocks>());
+    m_units.reset(ar.ReadOwnedAs<CUnits>());
+    if (!m_units)
+        m_units = std::make_unique<CUnits>();
+    if (HasField(ar, 10))
+        ar >> m_nutType >> m_boltType;
+    SerializeColours(ar);
+    SerializeSet(ar);
+
+    EnsureBlocks();
+    m_holesBuilt = false;
+    SetCurrentBlock(GetFirstBlock());
+    if (runTimeData)
+    {
+        const CRuntimeClass* bendClass = CClassRegistry::Instance().Find("CBend");
+        m_currentBend = ar.ReadObject(bendClass ? bendClass : CObject::GetThisClass());
+        CBlock* current = ar.ReadObjectAs<CBlock>();
+        if (current && !HasBlock(current))
+            ar.Fail(CArchiveException::badIndex, "The current block is not one of the model's blocks");
+        SetCurrentBlock(current);
+        ar >> m_nextId;
+    }
+    if (HasField(ar, 15))
+        m_engagements.Serialize(ar);
+    if (HasField(ar, 17))
+        m_motions.Serialize(ar);
+    if (ar.IsFileArchive())
+        FixUpAfterLoad();
+    if (runTimeData)
+        SerializeObjectIds(ar);
+}
+
+void CModel::SerializeColours(CArchive& ar)
+{
+    std::map<std::u16string, std::u16string> colours;
+    if (ar.IsStoring())
+    {
+        for (int i = 0; i < kCatalogueSize; ++i)
+            colours[GetCatalogueText(i, 5)] = Decimal(m_colours[size_t(i)]);
+        WriteStringMap(ar, colours);
+        return;
+    }
+    if (HasField(ar, 9))
+    {
+        // Indexes whose key is missing keep the colours they have.
+        ReadStringMap(ar, colours);
+        for (const auto& [key, value] : colours)
+        {
+            const int index = FindCatalogueIndexByKey(key);
+            if (index >= 0)
+                m_colours[size_t(index)] = ParseDecimal(value);
+        }
+    }
+    else if (HasField(ar, 2))
+    {
+        const uint32_t count = ar.ReadCount(4);
+        if (count > uint32_t(kOldCatalogueSize))
+            ar.Fail(CArchiveException::badCount, "An old colour table longer than the old catalogue");
+        for (uint32_t i = 0; i < count; ++i)
+        {
+            uint32_t colour = 0;
+            ar >> colour;
+            m_colours[size_t(g_oldCatalogueIndex[i])] = int32_t(colour);
+        }
+    }
+}
+
+void CModel::SerializeSet(CArchive& ar)
+{
+    std::map<std::u16string, std::u16string> quantities;
+    if (ar.IsStoring())
+    {
+        ar << int32_t(m_allParts ? 1 : 0);
+        if (m_allParts)
+            return;
+        for (int i = 0; i < kCatalogueSize; ++i)
+            if (IsCataloguePart(i))
+                quantities[GetCatalogueText(i, 5)] = Decimal(m_setQuantities[size_t(i)]);
+        WriteStringMap(ar, quantities);
+        return;
+    }
+    if (!HasField(ar, 11))
+    {
+        m_allParts = true;
+        return;
+    }
+    int32_t allParts = 1;
+    ar >> allParts;
+    m_allParts = allParts != 0;
+    if (m_allParts)
+        return;
+    ReadStringMap(ar, quantities);
+    m_setQuantities.fill(0);
+    for (const auto& [key, value] : quantities)
+    {
+        const int index = FindCatalogueIndexByKey(key);
+        if (index >= 0 && IsCataloguePart(index))
+            m_setQuantities[size_t(index)] = ParseDecimal(value);
+    }
+}
+
+void CModel::SerializeObjectIds(CArchive& ar)
+{
+    // Keys are full 32-bit ids: undo snapshots never leave the program, and a
+    // 16-bit key would mix up objects once more than 65,536 were registered.
+    if (ar.IsStoring())
+    {
+        std::vector<std::pair<int32_t, const CSelectableObject*>> entries;
+        entries.reserve(m_objectIds.size());
+        for (const auto& [id, entry] : m_objectIds)
+            entries.emplace_back(id, entry.object);
+        std::sort(entries.begin(), entries.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        ar.WriteCount(uint32_t(entries.size()));
+        for (const auto& [id, object] : entries)
+        {
+            ar << id;
+            ar.WriteObject(object);
+        }
+        return;
+    }
+    m_objectIds.clear();
+    m_liveParts.clear();
+    const uint32_t count = ar.ReadCount(6);
+    m_objectIds.reserve(count);
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        int32_t id = 0;
+        ar >> id;
+        CSelectableObject* object = ar.ReadObjectAs<CSelectableObject>();
+        if (!object)
+            continue;
+        const bool isPart = object->IsPart() != 0;
+        m_objectIds[id] = SRegistered{object, isPart};
+        if (isPart)
+            m_liveParts.insert(Address(object));
+    }
+}
+
+void CModel::EnsureBlocks()
+{
+    if (!m_blocks)
+        m_blocks = std::make_unique<CBlocks>(this);
+    else if (m_blocks->GetCount() == 0)
+        m_blocks->FindOrCreate(CBlocks::kDefaultName);
+    m_blocks->SetModel(this);
+    CBlock* first = m_blocks->GetFirst();
+    for (auto& part : m_parts)
+        if (!part->GetBlock())
+            part->SetBlock(first);
+}
+
+void CModel::FixUpAfterLoad()
+{
+    // Entries that name another model (or none) go. What still refers to them
+    // lets go first, so that nothing is left pointing at a deleted part.
+    std::vector<std::unique_ptr<CPart>> foreign;
+    for (auto it = m_parts.begin(); it != m_parts.end();)
+    {
+        if ((*it)->GetModel() == this)
+        {
+            ++it;
+            continue;
+        }
+        m_partSet.erase(it->get());
+        foreign.push_back(std::move(*it));
+        it = m_parts.erase(it);
+    }
+    for (const auto& gone : foreign)
+        for (auto& part : m_parts)
+        {
+            part->ReleaseMaster(gone.get());
+            for (auto& hole : part->GetHoles())
+                if (hole->IsOccupiedBy(gone.get()))
+                    hole->AssignOccupant(nullptr);
+        }
+    // Units, engagements and motion rows that name what the model does not
+    // hold (a dropped part, a unit not among the model's) go; the dropped
+    // parts are still there, so nothing is read through a stale pointer.
+    std::vector<std::unique_ptr<CUnit>> droppedUnits;
+    if (m_units)
+        droppedUnits = m_units->TakeUnitsReferringOutside([this](const auto* object)
+                                                          { return IsRegisteredHere(object); });
+    m_engagements.DropEngagementsReferringOutside([this](const auto* object)
+                                                  { return IsRegisteredHere(object); });
+    m_motions.DropMotionsReferringOutside(
+        [this](const auto* object)
+        {
+            const CUnit* unit = dynamic_cast<const CUnit*>(object);
+            return unit && m_units && m_units->Contains(unit);
+        });
+    droppedUnits.clear();
+    foreign.clear();
+    for (auto& part : m_parts)
+        part->PruneHoleOccupants();
+}
+
+bool CModel::IsRegisteredHere(const CObject* object) const
+{
+    return object && m_liveParts.count(static_cast<const void*>(object)) != 0;
+}

@@ -1,0 +1,107 @@
+#include "model/Units.h"
+
+#include "framework/Geometry.h"
+#include "model/Unit.h"
+#include "platform/ArchiveCollections.h"
+
+TV_IMPLEMENT_SERIAL(CUnits, CObject, kVersionableSchema)
+
+CUnits::CUnits() = default;
+
+// The units go with their model. A unit deleted on its own is first taken out
+// with RemoveUnit, and whoever deletes it tells the views that may show it.
+CUnits::~CUnits() = default;
+
+void CUnits::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        WriteObjects(ar, m_units);
+        return;
+    }
+    m_units.clear();
+    ReadOwnedObjects(ar, m_units);
+}
+
+CUnit* CUnits::NewUnit(std::u16string_view name)
+{
+    if (Find(name))
+        return nullptr;
+    m_units.push_back(std::make_unique<CUnit>(std::u16string(name)));
+    return m_units.back().get();
+}
+
+CUnit* CUnits::Find(std::u16string_view name) const
+{
+    for (const auto& unit : m_units)
+        if (unit->GetName() == name)
+            return unit.get();
+    return nullptr;
+}
+
+bool CUnits::Rename(CUnit* unit, std::u16string_view name)
+{
+    if (!unit || Find(name))
+        return false;
+    unit->SetName(std::u16string(name));
+    return true;
+}
+
+std::unique_ptr<CUnit> CUnits::RemoveUnit(CUnit* unit)
+{
+    for (auto it = m_units.begin(); it != m_units.end(); ++it)
+        if (it->get() == unit)
+        {
+            std::unique_ptr<CUnit> removed = std::move(*it);
+            m_units.erase(it);
+            return removed;
+        }
+    return nullptr;
+}
+
+void CUnits::MergeFrom(CUnits& other)
+{
+    if (&other == this)
+        return;
+    m_units.reserve(m_units.size() + other.m_units.size());
+    // One by one, so that an incoming name is also checked against the units
+    // taken over before it: two incoming units never end up sharing a name.
+    for (auto& unit : other.m_units)
+    {
+        std::u16string name = unit->GetName();
+        while (Find(name))
+            name = MakeNextName(name);
+        unit->SetName(std::move(name));
+        m_units.push_back(std::move(unit));
+    }
+    other.m_units.clear();
+}
+
+void CUnits::ResetMoveFlags()
+{
+    for (auto& unit : m_units)
+        unit->ResetMoveFlags();
+}
+
+bool CUnits::Contains(const CUnit* unit) const
+{
+    for (const auto& own : m_units)
+        if (own.get() == unit)
+            return true;
+    return false;
+}
+
+std::vector<std::unique_ptr<CUnit>>
+CUnits::TakeUnitsReferringOutside(const std::function<bool(const CPart*)>& inModel)
+{
+    std::vector<std::unique_ptr<CUnit>> taken;
+    for (auto it = m_units.begin(); it != m_units.end();)
+        if (!(*it)->RefersOnlyTo(inModel))
+        {
+            taken.push_back(std::move(*it));
+            it = m_units.erase(it);
+        }
+        else
+            ++it;
+    return taken;
+}

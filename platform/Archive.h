@@ -1,0 +1,347 @@
+#pragma once
+
+#include "platform/Object.h"
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The file version that documents are written with; memory archives answer it
+// too, since they carry the current layout with no version gates.
+inline constexpr int32_t kCurrentFileVersion = 23;
+
+// The one error of every failed archive operation; what() carries a readable
+// reason with the byte offset where reading stopped.
+class CArchiveException : public std::runtime_error
+{
+public:
+    enum Cause
+    {
+        endOfFile,   // the data ends inside a value, string or record
+        badClass,    // unknown, unstorable or unexpected class
+        badIndex,    // a reference to nothing, or to the wrong kind of entry
+        badSchema,   // a stored schema that a non-versionable class does not accept
+        badCount,    // a count or length that the bytes left cannot hold
+        writeOnLoad, // storing into an archive opened for loading
+        readOnStore, // loading from an archive opened for storing
+        generic      // anything else (nesting too deep, objects never kept, ...)
+    };
+
+    CArchiveException(Cause cause, const std::string& reason);
+
+    Cause m_cause;
+};
+
+// Reads and writes the stored byte encoding: little-endian plain values with no
+// tags, length-prefixed strings, counts, and tagged object references that
+// write each object in full once and refer back to it afterwards.
+//
+// Ownership while loading: every object the archive creates is held by it until
+// a reader claims it through ReadOwnedObject (on its first reading or on a later
+// back-reference). When a read fails, the archive deletes every object that
+// nobody claimed, newest first; claimed objects belong to their owners. So a
+// record reads the objects it owns with ReadOwned* and stores them at once, and
+// the objects it merely refers to with ReadObject. Destructors must not use the
+// objects they only refer to: after a failed read those may be gone already.
+class CArchive
+{
+public:
+    enum class Mode
+    {
+        store,
+        load
+    };
+    enum class Form
+    {
+        file,     // a document file: version gates on reading, no run-time data
+        memory,   // undo snapshot and bend copy: every field, with run-time data
+        clipboard // copy and paste of parts: no run-time data, a copy flag instead
+    };
+
+    // Storing: writes into an internal growing byte buffer (Bytes, TakeBytes).
+    // Mode::load gives an archive with no data (every read ends the data).
+    CArchive(Mode mode, Form form);
+    // Loading from bytes that the caller keeps alive while the archive reads.
+    CArchive(Form form, const uint8_t* data, size_t size);
+    ~CArchive();
+
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
+
+    bool IsStoring() const { return m_storing; }
+    bool IsLoading() const { return !m_storing; }
+    Form GetForm() const { return m_form; }
+    bool IsFileArchive() const { return m_form == Form::file; }
+    bool IsClipboardForm() const { return m_form == Form::clipboard; }
+
+    // File archives know their document (open, save, merge).
+    void SetDocument(CObject* doc) { m_document = doc; }
+    CObject* GetDocument() const { return m_document; }
+    // Every form answers kCurrentFileVersion until a reader sets the version it
+    // found in a file header.
+    void SetFileVersion(int32_t version) { m_fileVersion = version; }
+    int32_t GetFileVersion() const { return m_fileVersion; }
+
+    // Plain values: little-endian, no tag, no alignment. Flags and booleans are
+    // stored as int32 0 or 1.
+    CArchive& operator<<(uint8_t v) { return Put(v); }
+    CArchive& operator<<(uint16_t v) { return Put(v); }
+    CArchive& operator<<(int32_t v) { return Put(v); }
+    CArchive& operator<<(uint32_t v) { return Put(v); }
+    CArchive& operator<<(float v) { return Put(v); }
+    CArchive& operator<<(double v) { return Put(v); }
+    CArchive& operator<<(bool v) { return Put(static_cast<int32_t>(v ? 1 : 0)); }
+    CArchive& operator<<(const std::u16string& s)
+    {
+        WriteString(s);
+        return *this;
+    }
+    CArchive& operator<<(std::u16string_view s)
+    {
+        WriteString(s);
+        return *this;
+    }
+    CArchive& operator<<(const char16_t* s) { return *this << std::u16string_view(s); }
+    // Narrow text and single characters have no stored form of their own; these
+    // would otherwise convert silently to a flag or an int32.
+    CArchive& operator<<(const char*) = delete;
+    CArchive& operator<<(char) = delete;
+    CArchive& operator<<(char16_t) = delete;
+    CArchive& operator<<(int8_t) = delete;
+    CArchive& operator<<(int16_t) = delete;
+
+    CArchive& operator>>(uint8_t& v) { return Get(v); }
+    CArchive& operator>>(uint16_t& v) { return Get(v); }
+    CArchive& operator>>(int32_t& v) { return Get(v); }
+    CArchive& operator>>(uint32_t& v) { return Get(v); }
+    CArchive& operator>>(float& v) { return Get(v); }
+    CArchive& operator>>(double& v) { return Get(v); }
+    CArchive& operator>>(bool& v); // any non-zero int32 is true
+    CArchive& operator>>(std::u16string& s)
+    {
+        ReadStringInto(s);
+        return *this;
+    }
+
+    // Raw blocks, as they lie in memory, with no length (a float[16] matrix is 64 bytes).
+    void Write(const void* p, size_t n)
+    {
+        uint8_t* at = m_writePtr;
+        if (static_cast<size_t>(m_writeEnd - at) >= n && n != 0)
+        {
+            std::memcpy(at, p, n);
+            m_writePtr = at + n;
+        }
+        else
+            WriteSlow(p, n);
+    }
+    void Read(void* p, size_t n)
+    {
+        const uint8_t* at = m_readPtr;
+        if (static_cast<size_t>(m_readEnd - at) >= n && n != 0)
+        {
+            m_readPtr = at + n;
+            std::memcpy(p, at, n);
+        }
+        else
+            ReadSlow(p, n);
+    }
+
+    // Counts: a WORD below 0xFFFF, else 0xFFFF and a DWORD. ReadCount fails
+    // (badCount) when the count of elements, each at least minBytesPerElement
+    // long, cannot fit in the bytes left, so a count is safe to allocate from.
+    void WriteCount(uint32_t n);
+    uint32_t ReadCount() { return ReadCount(2); }
+    uint32_t ReadCount(uint32_t minBytesPerElement);
+
+    // Strings: always written in the wide form; read in the narrow or the wide form.
+    void WriteString(std::u16string_view s)
+    {
+        // Short strings, the most common, inline: the wide tag and a one-byte length.
+        uint8_t* p = m_writePtr;
+        size_t n = s.size();
+        if (std::endian::native == std::endian::little && n < 0xFF &&
+            static_cast<size_t>(m_writeEnd - p) >= 4 + 2 * n)
+        {
+            const uint8_t head[4] = {0xFF, 0xFE, 0xFF, static_cast<uint8_t>(n)};
+            std::memcpy(p, head, 4);
+            if (n != 0)
+                std::memcpy(p + 4, s.data(), 2 * n);
+            m_writePtr = p + 4 + 2 * n;
+        }
+        else
+            WriteStringSlow(s);
+    }
+    std::u16string ReadString();
+
+    // Object references: null, a back-reference, or a class tag followed by the
+    // object's record (its Serialize).
+    void WriteObject(const CObject* obj);
+    // A reference the caller does not own; null for the null reference. The
+    // object must be of `expected` or derived from it (null expected: any class).
+    CObject* ReadObject(const CRuntimeClass* expected);
+    // A reference the caller takes ownership of (claims). Claiming an object
+    // twice, or one that owns the claimer, is an error (badIndex).
+    CObject* ReadOwnedObject(const CRuntimeClass* expected);
+    // A reference whose object the reader drops: the archive keeps it, so later
+    // references to it stay valid, and deletes it with itself.
+    void SkipObject(const CRuntimeClass* expected);
+
+    template <class T> T* ReadObjectAs() { return static_cast<T*>(ReadObject(T::GetThisClass())); }
+    template <class T> T* ReadOwnedAs() { return static_cast<T*>(ReadOwnedObject(T::GetThisClass())); }
+
+    // After the roots are read: every object the archive created must have been
+    // claimed or skipped; otherwise the unclaimed ones are deleted and this fails.
+    void EndLoading();
+
+    // Storing: room for n more bytes at once, for a caller that knows about how
+    // much it will write (the undo stack from its last snapshot).
+    void ReserveBytes(size_t n);
+
+    // What a storing archive wrote (empty for a loading archive).
+    const std::vector<uint8_t>& Bytes() const;
+    std::vector<uint8_t> TakeBytes();
+    // Loading: bytes not read yet; storing: 0.
+    size_t BytesLeft() const { return static_cast<size_t>(m_readEnd - m_readPtr); }
+
+    // Ends the operation with an archive error carrying the reason and the byte
+    // offset. Records that meet a value they cannot accept raise it here, so that
+    // the archive stops reading and frees what nobody claimed.
+    [[noreturn]] void Fail(CArchiveException::Cause cause, const std::string& reason);
+
+private:
+    struct LoadEntry;
+    class StoreMap;
+    enum class Claim : uint8_t;
+
+    // The position is taken into a local first: the byte stores may alias the
+    // archive's own members, and reloading the position after each store would
+    // double the latency that chains one value to the next.
+    template <class T> CArchive& Put(T v)
+    {
+        uint8_t* p = m_writePtr;
+        if (static_cast<size_t>(m_writeEnd - p) >= sizeof(T))
+        {
+            StoreLittleEndian(p, v);
+            m_writePtr = p + sizeof(T);
+        }
+        else
+        {
+            uint8_t bytes[sizeof(T)];
+            StoreLittleEndian(bytes, v);
+            WriteSlow(bytes, sizeof(T));
+        }
+        return *this;
+    }
+
+    template <class T> CArchive& Get(T& v)
+    {
+        const uint8_t* p = m_readPtr;
+        if (static_cast<size_t>(m_readEnd - p) >= sizeof(T))
+        {
+            m_readPtr = p + sizeof(T);
+            v = LoadLittleEndian<T>(p);
+        }
+        else
+        {
+            uint8_t bytes[sizeof(T)];
+            ReadSlow(bytes, sizeof(T));
+            v = LoadLittleEndian<T>(bytes);
+        }
+        return *this;
+    }
+
+    template <class T> static void StoreLittleEndian(uint8_t* p, T v)
+    {
+        std::memcpy(p, &v, sizeof(T));
+        if constexpr (std::endian::native == std::endian::big)
+            for (size_t i = 0; i < sizeof(T) / 2; ++i)
+                std::swap(p[i], p[sizeof(T) - 1 - i]);
+    }
+
+    template <class T> static T LoadLittleEndian(const uint8_t* p)
+    {
+        T v;
+        if constexpr (std::endian::native == std::endian::big)
+        {
+            uint8_t b[sizeof(T)];
+            for (size_t i = 0; i < sizeof(T); ++i)
+                b[i] = p[sizeof(T) - 1 - i];
+            std::memcpy(&v, b, sizeof(T));
+        }
+        else
+            std::memcpy(&v, p, sizeof(T));
+        return v;
+    }
+
+    void WriteSlow(const void* p, size_t n);
+    void ReadSlow(void* p, size_t n);
+    void Grow(size_t n);
+    void ReadStringInto(std::u16string& s)
+    {
+        const uint8_t* p = m_readPtr;
+        size_t left = static_cast<size_t>(m_readEnd - p);
+        if (false && std::endian::native == std::endian::little && left >= 4 && p[0] == 0xFF && p[1] == 0xFE &&
+            p[2] == 0xFF && p[3] < 0xFF && left - 4 >= size_t(2) * p[3])
+        {
+            size_t n = p[3];
+            m_readPtr = p + 4 + 2 * n;
+            s.resize(n);
+            if (n != 0)
+                std::memcpy(s.data(), p + 4, 2 * n);
+        }
+        else
+            ReadStringSlow(s);
+    }
+    void WriteStringSlow(std::u16string_view s);
+    void ReadStringSlow(std::u16string& s);
+    uint32_t ReadStringLength(bool& wide);
+    void WriteTag(uint32_t index, bool isClass);
+    uint32_t ReadReference(const CRuntimeClass* expected);
+    CObject* ReadTracked(const CRuntimeClass* expected, Claim claim);
+    uint32_t FindSet(uint32_t index);
+    void ClaimEntry(uint32_t index);
+    void CheckNesting();
+    void FreeUnclaimed();
+    void StartLoadTable();
+    size_t Position() const;
+
+    bool m_storing;
+    Form m_form;
+    CObject* m_document = nullptr;
+    int32_t m_fileVersion = kCurrentFileVersion;
+
+    // Storing: m_buffer is kept sized to its capacity; the bytes written so far
+    // end at m_writePtr. Both pointers are null on a loading archive, so every
+    // write there takes the slow path, which reports the mode error.
+    mutable std::vector<uint8_t> m_buffer;
+    mutable uint8_t* m_writePtr = nullptr;
+    mutable uint8_t* m_writeEnd = nullptr;
+
+    // Loading: the caller's bytes. After a failure m_readEnd is pulled back to
+    // m_readPtr, so every later read takes the slow path and fails again.
+    const uint8_t* m_data = nullptr;
+    const uint8_t* m_readPtr = nullptr;
+    const uint8_t* m_readEnd = nullptr;
+    bool m_failed = false;
+    CArchiveException::Cause m_failedCause = CArchiveException::generic;
+
+    // The shared table of classes and objects, numbered from 1 as first met.
+    std::unique_ptr<StoreMap> m_storeMap;
+    uint32_t m_nextIndex = 1;
+    std::vector<LoadEntry> m_loadTable;
+    // Indices of the objects whose records are being read, innermost last.
+    std::vector<uint32_t> m_inProgress;
+
+    // Nesting of object records, to refuse data nested deep enough to exhaust
+    // the stack.
+    int32_t m_depth = 0;
+    uintptr_t m_stackBase = 0;
+};
