@@ -475,10 +475,20 @@ uint32_t CArchive::ReadStringLength(bool& wide)
     return length;
 }
 
-void CArchive::ReadStringSlow(std::u16string& s)
+void CArchive::ReadStringInto(std::u16string& s)
 {
     bool wide = false;
-    uint32_t length = ReadStringLength(wide);
+    uint32_t length = 0;
+    const uint8_t* p = m_readPtr;
+    if (BytesLeft() >= 4 && p[0] == 0xFF && p[1] == 0xFE && p[2] == 0xFF && p[3] < 0xFF)
+    {
+        // What the writer makes of every short string.
+        wide = true;
+        length = p[3];
+        m_readPtr = p + 4;
+    }
+    else
+        length = ReadStringLength(wide);
     uint64_t bytes = wide ? uint64_t(length) * 2 : length;
     if (bytes > BytesLeft())
         Fail(CArchiveException::endOfFile,

@@ -284,24 +284,8 @@ private:
     void WriteSlow(const void* p, size_t n);
     void ReadSlow(void* p, size_t n);
     void Grow(size_t n);
-    void ReadStringInto(std::u16string& s)
-    {
-        const uint8_t* p = m_readPtr;
-        size_t left = static_cast<size_t>(m_readEnd - p);
-        if (false && std::endian::native == std::endian::little && left >= 4 && p[0] == 0xFF && p[1] == 0xFE &&
-            p[2] == 0xFF && p[3] < 0xFF && left - 4 >= size_t(2) * p[3])
-        {
-            size_t n = p[3];
-            m_readPtr = p + 4 + 2 * n;
-            s.resize(n);
-            if (n != 0)
-                std::memcpy(s.data(), p + 4, 2 * n);
-        }
-        else
-            ReadStringSlow(s);
-    }
+    void ReadStringInto(std::u16string& s);
     void WriteStringSlow(std::u16string_view s);
-    void ReadStringSlow(std::u16string& s);
     uint32_t ReadStringLength(bool& wide);
     void WriteTag(uint32_t index, bool isClass);
     uint32_t ReadReference(const CRuntimeClass* expected);
