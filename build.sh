@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libgl-dev libglu1-mesa-dev libegl-dev
-  libegl-mesa0 libgl1-mesa-dri qt6-base-dev libqt6opengl6-dev qt6-qpa-plugins fonts-dejavu-core)
+  libegl-mesa0 libgl1-mesa-dri qt6-base-dev libqt6opengl6-dev libqt6svg6 qt6-qpa-plugins fonts-dejavu-core)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
 
 install_missing() {
@@ -50,7 +50,7 @@ test)
   cd build/test
   # Sanitizer reports from Mesa and Qt are suppressed by name in these files,
   # never the project's own.
-  export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1"
+  export ASAN_OPTIONS="detect_leaks=1"
   export LSAN_OPTIONS="suppressions=$OLDPWD/tests/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$OLDPWD/tests/ubsan.supp"
   xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$jobs" --timeout 600

@@ -1,15 +1,15 @@
+#include "app/GLView.h"
+#include "app/TolvaneApp.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName("Ostrel");
-    QApplication::setApplicationName("Tolvane");
-
-    QMainWindow frame;
-    frame.setWindowTitle("Tolvane");
-    frame.resize(1024, 768);
-    frame.show();
-    return app.exec();
+    CGLView::SetDefaultFormat();
+    QApplication application(argc, argv);
+    CTolvaneApp::SetUpApplication();
+    CTolvaneApp app;
+    if (!app.InitInstance(QApplication::arguments().mid(1)))
+        return 1;
+    return application.exec();
 }

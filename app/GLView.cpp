@@ -1,0 +1,159 @@
+#include "app/GLView.h"
+
+#include "app/ChildFrame.h"
+#include "app/ProfileTable.h"
+#include "app/QtMessages.h"
+#include "platform/Services.h"
+#include "resources/StringTable.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QSurfaceFormat>
+
+#include <cmath>
+
+CGLView::CGLView(QWidget* parent) : QOpenGLWidget(parent)
+{
+    setMinimumSize(10, 10);
+    setFocusPolicy(Qt::StrongFocus);
+    m_showBackground = CProfileTable::GetInt(EProfileValue::background) != 0;
+    m_backgroundColour = uint32_t(CProfileTable::GetInt(EProfileValue::backgroundColour)) & 0xFFFFFFu;
+}
+
+CGLView::~CGLView() = default;
+
+void CGLView::SetDefaultFormat()
+{
+    // The drawing is OpenGL 1.x with display lists and the selection buffer:
+    // a compatibility context. Picking reads exact pixel colours, so no
+    // multisampling.
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setDepthBufferSize(24);
+    format.setSamples(0);
+    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+    QSurfaceFormat::setDefaultFormat(format);
+    // All views of a document draw with the same display lists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+int CGLView::DeviceWidth() const
+{
+    return int(std::lround(width() * devicePixelRatioF()));
+}
+
+int CGLView::DeviceHeight() const
+{
+    return int(std::lround(height() * devicePixelRatioF()));
+}
+
+QPoint CGLView::ToDevice(const QPointF& point) const
+{
+    const qreal ratio = devicePixelRatioF();
+    return QPoint(int(std::floor(point.x() * ratio)), int(std::floor(point.y() * ratio)));
+}
+
+QColor CGLView::ClearColour() const
+{
+    if (!m_showBackground)
+        return palette().color(QPalette::Base);
+    return QColor(int(m_backgroundColour & 0xFF), int((m_backgroundColour >> 8) & 0xFF),
+                  int((m_backgroundColour >> 16) & 0xFF));
+}
+
+CChildFrame* CGLView::Frame() const
+{
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* frame = qobject_cast<CChildFrame*>(w))
+            return frame;
+    return nullptr;
+}
+
+void CGLView::ZoomByPercent(int, bool) {}
+
+void CGLView::PlayerCommand(int32_t, int) {}
+
+QString CGLView::FormatPartsDrawn() const
+{
+    const int step = PlayerStep();
+    return step == -1 ? QString::number(PartCount()) : QStringLiteral("%1/%2").arg(step).arg(PartCount());
+}
+
+int32_t CGLView::StatusMessageId() const
+{
+    return Str::ready;
+}
+
+void CGLView::FillBlockCombo(QComboBox& combo)
+{
+    combo.clear();
+}
+
+void CGLView::FillUnitCombo(QComboBox& combo)
+{
+    combo.clear();
+}
+
+void CGLView::ShowBlockByName(const QString&) {}
+
+void CGLView::SetCurrentUnitByName(const QString&) {}
+
+void CGLView::initializeGL()
+{
+    CQtMessages::CPaintScope painting;
+    QOpenGLContext* ctx = context();
+    if (!ctx || !ctx->isValid())
+    {
+        m_contextFailed = true;
+        Services().messages->Show(0, u"The OpenGL context of the view could not be created.",
+                                  MessageButtons::ok);
+        return;
+    }
+    QOpenGLFunctions* gl = ctx->functions();
+    gl->glClearDepthf(1.0f);
+    gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gl->glEnable(GL_DEPTH_TEST);
+    gl->glEnable(GL_CULL_FACE);
+}
+
+void CGLView::resizeGL(int, int)
+{
+    // The widget has set the viewport to the framebuffer's device pixels.
+}
+
+void CGLView::paintGL()
+{
+    CQtMessages::CPaintScope painting;
+    if (m_contextFailed)
+        return;
+    RenderScene();
+}
+
+void CGLView::ClearBuffers()
+{
+    context()->functions()->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void CGLView::RenderScene()
+{
+    QColor colour = ClearColour();
+    context()->functions()->glClearColor(float(colour.redF()), float(colour.greenF()), float(colour.blueF()),
+                                         1.0f);
+    ClearBuffers();
+}
+
+void CGLView::focusInEvent(QFocusEvent* event)
+{
+    QOpenGLWidget::focusInEvent(event);
+    emit Activated(this);
+}
+
+void CGLView::mousePressEvent(QMouseEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    QOpenGLWidget::mousePressEvent(event);
+}

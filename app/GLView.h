@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QColor>
+#include <QOpenGLWidget>
+#include <QString>
+
+#include <cstdint>
+
+class QComboBox;
+class CChildFrame;
+
+// The OpenGL base of the program's 3D view. It sets the context up, works in
+// device pixels (the framebuffer's, not the widget's logical ones) and, until
+// the model is drawn here, clears to the view's background.
+class CGLView : public QOpenGLWidget
+{
+    Q_OBJECT
+public:
+    explicit CGLView(QWidget* parent = nullptr);
+    ~CGLView() override;
+
+    // The surface format and context sharing every view uses; call before
+    // the QApplication exists.
+    static void SetDefaultFormat();
+
+    int DeviceWidth() const;
+    int DeviceHeight() const;
+    // A point in widget coordinates, in device pixels with y downwards.
+    QPoint ToDevice(const QPointF& point) const;
+
+    bool ShowsBackground() const { return m_showBackground; }
+    uint32_t BackgroundColour() const { return m_backgroundColour; } // 0x00BBGGRR
+    QColor ClearColour() const;
+
+    CChildFrame* Frame() const;
+
+    // What the main frame and its bars ask of the active view. The 3D view
+    // answers them; here they answer as a view without a model.
+    virtual void ZoomByPercent(int percent, bool noHistory);
+    virtual void PlayerCommand(int32_t command, int amount);
+    virtual int PlayerStep() const { return -1; } // -1: the whole model
+    virtual int PartCount() const { return 0; }
+    QString FormatPartsDrawn() const;
+    virtual QString PartPaneText() const { return {}; }
+    virtual QString BlockPaneText() const { return {}; }
+    virtual int32_t StatusMessageId() const;
+    virtual QString CurrentUnitName() const { return {}; }
+    virtual void FillBlockCombo(QComboBox& combo);
+    virtual void FillUnitCombo(QComboBox& combo);
+    virtual void ShowBlockByName(const QString& name);
+    virtual void SetCurrentUnitByName(const QString& name);
+    virtual bool UpdateAddPartUI() const { return false; }
+
+signals:
+    void Activated(CGLView* view);
+
+protected:
+    void initializeGL() override;
+    void resizeGL(int w, int h) override;
+    void paintGL() override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+    virtual void ClearBuffers();
+    virtual void RenderScene();
+
+private:
+    bool m_showBackground = false;
+    uint32_t m_backgroundColour = 0xFFFFD9;
+    bool m_contextFailed = false;
+};
