@@ -4,17 +4,28 @@
 #include "framework/SelectableObject.h"
 #include "framework/Triplet.h"
 
+#include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
 
+class CMatrixStack;
 class CModel;
 class CPart;
+class CRenderState;
+class CScrew;
 class CUnit;
 class CView;
+class GLUtesselator;
 
 // A hole, slot or shaped cut-out of a part: the joint through which screws and
 // rods join parts. Its owner creates it and gives it its geometry in
 // PlaceHoles; only the occupant, the slot offset and (in undo snapshots) the
 // id are stored, everything else is rebuilt after loading.
+//
+// The hole's frame: origin at its centre in the middle of the material, z
+// along its axis, x along a slot, y across it; the near face at
+// z = -thickness/2, the far face at +thickness/2.
 class CHole : public CSelectableObject
 {
     TV_DECLARE_SERIAL(CHole)
@@ -26,28 +37,53 @@ public:
     static constexpr double kThreadedRadius = 0.0625;
     static constexpr double kTriAxleRadius = 0.0815;
 
+    // What a bendable part keeps of its fastened holes across a bend command.
+    using CMatrixMap = std::map<const CHole*, std::array<float, 16>>;
+    using CUnitMap = std::map<const CHole*, std::unique_ptr<CUnit>>;
+
     CHole();
     ~CHole() override;
 
+    // Whether the pointer is a hole that has not been destroyed; asked before
+    // reading through a screw's list entry that may be stale.
+    static bool IsLive(const CHole* hole);
+
     void Serialize(CArchive& ar) override;
+    // A click on the hole: 0 ends the walk over the holes under the click, 1
+    // goes on threading the holes behind, 2 goes on as before, 4 ends the click.
+    int OnPick(CView* view, CModel* model, uint32_t flags, int mode) override;
     void SetId(int32_t id) override { m_id = id; }
-    // Adds the occupant and the owner (unless excepted) to a moving set.
+    // Adds the occupant and the owner (unless excepted) to a moving set; a
+    // free hole joins nothing.
     virtual int CollectMovingSet(CUnit* unit, int flags, CPart* exceptPart);
 
+    // ---- set-up, from the owner's PlaceHoles ----
+    // A hole cut into the faces. Radius 0 means the standard radius and
+    // segments 0 the default step; a curved owner bends a slot round itself
+    // unless `flat`. The contour is rebuilt from scratch on every call.
+    void BuildContour(CPart* owner, const CTriplet& position, const CTriplet& orientation, double thickness,
+                      double slotLength, double angle, int kind, double radius, int visible, int segments,
+                      int flat);
     // A hole that is not cut into the faces, drawn as two discs: visible,
     // pickable, without a contour.
     void InitVirtual(CPart* owner, const CTriplet& position, const CTriplet& orientation, int kind,
                      double thickness, double slotLength, double angle);
+    // A standard round hole at the other hole's place that is not cut: a
+    // second joint in the same place.
+    int InitCopy(const CHole& other);
     // A shaped cut-out: the caller fills the contour and normals itself.
     void InitCutout(CPart* owner);
     int SetVisible(int visible) { return m_visible = visible; }
     int SetVirtual(int isVirtual) { return m_virtual = isVirtual; }
 
+    // ---- queries ----
     CPart* GetOwner() const { return m_owner; }
     void SetOwner(CPart* owner) { m_owner = owner; }
     int32_t GetId() const { return m_id; }
     // The screw, bolt or rod passing through; null when free.
     CPart* GetOccupant() const { return m_occupant; }
+    // The occupant when it is a screw (every occupant the program makes is).
+    CScrew* GetOccupantScrew() const;
     // Makes the part the occupant with no fitting (screws record their holes so).
     void AssignOccupant(CPart* occupant) { m_occupant = occupant; }
     int IsFree() const { return m_occupant ? 0 : 1; }
@@ -57,11 +93,6 @@ public:
         if (m_occupant)
             ++counter;
     }
-    // Frees the hole unless the part stays attached to the hole's part.
-    int ReleaseOccupant(CPart* part);
-    // Lets the occupant know that the hole is going (the screw drops it).
-    void DetachFromOccupant(CView* view, CModel* model, int keep);
-
     double GetRadius() const;
     int IsVisible() const { return m_visible; }
     int IsVirtual() const { return m_virtual; }
@@ -76,9 +107,14 @@ public:
     void SetSlotOffset(const CTriplet& offset) { m_slotOffset = offset; }
     // Same owner and exactly the same position.
     int IsSameHole(const CHole* other) const;
+    // Free, or the last hole on its screw (the first too on a double-ended one).
+    int IsAtOccupantEnd() const;
     COutline& GetContour() { return m_contour; }
+    const COutline& GetContour() const { return m_contour; }
     CPointArray& GetNormals() { return m_normals; }
+    const CPointArray& GetNormals() const { return m_normals; }
 
+    // ---- frames ----
     // The hole's frame in its owner: translate by the position, turn by the
     // orientation about x, then y, then z, translate by the slot offset.
     void BuildLocalMatrix(float out[16]) const;
@@ -87,9 +123,66 @@ public:
     // The owner's matrix times the local frame; the local frame alone
     // without an owner.
     void GetWorldMatrix(float out[16]) const;
+    // Loads the part's (else the owner's) matrix and multiplies the local frame on.
+    void LoadWorldMatrix(CMatrixStack& stack, CPart* part) const;
+    // The hole's frame in the screw's (the occupant when null): its centre,
+    // its angles (radians) and the screw's origin in the hole's frame. 0,
+    // changing nothing, without a screw or an owner.
+    int GetFrameInScrew(CTriplet& position, CTriplet* angles, CTriplet* screwOrigin, CPart* screw) const;
+    // Depth along the occupant of the near face (-1), centre (0) or far face (+1).
+    double GetFaceDepth(int side) const;
+    // The centre's depth along the occupant, and +1 when the occupant's
+    // origin lies on the far side of the hole's near half (z >= 0), else -1.
+    double GetDepthAndFacing(int& facing) const;
+    // Sets the owner on the rod's axis through this hole (round holes of a
+    // part held nowhere else).
+    int PlaceOwnerOnRod(CPart* rod);
+
+    // ---- occupant ----
+    // Makes the part the occupant. attach 0 fits the owner (and what moves
+    // with it) onto the part; otherwise the part takes the hole as it stands.
+    int SetOccupant(CView* view, CPart* part, int attach);
+    // Puts the part into the free hole along its axis: at the near face, or
+    // pushed in so that its far end is flush with the far face; with
+    // turnToViewer its axis is made to point away from the view's eye.
+    int InsertOccupant(CPart* part, int pushIn, int turnToViewer, CView* view = nullptr);
+    // Frees the hole unless the part stays attached to the hole's part.
+    int ReleaseOccupant(CPart* part);
+    // Frees the hole and tells its owner (a nut deletes itself then; the hole
+    // may be gone on return).
+    void ClearOccupant(CView* view, CModel* model, int keep);
+    // The hole's part is going: the hole is freed and its screw forgets it
+    // (and removes itself when it passes no other hole).
+    void DetachFromOccupant(CView* view, CModel* model, int keep);
+    // Frees the hole when its occupant does not list it.
+    void PruneOccupant();
+    // Offers the visible, free hole to the part.
+    int ThreadPart(CPart* part);
+    // Moves the owner along the occupant so that this hole meets the parts
+    // before it on the screw (Tighten).
+    int AlignOccupant();
+    // Moves the occupant within the slot: direction 0 along, 1 across (the
+    // slot offset, clamped to the clearance), 2 along the occupant's axis
+    // (multiplied onto the stack).
+    void MoveInSlot(CView* view, int direction, double amount, CMatrixStack& stack);
+
+    // ---- drawing, in the owner's coordinates ----
+    // The inner wall and the invisible picking caps named by the hole's id.
+    void DrawHole(CRenderState& state);
+    // Ring 0 (top) or 1 (bottom) as a line strip; nothing for a virtual hole.
+    void DrawRingOutline(int ring);
+    // Adds a ring as one contour of a running tessellation: the top ring
+    // without its closing point, the bottom ring reversed.
+    void TessellateRing(int ring, GLUtesselator* tess);
+
+    // ---- bending: what is fastened at the hole follows it ----
+    void StoreInverseMatrix(CMatrixMap& matrices) const;
+    void GatherFastenedUnit(CUnitMap& units) const;
+    void MoveFastenedUnit(const CMatrixMap& matrices, CUnitMap& units) const;
 
 private:
     void RegisterWithOwnersModel();
+    void Free();
 
     CPart* m_occupant = nullptr;
     CTriplet m_position{0, 0, 0};

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,9 @@ public:
     // ---- handles ----
     int OnMouseUp(CView* view, uint32_t flags, int x, int y) override;
     void EnableSelectors(CView* view) override;
+    // The arrows that work now: bit i for arrow i (0-2 move along x, y, z,
+    // 3-5 turn about them).
+    virtual int GetEnabledArrows(CView* view);
     // The view's pivot hole when it has one, else the reference frame.
     void GetSelectorFrame(CView* view, float out[16]) override;
     // The channel (0 red, 1 green, 2 blue) of the main colour's smallest byte.
@@ -274,7 +278,8 @@ public:
     virtual double LimitRotation(CView* view, double angle, int axis, CHole* pivotHole, CPart* part,
                                  CPart* caller);
     virtual float GetShade();
-    virtual int Tighten(CView*) { return 0; }
+    // Screws align the parts on them (all: the first hole too).
+    virtual int Tighten(int) { return 0; }
     virtual int IsLoose();
     virtual int MovesWith(CPart* part);
     virtual void SelectConnected(CView* view, int recurse, int skipSelected);
@@ -306,7 +311,8 @@ public:
     virtual int GetTeethCount() { return 0; }
     virtual int IsSamePart(const CPart* part) { return part == this ? 1 : 0; }
     virtual int AddToUnit(CUnit* unit);
-    virtual void CollectHeldParts(std::vector<CPart*>&, int) {}
+    // Screws add the owners of their holes that are not stops of the unit.
+    virtual void CollectHeldParts(std::vector<CPart*>&, CUnit*) {}
     virtual int GetContextMenuId() { return 210; }
     virtual double GetBoundingRadius() { return 50.0; }
     virtual int HasExtraTransform() { return 0; }
@@ -322,7 +328,63 @@ public:
     virtual int GetThirdColourKey() { return GetCatalogueIndex() + HasBoss() + 1; }
     virtual int IsScrewPart() { return 0; }
 
+    // ---- drawing, not virtual ----
+    // The display-list slot of a drawing state: mode (3 when drawn as an
+    // outline) + 5 x selected + 10 x ghosted + 20 x output (0 screen,
+    // 1 printing, 2 print preview).
+    int GetDrawState(const CRenderState& state);
+    // Mesh groups in the current matrix (the caller scales them to inches):
+    // the last trailingGroups groups first in the third colour when the part
+    // has one, the others in the main colour, then the flagged edges.
+    void DrawMesh(CRenderState& state, int groupCount, const int32_t* triangleCounts,
+                  const double* const* vertices, const int32_t* const* corners, const float* const* normals,
+                  const uint8_t* const* edgeFlags, int trailingGroups, int twoSided);
+    // A GLU cylinder from z to z + height; a cone widening upwards (or with
+    // turnOver) is drawn upside down and two-sided. endFlags 1 and 2 outline
+    // the bottom and top ends.
+    void DrawCylinder(CRenderState& state, double z, double baseRadius, double topRadius, double height,
+                      int endFlags, int inside, int slices, int turnOver);
+    // One piece of a hub (angles in radians): outer radius a, height b,
+    // radial hole at height d, piece code e, gap width f, bore radius g,
+    // radial hole radius h (0: the code's default).
+    void DrawHubQuarter(CRenderState& state, double a, double b, double d, unsigned e, double f, double g,
+                        double h);
+    // Moves the camera back for a catalogue thumbnail.
+    void PlaceForThumbnail();
+    // Ends the run of primitives that a display list merges into one draw:
+    // Mesa 22 crashes replaying a merged run of mixed primitives in the
+    // selection pass. Drawing code calls it after each glEnd or GLU quadric
+    // that a part's display list records; it costs nothing on screen.
+    static void EndPrimitiveRun();
+    // The points of a thread: (turns + 1) x segments crest points with two
+    // normals each, (turns + 2) x segments root points.
+    struct SThreadHelix
+    {
+        CPointArray crest;
+        CPointArray root;
+        CPointArray innerNormals;
+        CPointArray outerNormals;
+    };
+    static void BuildThreadHelix(double coreRadius, double crestRadius, double length, int turns,
+                                 int segmentsPerTurn, int inverted, SThreadHelix& out);
+
     // ---- not virtual ----
+    // The moving set of a unit until units collect it themselves: every
+    // master collects what moves with it (from `part`, null for the masters
+    // themselves).
+    static void CollectUnitParts(CUnit* unit, CPart* part);
+    // Moves every collected part by b x a; false when the user refuses a move
+    // of most of the model.
+    static bool MoveUnitParts(CUnit* unit, const float a[16], const float b[16]);
+    // Collected parts that lie on the axis of a stop become stops.
+    static void PropagateUnitStops(CUnit* unit);
+    // A separator and one "Add Part No." item per known command id, for the
+    // context menus of parts that take companions.
+    static void AppendCompanionItems(CContextMenu& menu, std::span<const int32_t> commandIds);
+    // The Move command: the arrows, and the unit they move.
+    int BeginMove(CView* view);
+    // Tries the holes in order until one puts the part on the rod's axis.
+    int PlaceOnRod(CPart* rod);
     // T(position) x Rx x Ry x Rz x T(offset), as a part without bends builds it.
     static void ComposeMatrix(const CTriplet& position, const CTriplet& offset, float out[16],
                               const CTriplet* rotation);
@@ -368,3 +430,7 @@ protected:
     std::vector<CPart*> m_linkedParts;
     int32_t m_partId = 0;
 };
+
+// A line loop of n points round the origin in the z = 0 plane, from +y
+// towards +x.
+void DrawCircle(double radius, int n);

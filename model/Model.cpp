@@ -168,20 +168,6 @@ bool CModel::RemoveFromPartList(CPart* part)
     return false;
 }
 
-bool CModel::RemovePart(CPart* part)
-{
-    for (auto& other : m_parts)
-        other->ReleaseMaster(part);
-    // No unit keeps the part. Deleting the units it breaks, with their
-    // message, comes with the model's delete command.
-    if (m_units)
-        for (size_t i = 0; i < m_units->GetCount(); ++i)
-            m_units->GetAt(i)->RemovePart(part);
-    m_engagements.RemoveEngagementsOfPart(part);
-    std::erase(m_redrawList, part);
-    return RemoveFromPartList(part);
-}
-
 // ---- object ids ----
 
 int32_t CModel::RegisterObject(CSelectableObject* object)
@@ -215,6 +201,26 @@ void CModel::UnregisterObject(int32_t id, const CSelectableObject* object)
     if (it->second.isPart)
         m_liveParts.erase(Address(it->second.object));
     m_objectIds.erase(it);
+}
+
+bool CModel::IsRegisteredObject(const CSelectableObject* object) const
+{
+    if (!object)
+        return false;
+    for (const auto& [id, entry] : m_objectIds)
+        if (entry.object == object)
+            return true;
+    return false;
+}
+
+std::vector<CPart*> CModel::GetRegisteredParts() const
+{
+    std::vector<CPart*> parts;
+    parts.reserve(m_liveParts.size());
+    for (const auto& [id, entry] : m_objectIds)
+        if (entry.isPart)
+            parts.push_back(static_cast<CPart*>(entry.object));
+    return parts;
 }
 
 // ---- holes, blocks, bend ----

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -16,9 +17,12 @@
 
 class CBlock;
 class CBlocks;
+class CCmdUI;
+class CDisplayListRegistry;
 class CDocumentLink;
 class CPart;
 class CSelectableObject;
+class CTriplet;
 class CUnit;
 class CUnits;
 class CView;
@@ -68,6 +72,10 @@ public:
     void SetDocument(CDocumentLink* document) { m_document = document; }
     // Frees the display lists of every part (before a document closes).
     void ReleaseParts();
+    // The document's record of the display lists its parts compile; null for
+    // models outside a document (thumbnails, clipboard copies).
+    CDisplayListRegistry* GetDisplayListRegistry() const { return m_displayListRegistry; }
+    void SetDisplayListRegistry(CDisplayListRegistry* registry) { m_displayListRegistry = registry; }
 
     // ---- parts ----
     // Takes ownership and puts the part at the head; a part already in the
@@ -81,6 +89,8 @@ public:
     void AddToRedrawList(CPart* part) { m_redrawList.push_back(part); }
     const std::vector<CPart*>& GetRedrawList() const { return m_redrawList; }
     void ClearRedrawList() { m_redrawList.clear(); }
+    // A marker with no part: something else changed (an arrow switched).
+    void MarkRedraw() { m_redrawList.push_back(nullptr); }
     // Takes a part that is being deleted out of the model's structures; the
     // caller then owns it (true when the list held it).
     bool RemovePart(CPart* part);
@@ -94,6 +104,11 @@ public:
     void UnregisterObject(int32_t id, const CSelectableObject* object = nullptr);
     int32_t GetNextId() const { return m_nextId; }
     size_t GetObjectCount() const { return m_objectIds.size(); }
+    // Whether the object is registered here now; compares addresses only, so
+    // it is safe for a pointer to an object that is gone.
+    bool IsRegisteredObject(const CSelectableObject* object) const;
+    // Every registered part: sub-parts and parts outside the list too.
+    std::vector<CPart*> GetRegisteredParts() const;
 
     // ---- holes, blocks, bend ----
     // Places the holes of every part once after a load.
@@ -164,6 +179,94 @@ public:
     void SetNutType(int32_t type) { m_nutType = type; }
     void SetBoltType(int32_t type) { m_boltType = type; }
 
+    // ---- adding and removing parts (ModelParts.cpp) ----
+    // An "Add Part No." command of a context menu: its id is its string id.
+    struct SCompanionCommand
+    {
+        int32_t commandId;
+        std::u16string_view text;
+        int32_t index;
+    };
+    static std::span<const SCompanionCommand> GetCompanionCommands();
+    // Null for an id that is not a companion command.
+    static const SCompanionCommand* FindCompanionCommand(int32_t commandId);
+    // Adds a part of the catalogue index to the view's selection (any part
+    // to an empty model), recording "Adding"; message 151 when the selected
+    // part does not take it.
+    bool AddPart(CView* view, int index);
+    // Fits a new part to the selection and enters it in the model; takes it.
+    bool InsertPart(CView* view, CPart* part);
+    // A companion command adds its part; false for any other id.
+    bool AddPartByCommand(CView* view, int32_t commandId);
+    // The hits of a click, nearest first: a part selects itself; holes in
+    // front of the first part take the click one by one.
+    void ProcessPick(CView* view, const std::vector<CSelectableObject*>& hits, uint32_t keyFlags);
+    // The Delete command: every selected part that may go, under "Deleting".
+    bool DeleteSelected(CView* view);
+    void UpdateAddPartUI(CView* view, CCmdUI* ui);
+    void UpdateDeleteUI(CView* view, CCmdUI* ui);
+
+    // ---- selection and drawing (ModelDrawing.cpp) ----
+    // A view's step player: how many parts, counted from the oldest, are
+    // drawn (-1 all, -2 one fewer than the part count), the step drawn last,
+    // whether drawing selects the step's part, and whether the view's picture
+    // survives a buffer swap: only then is a step that only advanced drawn
+    // over the last picture.
+    struct SPlayerState
+    {
+        int32_t m_playerStep = -1;
+        int32_t m_drawnStep = -1;
+        bool m_selectStepPart = false;
+        bool m_framePreserved = false;
+    };
+
+    // The first part selected in the view (the second with `second`), or its
+    // selected piece; null when there is none.
+    CPart* GetFirstSelected(CView* view, bool second = false) const;
+    CPart* GetSelectedScrew(CView* view) const;
+    int CountSelected(CView* view) const;
+    bool HasSingleSelection(CView* view) const;
+    // Mode 2 adds the part to the selection; any other mode first deselects
+    // everything. A null part only deselects.
+    void Select(CView* view, CPart* part, int mode);
+    // Selection by rectangle: the controlling part of every part hit, once
+    // each; Shift (key flag 4) keeps the earlier selection.
+    void SelectList(CView* view, const std::vector<CSelectableObject*>& hits, uint32_t keyFlags);
+    void SelectAll(CView* view);
+    void InvertSelection(CView* view);
+    void DeselectAll(CView* view);
+    void ExtendSelection(CView* view);
+    void SelectHooked(CView* view);
+    // The catalogue index the parts pane shows for the single selected part;
+    // -1 unless exactly one part is selected.
+    int GetSelectInPartsListIndex(CView* view) const;
+
+    // Draws the model for the view, oldest part first, translucent parts last,
+    // then the handles; with a player, only its steps. Needs the document's
+    // screen context current.
+    bool Draw(CView* view, SPlayerState* player = nullptr);
+    // Draws only the queued parts and the handles; whether anything was queued.
+    bool DrawRedrawList(CView* view);
+    // Whether the view may keep its last picture and draw only the parts the
+    // player has newly reached.
+    bool CanDrawIncrementally(CView* view, const SPlayerState* player) const;
+
+    // The mean origin of the selected parts' reference frames (of the parts
+    // shown when none is selected) as a translation; held while the view has
+    // the mouse, so a drag turns about the pivot of its start.
+    void GetSelectionPivot(CView* view, float out[16]);
+    // The origin of the current unit's handle frame, else of the pivot.
+    void GetPivotPoint(CView* view, CTriplet& out);
+    // Around the camera rotation: makes it turn about the pivot in world axes.
+    bool ApplyPivotFrame(CView* view, bool begin);
+
+    // Display lists are freed in the document's screen context: a part that
+    // drops its lists queues them here, and the next draw (or the document,
+    // with that context current) frees them.
+    void QueueDisplayListDeletion(uint32_t list) { m_listsToDelete.push_back(list); }
+    void FlushDisplayLists();
+    size_t GetQueuedListCount() const { return m_listsToDelete.size(); }
+
 private:
     // Creating a nut or bolt of a default kind makes its kind the default.
     void NoteDefaultKind(int index);
@@ -176,6 +279,11 @@ private:
     void SerializeColours(CArchive& ar);
     void SerializeSet(CArchive& ar);
     void SerializeObjectIds(CArchive& ar);
+    // Copies to walk while the walk may change the list or the selection.
+    std::vector<CPart*> GetPartPointers() const;
+    std::vector<CPart*> GetSelectedParts(CView* view) const;
+    // The arrows of the single selected part and of the view's current unit.
+    void DrawHandles(CView* view);
 
     CPartList m_parts;
     CBlock* m_currentBlock = nullptr;
@@ -203,4 +311,6 @@ private:
     int32_t m_nutType = 0;
     int32_t m_boltType = 0;
     CDocumentLink* m_document = nullptr;
+    std::vector<uint32_t> m_listsToDelete;
+    CDisplayListRegistry* m_displayListRegistry = nullptr;
 };

@@ -560,6 +560,9 @@ TEST_F(PartDrawingTest, OnlyAChangedColourFreesTheDisplayLists)
 
     part.SetColour(0x123456);
     EXPECT_EQ(part.GetDisplayList(4), 0);
+    // Freed lists wait for the model's next draw, which runs in the screen context.
+    EXPECT_TRUE(glIsList(GLuint(list)));
+    model.FlushDisplayLists();
     EXPECT_FALSE(glIsList(GLuint(list)));
 }
 

@@ -1,0 +1,135 @@
+#include "framework/BendPart.h"
+
+#include "framework/CmdUI.h"
+#include "framework/DrawErrors.h"
+#include "framework/GeneralBend.h"
+#include "framework/Matrix.h"
+#include "framework/RenderState.h"
+#include "platform/Archive.h"
+
+#include <GL/gl.h>
+
+#include <cfloat>
+#include <cmath>
+
+TV_IMPLEMENT_DYNAMIC(CBendPart, CPart)
+
+CBendPart::CBendPart() : m_bends(std::make_unique<CBends>(this)) {}
+
+CBendPart::CBendPart(CModel* model) : CPart(model)
+{
+    if (model)
+        m_bends = std::make_unique<CBends>(this);
+}
+
+CBendPart::CBendPart(SNoBends) {}
+
+CBendPart::~CBendPart()
+{
+    m_bends.reset();
+}
+
+void CBendPart::Serialize(CArchive& ar)
+{
+    CPart::Serialize(ar);
+}
+
+void CBendPart::OnUpdateCopyBending(CCmdUI* ui)
+{
+    ui->Enable(true);
+}
+
+int CBendPart::HasBends()
+{
+    return m_bends && m_bends->GetCount() > 0 ? 1 : 0;
+}
+
+void CBendPart::Init(CModel* model, int holeCount)
+{
+    CPart::Init(model, holeCount);
+    if (model)
+        CreateDefaultBends();
+}
+
+void CBendPart::CreateDefaultBends()
+{
+    if (m_bends)
+        m_bends->RemoveAll();
+}
+
+double CBendPart::GetBoundingRadius()
+{
+    return std::hypot(GetLength(), GetWidth());
+}
+
+void CBendPart::SerializeBends(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        ar.WriteObject(m_bends.get());
+        return;
+    }
+    m_bends.reset(ar.ReadOwnedAs<CBends>());
+    if (!m_bends)
+        m_bends = std::make_unique<CBends>();
+    m_bends->SetOwner(this);
+}
+
+void CBendPart::BuildMatrix(const CTriplet& position, const CTriplet& offset, float out[16],
+                            const CTriplet* rotation)
+{
+    if (!HasBends())
+    {
+        CPart::BuildMatrix(position, offset, out, rotation);
+        return;
+    }
+    CMatrixStack stack;
+    const CTriplet flat(position.x + offset.x, position.y + offset.y, position.z + offset.z);
+    for (int i = 0; i < m_bends->GetCount(); ++i)
+        m_bends->GetAt(i)->TransformPoint(flat, stack);
+    stack.Translate(float(position.x), float(position.y), float(position.z));
+    if (rotation)
+    {
+        stack.Rotate(float(rotation->x), 1, 0, 0);
+        stack.Rotate(float(rotation->y), 0, 1, 0);
+        stack.Rotate(float(rotation->z), 0, 0, 1);
+    }
+    stack.Translate(float(offset.x), float(offset.y), float(offset.z));
+    stack.Get(out);
+}
+
+int CBendPart::DrawCached(CRenderState& state)
+{
+    if (BeginCachedDraw(state))
+        return 1;
+    // Nothing may leave an open list behind: the next compilation would nest.
+    try
+    {
+        if (!HasBends() && (state.m_viewFlags & CRenderState::kEditModeMask) == 0)
+            DrawGeometry(state);
+        else
+        {
+            glPushMatrix();
+            for (m_segmentIndex = 0; m_segmentIndex < m_bends->GetCount(); ++m_segmentIndex)
+            {
+                CGeneralBend* line = m_bends->GetAt(m_segmentIndex);
+                if (ApplyOutlineStyle(state))
+                    line->DrawLine(state);
+                if (line->IsLineDrawn())
+                    DrawClippedSegment(line->GetFootX(), line->GetFootY(), line->GetDirection(),
+                                       line->GetLineAngle(), state, 0);
+            }
+            DrawClippedSegment(DBL_MAX, 0, 0, 0, state, 0);
+            glPopMatrix();
+        }
+    }
+    catch (const std::exception& error)
+    {
+        CDrawErrors::Instance().AddGeometryError(error.what());
+    }
+    catch (...)
+    {
+        CDrawErrors::Instance().AddGeometryError("unknown failure while drawing a part");
+    }
+    return EndDisplayList();
+}

@@ -1,0 +1,226 @@
+#include "framework/BendablePart.h"
+
+#include "framework/Bend.h"
+#include "framework/BendSelector.h"
+#include "framework/CmdUI.h"
+#include "framework/Geometry.h"
+#include "framework/Hole.h"
+#include "framework/Matrix.h"
+#include "framework/RenderState.h"
+#include "framework/View.h"
+#include "model/Model.h"
+#include "model/Unit.h"
+#include "platform/Archive.h"
+
+#include <array>
+#include <map>
+
+TV_IMPLEMENT_DYNAMIC(CBendablePart, CBendPart)
+
+namespace
+{
+
+uint32_t EditBits(CView* view)
+{
+    return view ? view->GetRenderState().m_viewFlags & CRenderState::kEditModeMask : 0;
+}
+
+} // namespace
+
+void CBendablePart::Serialize(CArchive& ar)
+{
+    CPart::Serialize(ar);
+    SerializeBends(ar);
+}
+
+int CBendablePart::IsBendable()
+{
+    // The part's own moving set always holds the part, so look for it coming
+    // back round a loop of fastened parts instead.
+    CUnit unit;
+    unit.AddMaster(this);
+    CollectUnitParts(&unit, this);
+    return unit.IsMoved(this) ? 0 : 1;
+}
+
+void CBendablePart::OnUpdateAddBend(CCmdUI* ui)
+{
+    ui->Enable(IsBendable() != 0);
+}
+
+void CBendablePart::OnUpdateEditBending(CCmdUI* ui)
+{
+    ui->Enable(HasBends() && IsBendable());
+}
+
+void CBendablePart::OnUpdateResetBending(CCmdUI* ui)
+{
+    ui->Enable(IsBendable() != 0);
+}
+
+void CBendablePart::OnUpdateFlatten(CCmdUI* ui)
+{
+    ui->Enable(HasBends() && IsBendable());
+}
+
+void CBendablePart::OnUpdateBendableOnly(CCmdUI* ui)
+{
+    ui->Enable(IsBendable() != 0);
+}
+
+int CBendablePart::InvertBending()
+{
+    return m_bends ? m_bends->InvertAll() : 0;
+}
+
+void CBendablePart::Flatten()
+{
+    if (m_bends)
+        m_bends->RemoveAll();
+    Invalidate();
+}
+
+void CBendablePart::CreateBendSelectors()
+{
+    Invalidate();
+    if (m_bends)
+        m_bends->ActivateAll();
+}
+
+void CBendablePart::CreateMiddleBendSelectors()
+{
+    if (m_bends && m_bends->GetCount() > 0)
+        m_bends->GetAt(m_bends->GetCount() / 2)->Activate();
+}
+
+CBend* CBendablePart::AddBend()
+{
+    if (!m_bends)
+        return nullptr;
+    auto* bend = static_cast<CBend*>(m_bends->InsertSorted(std::make_unique<CBend>(m_bends.get())));
+    m_bends->Sort();
+    bend->Activate();
+    bend->MakeCurrent();
+    return bend;
+}
+
+void CBendablePart::AddBendLines()
+{
+    if (!m_bends)
+        return;
+    const double half = GetLength() / 2;
+    for (double x = -half; x <= half; x += kGridStep)
+        m_bends->InsertSorted(std::make_unique<CBend>(m_bends.get(), 0.0, x, 0.0, 0.0));
+    CreateMiddleBendSelectors();
+}
+
+int CBendablePart::OnMouseDown(CView* view, uint32_t flags, int x, int y)
+{
+    if (m_bends && m_bends->OnMouseDown(view, flags, x, y))
+        return 1;
+    return CSelectorOwner::OnMouseDown(view, flags, x, y);
+}
+
+int CBendablePart::OnKeyDown(uint32_t key, uint32_t repeat, uint32_t flags, CView* view)
+{
+    const uint32_t bits = EditBits(view);
+    if ((bits == 0x100 || bits == 0x200) && m_bends)
+        return m_bends->ForwardHandleKey(key, repeat, flags, view);
+    return 0;
+}
+
+void CBendablePart::Select(CView* view, int mode)
+{
+    if (m_bends)
+    {
+        if (mode == 0)
+            m_bends->DeactivateAll();
+        m_bends->RemoveFlatLines();
+    }
+    CBendSelector::ClearGrabbedHandles();
+    CPart::Select(view, mode);
+}
+
+void CBendablePart::OnModePick(CView* view, CModel* model, uint32_t)
+{
+    if (!view || !model)
+        return;
+    CPart* source = model->GetFirstSelected(view);
+    uint32_t& flags = view->GetRenderState().m_viewFlags;
+    if (!source || source == this || !(flags & CRenderState::kCopyBendingTarget))
+        return;
+    const uint32_t saved = flags;
+    flags |= 0x100;
+    if (RunBendCommand(11, 0, view, source) == 1)
+        Invalidate();
+    view->GetRenderState().m_viewFlags = saved;
+}
+
+int CBendablePart::CopyBendingFrom(CPart* source)
+{
+    if (!IsBendable())
+        return 0;
+    auto* from = dynamic_cast<CBendPart*>(source);
+    if (!m_bends)
+        m_bends = std::make_unique<CBends>(this);
+    if (!from || !from->GetBends())
+    {
+        m_bends->RemoveAll();
+        return 1;
+    }
+    m_bends->CopyLinesFrom(*from->GetBends());
+    return 1;
+}
+
+int CBendablePart::RunBendCommand(int code, float value, CView* view, CPart* source)
+{
+    const uint32_t bits = EditBits(view);
+    if ((bits != 0x200 && bits != 0x100) || !m_bends)
+        return 0;
+    // What is fastened to each occupied hole, and where the hole was.
+    struct SFastened
+    {
+        CHole* hole;
+        std::array<float, 16> before;
+        std::unique_ptr<CUnit> unit;
+    };
+    std::vector<SFastened> fastened;
+    for (const auto& hole : m_holes)
+    {
+        CPart* occupant = hole->GetOccupant();
+        if (!occupant)
+            continue;
+        SFastened entry{hole.get(), {}, std::make_unique<CUnit>()};
+        hole->GetWorldMatrix(entry.before.data());
+        entry.unit->AddMaster(occupant);
+        entry.unit->AddStop(this, true);
+        CPart::CollectUnitParts(entry.unit.get(), nullptr);
+        fastened.push_back(std::move(entry));
+    }
+    CHole* anchor = nullptr;
+    size_t most = 0;
+    for (const auto& entry : fastened)
+        if (entry.unit->GetMovedParts().size() > most)
+        {
+            most = entry.unit->GetMovedParts().size();
+            anchor = entry.hole;
+        }
+    const int answer = m_bends->RunBendCommand(code, value, view, anchor, source);
+    for (const auto& entry : fastened)
+    {
+        if (entry.hole == anchor || !CHole::IsLive(entry.hole))
+            continue;
+        // The hole's move, from its old frame to its new one.
+        float after[16];
+        float inverse[16];
+        float move[16];
+        entry.hole->GetWorldMatrix(after);
+        if (!InvertMatrix(entry.before.data(), inverse))
+            continue;
+        MultiplyMatrices(after, inverse, move);
+        for (CPart* part : std::vector<CPart*>(entry.unit->GetMovedParts()))
+            if (part != this)
+                part->Transform(move);
+    }
+    return answer;
+}

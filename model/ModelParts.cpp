@@ -1,0 +1,285 @@
+// How parts enter and leave a model: adding to the selected part, the click
+// on a hole, the Delete command, and a part's removal from every structure
+// that names it.
+
+#include "model/Model.h"
+
+#include "framework/CmdUI.h"
+#include "framework/DocumentLink.h"
+#include "framework/Part.h"
+#include "framework/RenderState.h"
+#include "framework/Screw.h"
+#include "framework/View.h"
+#include "model/UndoableDocument.h"
+#include "model/Unit.h"
+#include "model/Units.h"
+#include "platform/Services.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <unordered_set>
+
+namespace
+{
+
+constexpr int32_t kAddingStringId = 257;
+constexpr int32_t kDeletingStringId = 258;
+constexpr int32_t kIncompatiblePartStringId = 151;
+constexpr int32_t kUnitDeletedStringId = 137;
+constexpr std::u16string_view kUnitDeletedText =
+    u"The Part you have just deleted was a component of Unit '%s'. This Unit has been deleted too.";
+constexpr uint32_t kShiftKey = 0x4;
+
+constexpr CModel::SCompanionCommand kCompanionCommands[] = {
+    {165, u"Add Part No. 142c", 524},  {166, u"Add Part No. 155", 560},   {167, u"Add Part No. 168a", 601},
+    {168, u"Add Part No. 168b", 602},  {169, u"Add Part No. 168c", 603},  {170, u"Add Part No. 168d", 604},
+    {171, u"Add Part No. 142a", 522},  {172, u"Add Part No. 216", 738},   {173, u"Add Part No. 142", 521},
+    {174, u"Add Part No. 142b", 523},  {175, u"Add Part No. 452", 856},   {176, u"Add Part No. 142d", 525},
+    {182, u"Add Part No. A045", 941},  {194, u"Add Part No. 142j", 526},  {195, u"Add Part No. 142l", 527},
+    {196, u"Add Part No. 142m", 528},  {197, u"Add Part No. P78", 360},   {198, u"Add Part No. 120df", 478},
+    {199, u"Add Part No. 120dm", 479}, {200, u"Add Part No. 120dr", 480}, {201, u"Add Part No. 537", 889},
+    {202, u"Add Part No. 527", 881},   {203, u"Add Part No. 528", 882},   {204, u"Add Part No. 526", 880},
+    {405, u"Add Part No. 522", 875},   {406, u"Add Part No. 540c", 894},  {407, u"Add Part No. 540j", 898},
+    {408, u"Add Part No. 540r", 902},  {409, u"Add Part No. 540v", 906},  {414, u"Add Part No. 525", 879},
+    {416, u"Add Part No. 554", 920},   {417, u"Add Part No. 520", 871},   {419, u"Add Part No. 142r", 529},
+};
+
+CDocumentLink* DocumentOf(CView* view, CDocumentLink* fallback)
+{
+    CDocumentLink* document = view ? view->GetDocument() : nullptr;
+    return document ? document : fallback;
+}
+
+} // namespace
+
+// ---- companion commands ----
+
+std::span<const CModel::SCompanionCommand> CModel::GetCompanionCommands()
+{
+    return kCompanionCommands;
+}
+
+const CModel::SCompanionCommand* CModel::FindCompanionCommand(int32_t commandId)
+{
+    for (const SCompanionCommand& command : kCompanionCommands)
+        if (command.commandId == commandId)
+            return &command;
+    return nullptr;
+}
+
+bool CModel::AddPartByCommand(CView* view, int32_t commandId)
+{
+    const SCompanionCommand* command = FindCompanionCommand(commandId);
+    if (!command)
+        return false;
+    AddPart(view, command->index);
+    return true;
+}
+
+// ---- adding ----
+
+bool CModel::AddPart(CView* view, int index)
+{
+    CPart* selected = GetFirstSelected(view);
+    std::unique_ptr<CPart> probe = CreatePart(index, true);
+    // No class for the index: nothing can be built, and no step is left behind.
+    if (!probe)
+        return false;
+    const bool accepted = m_parts.empty() || (selected && selected->Accepts(probe.get()));
+    probe.reset();
+    if (!accepted)
+    {
+        Services().messages->Show(kIncompatiblePartStringId, {}, MessageButtons::ok);
+        return false;
+    }
+    if (CDocumentLink* document = DocumentOf(view, m_document))
+        document->BeginUndoStep(kAddingStringId);
+    std::unique_ptr<CPart> part = CreatePart(index, false);
+    if (!part)
+        return false;
+    return InsertPart(view, part.release());
+}
+
+bool CModel::InsertPart(CView* view, CPart* part)
+{
+    if (!part)
+        return false;
+    // One walk of the parts, and none with nothing selected.
+    CPart* selected = view && !view->GetRenderState().m_selected.empty() ? GetFirstSelected(view) : nullptr;
+    if (selected && selected->IsScrew())
+    {
+        if (part->InsertIntoFreeHole(view, selected, 0) && view->GetTemporaryUnit())
+            selected->BeginDrag(view);
+    }
+    else if (selected)
+    {
+        // Every host is tested, so a companion never mounts on nothing.
+        part->MountOn(selected);
+    }
+    else if (!m_parts.empty())
+        part->Select(view, 1);
+
+    part->AddToModel(this);
+    part->SetBlock(m_currentBlock);
+    if (view)
+        view->Invalidate();
+    if (CDocumentLink* document = DocumentOf(view, m_document))
+    {
+        document->SetModifiedFlag(true);
+        document->UpdateAllViews(view, CDocumentLink::kHintNone, part);
+    }
+    return true;
+}
+
+// ---- the click ----
+
+void CModel::ProcessPick(CView* view, const std::vector<CSelectableObject*>& hits, uint32_t keyFlags)
+{
+    if (!view)
+        return;
+    const int selectMode = (keyFlags & kShiftKey) ? 2 : 1;
+    if (hits.empty())
+    {
+        Select(view, nullptr, selectMode);
+        return;
+    }
+    if (hits.front()->IsPart())
+    {
+        hits.front()->OnPick(view, this, keyFlags, selectMode);
+        return;
+    }
+    int flags = 1;
+    for (CSelectableObject* hit : hits)
+    {
+        if (hit->IsPart())
+            break;
+        const int answer = hit->OnPick(view, this, keyFlags, flags);
+        if (answer == 0)
+            break;
+        if (answer == 4)
+            return;
+        if (answer != 2)
+            flags |= 2;
+    }
+    // The screw slides in its first hole's slot to pass as many as it can.
+    if (CScrew* screw = dynamic_cast<CScrew*>(GetSelectedScrew(view)))
+        try
+        {
+            screw->AutoFit();
+        }
+        catch (const std::exception&)
+        {
+        }
+}
+
+// ---- deleting ----
+
+bool CModel::DeleteSelected(CView* view)
+{
+    if (!view)
+        return false;
+    CDocumentLink* document = DocumentOf(view, m_document);
+    if (document)
+        document->BeginUndoStep(kDeletingStringId);
+    const CRenderState& state = view->GetRenderState();
+    bool deleted = false;
+    // A target that said it was deleted but is still there is not asked
+    // again, so a walk that restarts always ends.
+    std::unordered_set<const CPart*> answered;
+    for (bool restart = true; restart;)
+    {
+        restart = false;
+        for (const auto& part : m_parts)
+        {
+            if (!part->IsSelected(&state))
+                continue;
+            CPart* target = part->GetSelectedComponent(view);
+            if (!target || answered.count(target))
+                continue;
+            if (target->Delete(view, this))
+            {
+                answered.insert(target);
+                deleted = true;
+                restart = true;
+                break;
+            }
+        }
+    }
+
+    if (!deleted)
+    {
+        if (auto* undoable = dynamic_cast<CUndoableDocument*>(document))
+            undoable->DropLastBlock();
+        return false;
+    }
+    ClearRedrawList();
+    view->Invalidate();
+    if (document)
+    {
+        // Modified even when no part is left: the deletion is worth a prompt.
+        document->SetModifiedFlag(true);
+        document->UpdateAllViews(nullptr, CDocumentLink::kHintNone, nullptr);
+    }
+    SetCurrentBend(nullptr);
+    view->GetRenderState().m_viewFlags &= ~CRenderState::kEditModeMask;
+    return true;
+}
+
+bool CModel::RemovePart(CPart* part)
+{
+    if (!part)
+        return false;
+    for (const auto& other : m_parts)
+        other->ReleaseMaster(part);
+    if (m_units)
+        for (size_t i = 0; i < m_units->GetCount();)
+        {
+            CUnit* unit = m_units->GetAt(i);
+            // Broken: it loses its pivot or its last master. A unit still
+            // being defined, with no master yet, survives.
+            const bool hadMaster = unit->IsMaster(part);
+            const bool wasPivot = unit->GetPivot() == part;
+            unit->RemovePart(part);
+            if (!wasPivot && !(hadMaster && unit->GetMasters().empty()))
+            {
+                ++i;
+                continue;
+            }
+            std::u16string text(kUnitDeletedText);
+            text.replace(text.find(u"%s"), 2, unit->GetName());
+            Services().messages->Show(kUnitDeletedStringId, text, MessageButtons::ok);
+            std::unique_ptr<CUnit> gone = DeleteUnit(unit);
+            g_motionBarDirty = true;
+        }
+    m_engagements.RemoveEngagementsOfPart(part);
+    std::erase(m_redrawList, part);
+    return RemoveFromPartList(part);
+}
+
+// ---- command enabling ----
+
+void CModel::UpdateAddPartUI(CView* view, CCmdUI* ui)
+{
+    if (CountSelected(view) == 1)
+    {
+        if (CPart* part = GetFirstSelected(view))
+        {
+            part->OnUpdateAddPart(ui);
+            return;
+        }
+    }
+    ui->Enable(m_parts.empty());
+}
+
+void CModel::UpdateDeleteUI(CView* view, CCmdUI* ui)
+{
+    if (view)
+    {
+        const CRenderState& state = view->GetRenderState();
+        for (const auto& part : m_parts)
+            if (part->IsSelected(&state) && part->OnUpdateDelete(ui))
+                return;
+    }
+    ui->Enable(false);
+}

@@ -1,0 +1,219 @@
+#include "model/UndoModel.h"
+
+#include "framework/Hole.h"
+#include "framework/Part.h"
+#include "framework/RenderState.h"
+#include "framework/View.h"
+#include "model/Block.h"
+#include "model/Model.h"
+#include "model/TolvaneDoc.h"
+#include "model/Unit.h"
+#include "model/Units.h"
+#include "platform/Archive.h"
+#include "platform/ArchiveCollections.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace
+{
+
+template <class T, class Keep>
+std::vector<const T*> Filtered(const std::unordered_set<const T*>& set, Keep keep)
+{
+    std::vector<const T*> kept;
+    kept.reserve(set.size());
+    for (const T* object : set)
+        if (keep(object))
+            kept.push_back(object);
+    return kept;
+}
+
+} // namespace
+
+CUndoModel::CUndoModel(CTolvaneDoc& document) : m_document(document)
+{
+    CDisplayListRegistry& lists = document.GetDisplayListRegistry();
+    m_takenAt = lists.Now();
+    SSnapshot snapshot = TakeSnapshot(document, document.m_lastSnapshotSize);
+    document.m_lastSnapshotSize = snapshot.bytes.size();
+    m_snapshot = std::move(snapshot.bytes);
+    m_held = lists.Hold(snapshot.lists);
+}
+
+CUndoModel::~CUndoModel()
+{
+    m_document.GetDisplayListRegistry().Release(m_held);
+}
+
+size_t CUndoModel::GetHeldBytes() const
+{
+    return sizeof(*this) + m_snapshot.capacity() + m_held.capacity() * sizeof(CDisplayListRegistry::SHeld);
+}
+
+void CUndoModel::SwapSnapshot()
+{
+    CDisplayListRegistry& lists = m_document.GetDisplayListRegistry();
+    const uint64_t now = lists.Now();
+    SSnapshot current = TakeSnapshot(m_document, m_snapshot.size());
+    RestoreSnapshot(m_document, m_snapshot, m_takenAt);
+    // Held before the old ones are let go, so that a list both name never
+    // looks unused in between.
+    std::vector<CDisplayListRegistry::SHeld> held = lists.Hold(current.lists);
+    lists.Release(m_held);
+    m_held = std::move(held);
+    m_snapshot = std::move(current.bytes);
+    m_takenAt = now;
+    m_document.FreeUnusedLists();
+}
+
+CUndoModel::SSnapshot CUndoModel::TakeSnapshot(CTolvaneDoc& document, size_t sizeHint)
+{
+    CModel* model = document.GetModel();
+    if (!model)
+        throw std::logic_error("an undo snapshot of a document without a model");
+    CArchive ar(CArchive::Mode::store, CArchive::Form::memory);
+    // About the size of the last one: the buffer then grows once at most.
+    if (sizeHint != 0)
+        ar.ReserveBytes(sizeHint + sizeHint / 16 + 4096);
+    ar.WriteObject(model);
+    const auto& views = document.GetViews();
+    ar << int32_t(views.size());
+    for (const auto& entry : views)
+    {
+        ar << int32_t(entry.serial);
+        StoreViewState(ar, *entry.view, *model);
+    }
+
+    SSnapshot snapshot;
+    snapshot.bytes = ar.TakeBytes();
+    // Twenty of these stay in memory: no slack beyond a little.
+    if (snapshot.bytes.capacity() > snapshot.bytes.size() + snapshot.bytes.size() / 8 + 4096)
+        snapshot.bytes.shrink_to_fit();
+    // Only registered lists are held; with none (no screen context yet)
+    // there is nothing to look for.
+    if (document.GetDisplayListRegistry().GetCount() != 0)
+        for (CPart* part : model->GetRegisteredParts())
+        {
+            const int32_t* ids = part->GetDisplayLists();
+            for (int i = 0; i < CPart::kDisplayListCount; ++i)
+                if (ids[i] != 0)
+                    snapshot.lists.push_back(uint32_t(ids[i]));
+        }
+    return snapshot;
+}
+
+void CUndoModel::RestoreSnapshot(CTolvaneDoc& document, const std::vector<uint8_t>& bytes, uint64_t takenAt)
+{
+    CArchive ar(CArchive::Form::memory, bytes.data(), bytes.size());
+    std::unique_ptr<CModel> model;
+    std::vector<std::pair<CView*, SViewState>> states;
+    {
+        CDisplayListRegistry::CRestoreScope scope(&document.GetDisplayListRegistry(), takenAt);
+        model.reset(ar.ReadOwnedAs<CModel>());
+        if (!model)
+            ar.Fail(CArchiveException::badIndex, "An undo snapshot without a model");
+        int32_t viewCount = 0;
+        ar >> viewCount;
+        for (int32_t i = 0; i < viewCount; ++i)
+        {
+            int32_t serial = 0;
+            ar >> serial;
+            // A view closed since the snapshot: its record is passed over.
+            CView* view = document.FindView(uint32_t(serial));
+            SViewState state = LoadViewState(ar, view != nullptr);
+            if (view)
+                states.emplace_back(view, std::move(state));
+        }
+        ar.EndLoading();
+    }
+
+    // Everything is read: from here on nothing fails. The views let go of the
+    // old model first; views opened after the snapshot keep nothing of it.
+    const auto views = document.GetViews();
+    for (const auto& entry : views)
+        ClearViewState(*entry.view);
+    std::unique_ptr<CModel> old = document.SetModel(std::move(model));
+    old.reset();
+    for (auto& [view, state] : states)
+        ApplyViewState(*view, std::move(state));
+    for (const auto& entry : views)
+        document.GetHost().OnViewStateRestored(entry.view);
+    g_modelBarDirty = true;
+    g_partsBarDirty = true;
+    g_motionBarDirty = true;
+}
+
+// ---- view state record ----
+
+void CUndoModel::StoreViewState(CArchive& ar, CView& view, const CModel& model)
+{
+    const CRenderState& state = view.GetRenderState();
+    auto validPart = [&model](const CPart* part) { return model.IsValidPart(part); };
+    WriteObjects(
+        ar, Filtered(state.m_hiddenBlocks, [&model](const CBlock* block) { return model.HasBlock(block); }));
+    WriteObjects(ar, Filtered(state.m_hidden, validPart));
+    WriteObjects(ar, Filtered(state.m_transparent, validPart));
+    WriteObjects(ar, Filtered(state.m_selected, validPart));
+    ar << state.m_viewFlags;
+
+    // Units and the pivot hole are written only while the model still holds
+    // what they name; the view may keep a pointer to something deleted.
+    CUnit* ownTemporary = view.GetTemporaryUnit();
+    CUnit* temporary = ownTemporary && ownTemporary->RefersOnlyTo(validPart) ? ownTemporary : nullptr;
+    CUnit* current = view.GetCurrentUnit();
+    if (current == ownTemporary)
+        current = temporary;
+    else if (current && !(model.GetUnits() && model.GetUnits()->Contains(current)))
+        current = nullptr;
+    ar.WriteObject(current);
+    ar.WriteObject(temporary);
+    CHole* pivot = view.GetPivotHole();
+    if (pivot && !model.IsRegisteredObject(pivot))
+        pivot = nullptr;
+    ar.WriteObject(pivot);
+}
+
+CUndoModel::SViewState CUndoModel::LoadViewState(CArchive& ar, bool keep)
+{
+    SViewState state;
+    ReadObjectRefs(ar, state.hiddenBlocks);
+    ReadObjectRefs(ar, state.hidden);
+    ReadObjectRefs(ar, state.transparent);
+    ReadObjectRefs(ar, state.selected);
+    ar >> state.viewFlags;
+    state.currentUnit = ar.ReadObjectAs<CUnit>();
+    if (keep)
+        state.temporaryUnit.reset(ar.ReadOwnedAs<CUnit>());
+    else
+        ar.SkipObject(CUnit::GetThisClass());
+    state.pivotHole = ar.ReadObjectAs<CHole>();
+    if (!keep)
+        return {};
+    return state;
+}
+
+void CUndoModel::ApplyViewState(CView& view, SViewState state)
+{
+    CRenderState& render = view.GetRenderState();
+    render.m_hiddenBlocks = CRenderState::CBlockSet(state.hiddenBlocks.begin(), state.hiddenBlocks.end());
+    render.m_hidden = CRenderState::CPartSet(state.hidden.begin(), state.hidden.end());
+    render.m_transparent = CRenderState::CPartSet(state.transparent.begin(), state.transparent.end());
+    render.m_selected = CRenderState::CPartSet(state.selected.begin(), state.selected.end());
+    render.m_viewFlags = state.viewFlags;
+    view.SetTemporaryUnit(state.temporaryUnit.release());
+    view.SetCurrentUnit(state.currentUnit);
+    view.SetPivotHole(state.pivotHole);
+}
+
+void CUndoModel::ClearViewState(CView& view)
+{
+    view.SetCurrentUnit(nullptr);
+    view.DeleteTemporaryUnit();
+    view.SetPivotHole(nullptr);
+    CRenderState& render = view.GetRenderState();
+    render.m_hiddenBlocks.clear();
+    render.m_hidden.clear();
+    render.m_transparent.clear();
+    render.m_selected.clear();
+}

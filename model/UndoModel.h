@@ -1,0 +1,87 @@
+#pragma once
+
+#include "framework/Undo.h"
+#include "model/DisplayListRegistry.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CArchive;
+class CBlock;
+class CHole;
+class CModel;
+class CPart;
+class CTolvaneDoc;
+class CUnit;
+class CView;
+
+// An undo step that holds a whole snapshot of the document's model and of its
+// views' selection state, taken before the change. Undo and Redo both swap the
+// snapshot with the current state.
+//
+// Snapshot: the model (memory form), the number of views, then per view its
+// serial number and its view state record.
+class CUndoModel : public CUndo
+{
+public:
+    // Takes the snapshot now.
+    explicit CUndoModel(CTolvaneDoc& document);
+    ~CUndoModel() override;
+
+    void Undo() override { SwapSnapshot(); }
+    void Redo() override { SwapSnapshot(); }
+    // Stores the current state and restores the snapshot; when the snapshot
+    // cannot be restored, the state stays as it was and this throws.
+    void SwapSnapshot();
+
+    size_t GetSnapshotSize() const { return m_snapshot.size(); }
+    // What the step keeps in memory.
+    size_t GetHeldBytes() const;
+    // The registered display lists that the snapshot's parts name.
+    const std::vector<CDisplayListRegistry::SHeld>& GetHeldLists() const { return m_held; }
+
+    // ---- the view state record ----
+    // What a view keeps of the model, read back from a record.
+    struct SViewState
+    {
+        std::vector<CBlock*> hiddenBlocks;
+        std::vector<CPart*> hidden;
+        std::vector<CPart*> transparent;
+        std::vector<CPart*> selected;
+        uint32_t viewFlags = 0;
+        CUnit* currentUnit = nullptr;
+        std::unique_ptr<CUnit> temporaryUnit;
+        CHole* pivotHole = nullptr;
+    };
+    // Hidden blocks, hidden, transparent and selected parts, view flags,
+    // current unit, temporary unit (in full) and pivot hole. Only what the
+    // model still holds is written: a stale pointer in a view's state is
+    // left out, never followed.
+    static void StoreViewState(CArchive& ar, CView& view, const CModel& model);
+    // With keep false the record is only passed over (its view has closed);
+    // the objects that only it made stay with the archive.
+    static SViewState LoadViewState(CArchive& ar, bool keep);
+    // Replaces the view's sets, flags, units and pivot hole.
+    static void ApplyViewState(CView& view, SViewState state);
+    // Forgets everything the view holds of a model that is going away.
+    static void ClearViewState(CView& view);
+
+private:
+    struct SSnapshot
+    {
+        std::vector<uint8_t> bytes;
+        std::vector<uint32_t> lists;
+    };
+    static SSnapshot TakeSnapshot(CTolvaneDoc& document, size_t sizeHint);
+    // Reads the whole snapshot before anything changes; throws, leaving the
+    // document as it was, when it cannot.
+    static void RestoreSnapshot(CTolvaneDoc& document, const std::vector<uint8_t>& bytes, uint64_t takenAt);
+
+    CTolvaneDoc& m_document;
+    std::vector<uint8_t> m_snapshot;
+    std::vector<CDisplayListRegistry::SHeld> m_held;
+    // The registry's clock when the snapshot was taken.
+    uint64_t m_takenAt = 0;
+};

@@ -1,0 +1,160 @@
+#include "model/UndoableDocument.h"
+
+#include "framework/Part.h"
+#include "framework/RenderState.h"
+#include "framework/Undo.h"
+#include "framework/View.h"
+#include "model/Block.h"
+#include "model/DocumentHost.h"
+#include "model/UndoBlock.h"
+#include "platform/Services.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <exception>
+#include <new>
+#include <string>
+
+// ---- the window-less host ----
+
+void IDocumentHost::UpdateView(CView* view, CView* sender, int32_t hint, CObject* object)
+{
+    if (!view || view == sender)
+        return;
+    CRenderState& state = view->GetRenderState();
+    // The object is only compared, never followed: it is on its way out.
+    if (hint == CDocumentLink::kHintBlockDeleted)
+        state.Forget(static_cast<const CBlock*>(object));
+    else if (hint == CDocumentLink::kHintPartDeleted)
+        state.Forget(static_cast<const CPart*>(object));
+    view->Invalidate();
+}
+
+IDocumentHost& IDocumentHost::Default()
+{
+    static IDocumentHost host;
+    return host;
+}
+
+// ---- document ----
+
+CUndoableDocument::CUndoableDocument(IDocumentHost* host) : m_host(host ? host : &IDocumentHost::Default()) {}
+
+CUndoableDocument::~CUndoableDocument() = default;
+
+uint32_t CUndoableDocument::AddView(CView* view)
+{
+    if (!view)
+        return 0;
+    if (uint32_t serial = GetViewSerial(view))
+        return serial;
+    m_views.push_back({view, m_nextViewSerial++});
+    return m_views.back().serial;
+}
+
+void CUndoableDocument::RemoveView(CView* view)
+{
+    std::erase_if(m_views, [view](const SViewEntry& entry) { return entry.view == view; });
+}
+
+uint32_t CUndoableDocument::GetViewSerial(const CView* view) const
+{
+    for (const SViewEntry& entry : m_views)
+        if (entry.view == view)
+            return entry.serial;
+    return 0;
+}
+
+CView* CUndoableDocument::FindView(uint32_t serial) const
+{
+    for (const SViewEntry& entry : m_views)
+        if (entry.serial == serial)
+            return entry.view;
+    return nullptr;
+}
+
+void CUndoableDocument::UpdateAllViews(CView* sender, int32_t hint, CObject* object)
+{
+    // A view may close while it handles the update; work on a copy.
+    const std::vector<SViewEntry> views = m_views;
+    for (const SViewEntry& entry : views)
+        if (entry.view != sender)
+            m_host->UpdateView(entry.view, sender, hint, object);
+}
+
+void CUndoableDocument::SetModifiedFlag(bool modified)
+{
+    const bool changed = modified != m_modified;
+    m_modified = modified;
+    if (changed)
+        m_host->OnModifiedChanged(*this, modified);
+}
+
+// ---- undo ----
+
+void CUndoableDocument::PushUndoBlock(std::unique_ptr<CUndoBlock> block)
+{
+    if (m_undoStack.Push(std::move(block)) != 0)
+        OnUndoBlocksDeleted();
+}
+
+void CUndoableDocument::AddUndoRecord(std::unique_ptr<CUndo> record)
+{
+    if (CUndoBlock* block = m_undoStack.GetCurrentBlock())
+        block->Add(std::move(record));
+}
+
+bool CUndoableDocument::DropLastBlock()
+{
+    if (!m_undoStack.DropLastBlock())
+        return false;
+    OnUndoBlocksDeleted();
+    return true;
+}
+
+bool CUndoableDocument::Undo()
+{
+    return RunUndo(false);
+}
+
+bool CUndoableDocument::Redo()
+{
+    return RunUndo(true);
+}
+
+bool CUndoableDocument::RunUndo(bool redo)
+{
+    try
+    {
+        if (!(redo ? m_undoStack.Redo() : m_undoStack.Undo()))
+            return false;
+    }
+    catch (const std::exception& error)
+    {
+        // The restore leaves the state as it was when it fails; the step stays.
+        Services().messages->Show(0, TextFromUtf8(error.what()), MessageButtons::ok);
+        return false;
+    }
+    // The content no longer matches the file, whichever way the step went.
+    SetModifiedFlag(true);
+    UpdateAllViews(nullptr, kHintNone, nullptr);
+    return true;
+}
+
+bool CUndoableDocument::IsUndoEnabled() const
+{
+    return !m_host->IsUnitDialogOpen() && CanUndo();
+}
+
+bool CUndoableDocument::IsRedoEnabled() const
+{
+    return !m_host->IsUnitDialogOpen() && CanRedo();
+}
+
+void CUndoableDocument::ClearUndo()
+{
+    if (m_undoStack.GetCount() == 0)
+        return;
+    m_undoStack.Clear();
+    OnUndoBlocksDeleted();
+}

@@ -1,0 +1,366 @@
+#include "model/Model.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "framework/CmdUI.h"
+#include "framework/CoreClasses.h"
+#include "framework/Geometry.h"
+#include "framework/Hole.h"
+#include "framework/Matrix.h"
+#include "model/TolvaneDoc.h"
+#include "model/Unit.h"
+#include "platform/MemoryServices.h"
+#include "tests/model/DocumentFixture.h"
+#include "tests/support/TestParts.h"
+
+namespace
+{
+
+void Place(CPart* part, double x, double y, double z)
+{
+    float m[16];
+    MakeTranslationMatrix(m, CTriplet(x, y, z));
+    part->SetMatrix(m);
+}
+
+class CRecordingCmdUI : public CCmdUI
+{
+public:
+    void Enable(bool enable) override { m_enabled = enable ? 1 : 0; }
+    void SetCheck(int) override {}
+    int m_enabled = -1;
+};
+
+class AddRemoveTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_services.Install();
+        m_services.random.Seed(13);
+        RegisterCoreClasses();
+        RegisterTestParts();
+        m_model = std::make_unique<CModel>(&m_document);
+        m_view = std::make_unique<CJoinView>(m_model.get(), &m_document);
+    }
+    void TearDown() override
+    {
+        m_view.reset();
+        m_model.reset();
+        InstallServices({});
+    }
+
+    template <class T, class... Args> T* Add(Args... args)
+    {
+        auto* part = new T(m_model.get(), args...);
+        part->AddToModel(m_model.get());
+        return part;
+    }
+
+    std::vector<int32_t> MessageIds() const
+    {
+        std::vector<int32_t> ids;
+        for (const auto& shown : m_services.messages.m_shown)
+            ids.push_back(shown.stringId);
+        return ids;
+    }
+
+    int Selected(CPart* part) { return part->IsSelected(&m_view->GetRenderState()); }
+
+    SMemoryServices m_services;
+    CFakeDocument m_document;
+    std::unique_ptr<CModel> m_model;
+    std::unique_ptr<CJoinView> m_view;
+};
+
+TEST_F(AddRemoveTest, FirstPartNeedsNoSelectionAndLaterOnesASelectedHost)
+{
+    EXPECT_TRUE(m_model->AddPart(m_view.get(), 0));
+    EXPECT_EQ(m_document.m_undoSteps, std::vector<int32_t>{257});
+    ASSERT_EQ(m_model->GetPartCount(), 1u);
+    CPart* first = m_model->GetParts().front().get();
+    EXPECT_EQ(Selected(first), 0) << "the first part is left unselected";
+    EXPECT_TRUE(m_document.m_modified);
+    EXPECT_EQ(first->GetBlock(), m_model->GetCurrentBlock());
+
+    EXPECT_FALSE(m_model->AddPart(m_view.get(), 0));
+    EXPECT_EQ(MessageIds(), std::vector<int32_t>{151});
+    EXPECT_EQ(m_document.m_undoSteps.size(), 1u) << "a refused add records no step";
+    EXPECT_EQ(m_model->GetPartCount(), 1u);
+
+    // A strip does not take a strip either.
+    first->Select(m_view.get(), 1);
+    EXPECT_FALSE(m_model->AddPart(m_view.get(), 0));
+    EXPECT_EQ(MessageIds(), (std::vector<int32_t>{151, 151}));
+}
+
+TEST_F(AddRemoveTest, AnIndexWithoutAClassAddsNothingAndRecordsNoStep)
+{
+    EXPECT_FALSE(m_model->AddPart(m_view.get(), 1013));
+    CTestBolt* bolt = Add<CTestBolt>();
+    bolt->Select(m_view.get(), 1);
+    EXPECT_FALSE(m_model->AddPart(m_view.get(), 1013));
+    EXPECT_TRUE(m_document.m_undoSteps.empty());
+    EXPECT_TRUE(m_services.messages.m_shown.empty());
+}
+
+TEST_F(AddRemoveTest, SelectedBoltTakesNutsAndWashersThroughTheirFreeHoles)
+{
+    CTestBolt* bolt = Add<CTestBolt>(1.0);
+    CTestStrip* strip = Add<CTestStrip>(1);
+    ASSERT_EQ(strip->GetHole(0)->InsertOccupant(bolt, 0, 0), 1);
+    bolt->Select(m_view.get(), 1);
+
+    ASSERT_EQ(bolt->AddWasher(m_view.get(), m_model.get()), 1);
+    ASSERT_EQ(bolt->AddNut(m_view.get(), m_model.get()), 1);
+    ASSERT_EQ(m_model->GetPartCount(), 4u);
+    auto* nut = dynamic_cast<CTestNut*>(m_model->GetParts().front().get());
+    ASSERT_NE(nut, nullptr) << "the default nut";
+    EXPECT_EQ(nut->GetHole(0)->GetOccupant(), bolt);
+    EXPECT_EQ(bolt->GetThroughHoles().size(), 3u);
+    EXPECT_EQ(Selected(bolt), 1) << "the bolt stays selected for the next one";
+    EXPECT_EQ(m_document.m_undoSteps, (std::vector<int32_t>{257, 257}));
+    // Each one lies on the far face of those before it.
+    const double nutNearFace = nut->GetHole(0)->GetFaceDepth(-1);
+    EXPECT_NEAR(nutNearFace, bolt->GetMaxFarFaceBefore(nut->GetHole(0)), 1e-5);
+    EXPECT_GT(nutNearFace, strip->GetHole(0)->GetFaceDepth(1) - 1e-5);
+}
+
+TEST_F(AddRemoveTest, CompanionCommandsAddTheirCataloguePart)
+{
+    struct Case
+    {
+        int32_t command;
+        int32_t index;
+    } cases[] = {{165, 524}, {182, 941}, {197, 360}, {419, 529}, {417, 871}, {174, 523}};
+    for (const Case& c : cases)
+    {
+        const CModel::SCompanionCommand* command = CModel::FindCompanionCommand(c.command);
+        ASSERT_NE(command, nullptr) << c.command;
+        EXPECT_EQ(command->index, c.index) << c.command;
+    }
+    EXPECT_EQ(CModel::GetCompanionCommands().size(), 33u);
+    EXPECT_EQ(CModel::FindCompanionCommand(177), nullptr);
+    EXPECT_FALSE(m_model->AddPartByCommand(m_view.get(), 177));
+
+    // The tyre goes onto the selected pulley, placed by the pulley.
+    CTestPulley* pulley = Add<CTestPulley>();
+    Place(pulley, 1, 2, 3);
+    pulley->Select(m_view.get(), 1);
+    EXPECT_TRUE(m_model->AddPartByCommand(m_view.get(), 165));
+    ASSERT_EQ(m_model->GetPartCount(), 2u);
+    CPart* tyre = m_model->GetParts().front().get();
+    EXPECT_EQ(tyre->GetCatalogueIndex(), 524);
+    float m[16];
+    tyre->GetMatrix(m);
+    EXPECT_NEAR(m[14], 3.25f, 1e-6);
+}
+
+TEST_F(AddRemoveTest, AddPartIsEnabledByTheSoleSelectedPartOrAnEmptyModel)
+{
+    CRecordingCmdUI empty;
+    m_model->UpdateAddPartUI(m_view.get(), &empty);
+    EXPECT_EQ(empty.m_enabled, 1);
+
+    CTestStrip* strip = Add<CTestStrip>(1);
+    CTestBolt* bolt = Add<CTestBolt>();
+    struct Case
+    {
+        std::vector<CPart*> selected;
+        int enabled;
+    } cases[] = {{{}, 0}, {{strip}, 0}, {{bolt}, 1}, {{bolt, strip}, 0}};
+    for (const Case& c : cases)
+    {
+        m_model->Select(m_view.get(), nullptr, 0);
+        for (CPart* part : c.selected)
+            part->Select(m_view.get(), 1);
+        CRecordingCmdUI ui;
+        m_model->UpdateAddPartUI(m_view.get(), &ui);
+        EXPECT_EQ(ui.m_enabled, c.enabled) << c.selected.size();
+    }
+}
+
+TEST_F(AddRemoveTest, DeleteMarksTheDocumentModifiedEvenWhenNothingIsLeft)
+{
+    for (int parts : {1, 2})
+    {
+        std::vector<CTestStrip*> strips;
+        for (int i = 0; i < parts; ++i)
+            strips.push_back(Add<CTestStrip>(1));
+        strips[0]->Select(m_view.get(), 1);
+        m_document.m_modified = false;
+        m_document.m_undoSteps.clear();
+        EXPECT_TRUE(m_model->DeleteSelected(m_view.get()));
+        EXPECT_EQ(m_model->GetPartCount(), size_t(parts - 1));
+        EXPECT_TRUE(m_document.m_modified) << parts;
+        EXPECT_EQ(m_document.m_undoSteps, std::vector<int32_t>{258});
+        m_model->Select(m_view.get(), nullptr, 0);
+        while (m_model->GetPartCount() != 0)
+            m_model->GetParts().front()->Delete(m_view.get(), m_model.get());
+    }
+}
+
+TEST_F(AddRemoveTest, DeletingAPartDeletesTheUnitsItBreaks)
+{
+    CTestStrip* shared = Add<CTestStrip>(1);
+    CTestStrip* other = Add<CTestStrip>(1);
+    CTestStrip* pivot = Add<CTestStrip>(1);
+    // Pivot: broken. One of two masters: kept. A stop of a unit that has no
+    // master yet: kept, it is still being defined.
+    CUnit* crank = m_model->NewUnit(u"Crank");
+    crank->AddMaster(other);
+    crank->SetPivot(shared);
+    CUnit* arm = m_model->NewUnit(u"Arm");
+    arm->AddMaster(shared);
+    arm->AddMaster(other);
+    arm->SetPivot(pivot);
+    CUnit* draft = m_model->NewUnit(u"Draft");
+    draft->AddStop(shared, true);
+    draft->SetPivot(pivot);
+
+    shared->Select(m_view.get(), 1);
+    ASSERT_TRUE(m_model->DeleteSelected(m_view.get()));
+    EXPECT_EQ(m_model->FindUnit(u"Crank"), nullptr);
+    ASSERT_EQ(m_model->FindUnit(u"Arm"), arm);
+    EXPECT_EQ(arm->GetMasters(), std::vector<CPart*>{other});
+    ASSERT_EQ(m_model->FindUnit(u"Draft"), draft);
+    EXPECT_TRUE(draft->GetStops().empty());
+    ASSERT_EQ(m_services.messages.m_shown.size(), 1u);
+    EXPECT_EQ(m_services.messages.m_shown[0].stringId, 137);
+    EXPECT_EQ(
+        m_services.messages.m_shown[0].text,
+        u"The Part you have just deleted was a component of Unit 'Crank'. This Unit has been deleted too.");
+
+    // The last master goes: the unit goes.
+    other->Select(m_view.get(), 1);
+    ASSERT_TRUE(m_model->DeleteSelected(m_view.get()));
+    EXPECT_EQ(m_model->FindUnit(u"Arm"), nullptr);
+}
+
+TEST_F(AddRemoveTest, ClickOnAHoleAddsABoltAndThreadsTheHolesBehind)
+{
+    CTestStrip* front = Add<CTestStrip>(3);
+    CTestStrip* back = Add<CTestStrip>(3);
+    Place(back, 0.01, 0, CTestStrip::kThickness);
+    const std::vector<CSelectableObject*> hits = {front->GetHole(1), back->GetHole(1), front, back};
+    m_model->ProcessPick(m_view.get(), hits, 0);
+
+    ASSERT_EQ(m_model->GetPartCount(), 3u);
+    auto* bolt = dynamic_cast<CTestBolt*>(m_model->GetParts().front().get());
+    ASSERT_NE(bolt, nullptr);
+    EXPECT_EQ(Selected(bolt), 1);
+    EXPECT_EQ(bolt->GetThroughHoles(), (CScrew::CHoleRefs{front->GetHole(1), back->GetHole(1)}));
+    EXPECT_EQ(m_document.m_undoSteps, (std::vector<int32_t>{257, 259}));
+    // The search in the first hole put the bolt between the two centres.
+    float m[16];
+    bolt->GetMatrix(m);
+    EXPECT_GT(m[12], 0.0f);
+    EXPECT_LT(m[12], 0.01f + 1e-6f);
+}
+
+TEST_F(AddRemoveTest, ClickIntoEmptySpaceClearsTheSelectionUnlessShiftIsHeld)
+{
+    CTestStrip* strip = Add<CTestStrip>(1);
+    strip->Select(m_view.get(), 1);
+    m_model->ProcessPick(m_view.get(), {}, 0x4);
+    EXPECT_EQ(Selected(strip), 1);
+    m_model->ProcessPick(m_view.get(), {}, 0);
+    EXPECT_EQ(Selected(strip), 0);
+    m_model->ProcessPick(m_view.get(), {strip}, 0);
+    EXPECT_EQ(Selected(strip), 1);
+}
+
+// With the real document: steps that change nothing are dropped or undone.
+class AddRemoveDocumentTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_services.Install();
+        m_services.random.Seed(17);
+        RegisterCoreClasses();
+        RegisterTestParts();
+        m_doc = std::make_unique<CTolvaneDoc>(nullptr);
+        ASSERT_TRUE(m_doc->OnNewDocument());
+        m_view = std::make_unique<CDocView>(*m_doc);
+    }
+    void TearDown() override
+    {
+        m_view.reset();
+        m_doc.reset();
+        InstallServices({});
+    }
+
+    CModel& Model() { return *m_doc->GetModel(); }
+    template <class T, class... Args> T* Add(Args... args)
+    {
+        auto* part = new T(&Model(), args...);
+        part->AddToModel(&Model());
+        return part;
+    }
+
+    SMemoryServices m_services;
+    std::unique_ptr<CTolvaneDoc> m_doc;
+    std::unique_ptr<CDocView> m_view;
+};
+
+// A part that may not be deleted.
+class CFixedStrip : public CTestStrip
+{
+public:
+    using CTestStrip::CTestStrip;
+    int CanDelete() override { return 0; }
+};
+
+TEST_F(AddRemoveDocumentTest, DeleteThatRemovesNothingLeavesNoStep)
+{
+    CFixedStrip* strip = Add<CFixedStrip>(1);
+    strip->Select(m_view.get(), 1);
+    const size_t steps = m_doc->GetUndoStack().GetCount();
+    EXPECT_FALSE(Model().DeleteSelected(m_view.get()));
+    EXPECT_EQ(m_doc->GetUndoStack().GetCount(), steps);
+    EXPECT_FALSE(m_doc->CanRedo());
+    EXPECT_EQ(Model().GetPartCount(), 1u);
+}
+
+TEST_F(AddRemoveDocumentTest, RefusedHoleChangeIsUndoneAtOnceAndStaysForRedo)
+{
+    // The strip holds the selected bolt at its end, and through another bolt
+    // carries ten strips more: moving it would move most of the model, and
+    // the user refuses.
+    CTestStrip* strip = Add<CTestStrip>(5);
+    CTestBolt* bolt = Add<CTestBolt>(0.5);
+    ASSERT_EQ(strip->GetHole(0)->InsertOccupant(bolt, 0, 0), 1);
+    CTestBolt* carrier = Add<CTestBolt>(1.0);
+    ASSERT_EQ(strip->GetHole(4)->InsertOccupant(carrier, 0, 0), 1);
+    for (int i = 1; i <= 10; ++i)
+    {
+        CTestStrip* carried = Add<CTestStrip>(1);
+        Place(carried, strip->HoleX(4), 0, i * CTestStrip::kThickness);
+        ASSERT_TRUE(carrier->ThreadThroughHole(carried->GetHole(0))) << i;
+    }
+    bolt->Select(m_view.get(), 1);
+    const int32_t stripId = strip->GetPartId();
+    const int32_t boltId = bolt->GetPartId();
+    const size_t steps = m_doc->GetUndoStack().GetCount();
+    m_services.messages.m_answer = MessageAnswer::cancel;
+
+    Model().ProcessPick(m_view.get(), {strip->GetHole(2), strip}, 0);
+
+    ASSERT_EQ(m_services.messages.m_shown.size(), 1u);
+    EXPECT_EQ(m_services.messages.m_shown[0].stringId, 180);
+    EXPECT_EQ(m_doc->GetUndoStack().GetCount(), steps + 1);
+    EXPECT_TRUE(m_doc->CanRedo());
+    // The model is as before the click.
+    auto* restoredStrip = dynamic_cast<CPart*>(Model().FindObject(stripId));
+    auto* restoredBolt = dynamic_cast<CScrew*>(Model().FindObject(boltId));
+    ASSERT_TRUE(restoredStrip && restoredBolt);
+    EXPECT_EQ(restoredStrip->GetHole(0)->GetOccupant(), restoredBolt);
+    EXPECT_TRUE(restoredStrip->GetHole(2)->IsFree());
+    EXPECT_EQ(restoredBolt->GetThroughHoles(), CScrew::CHoleRefs{restoredStrip->GetHole(0)});
+}
+
+} // namespace
