@@ -44,24 +44,10 @@ CTriplet WorldOrigin(CPart* part)
     return CTriplet(m[12], m[13], m[14]);
 }
 
-class HoleTest : public ::testing::Test
+class HoleTest : public CJoinTest
 {
 protected:
-    void SetUp() override
-    {
-        m_services.Install();
-        m_services.random.Seed(3);
-        RegisterCoreClasses();
-        RegisterTestParts();
-        m_model = std::make_unique<CModel>(&m_document);
-        m_view = std::make_unique<CJoinView>(m_model.get(), &m_document);
-    }
-    void TearDown() override
-    {
-        m_view.reset();
-        m_model.reset();
-        InstallServices({});
-    }
+    HoleTest() : CJoinTest(3) {}
 
     CTestStrip* AddStrip(int holes = 5, double slot = 0.0)
     {
@@ -76,11 +62,6 @@ protected:
         bolt->AddToModel(m_model.get());
         return bolt;
     }
-
-    SMemoryServices m_services;
-    CFakeDocument m_document;
-    std::unique_ptr<CModel> m_model;
-    std::unique_ptr<CJoinView> m_view;
 };
 
 // ---- contour ----

@@ -41,31 +41,10 @@ void ExpectNear(const CTriplet& actual, const CTriplet& expected, const char* wh
     EXPECT_NEAR(actual.z, expected.z, 1e-5) << what;
 }
 
-class PlacementTest : public ::testing::Test
+class PlacementTest : public CJoinTest
 {
 protected:
-    void SetUp() override
-    {
-        m_services.Install();
-        m_services.random.Seed(11);
-        RegisterCoreClasses();
-        RegisterTestParts();
-        m_model = std::make_unique<CModel>(&m_document);
-        m_view = std::make_unique<CJoinView>(m_model.get(), &m_document);
-    }
-    void TearDown() override
-    {
-        m_view.reset();
-        m_model.reset();
-        InstallServices({});
-    }
-
-    template <class T, class... Args> T* Add(Args... args)
-    {
-        auto* part = new T(m_model.get(), args...);
-        part->AddToModel(m_model.get());
-        return part;
-    }
+    PlacementTest() : CJoinTest(11) {}
 
     // A bolt through hole i of each strip, the strips stacked from z = 0.
     CTestBolt* BoltThrough(std::initializer_list<std::pair<CTestStrip*, int>> holes)
@@ -82,11 +61,6 @@ protected:
         }
         return bolt;
     }
-
-    SMemoryServices m_services;
-    CFakeDocument m_document;
-    std::unique_ptr<CModel> m_model;
-    std::unique_ptr<CJoinView> m_view;
 };
 
 TEST_F(PlacementTest, RotatingAboutZWithoutAPivotKeepsTheOrigin)

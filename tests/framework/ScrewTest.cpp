@@ -52,31 +52,10 @@ public:
     double m_radius;
 };
 
-class ScrewTest : public ::testing::Test
+class ScrewTest : public CJoinTest
 {
 protected:
-    void SetUp() override
-    {
-        m_services.Install();
-        m_services.random.Seed(5);
-        RegisterCoreClasses();
-        RegisterTestParts();
-        m_model = std::make_unique<CModel>(&m_document);
-        m_view = std::make_unique<CJoinView>(m_model.get(), &m_document);
-    }
-    void TearDown() override
-    {
-        m_view.reset();
-        m_model.reset();
-        InstallServices({});
-    }
-
-    template <class T, class... Args> T* Add(Args... args)
-    {
-        auto* part = new T(m_model.get(), args...);
-        part->AddToModel(m_model.get());
-        return part;
-    }
+    ScrewTest() : CJoinTest(5) {}
 
     // A bolt with its start at the origin, shank along +z.
     CTestBolt* AddBoltAtOrigin(double length = 0.5)
@@ -98,11 +77,6 @@ protected:
         }
         return strips;
     }
-
-    SMemoryServices m_services;
-    CFakeDocument m_document;
-    std::unique_ptr<CModel> m_model;
-    std::unique_ptr<CJoinView> m_view;
 };
 
 TEST_F(ScrewTest, ThreadingTestTakesHolesOnTheAxisWithinItsLength)

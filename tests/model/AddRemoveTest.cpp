@@ -34,31 +34,10 @@ public:
     int m_enabled = -1;
 };
 
-class AddRemoveTest : public ::testing::Test
+class AddRemoveTest : public CJoinTest
 {
 protected:
-    void SetUp() override
-    {
-        m_services.Install();
-        m_services.random.Seed(13);
-        RegisterCoreClasses();
-        RegisterTestParts();
-        m_model = std::make_unique<CModel>(&m_document);
-        m_view = std::make_unique<CJoinView>(m_model.get(), &m_document);
-    }
-    void TearDown() override
-    {
-        m_view.reset();
-        m_model.reset();
-        InstallServices({});
-    }
-
-    template <class T, class... Args> T* Add(Args... args)
-    {
-        auto* part = new T(m_model.get(), args...);
-        part->AddToModel(m_model.get());
-        return part;
-    }
+    AddRemoveTest() : CJoinTest(13) {}
 
     std::vector<int32_t> MessageIds() const
     {
@@ -69,11 +48,6 @@ protected:
     }
 
     int Selected(CPart* part) { return part->IsSelected(&m_view->GetRenderState()); }
-
-    SMemoryServices m_services;
-    CFakeDocument m_document;
-    std::unique_ptr<CModel> m_model;
-    std::unique_ptr<CJoinView> m_view;
 };
 
 TEST_F(AddRemoveTest, FirstPartNeedsNoSelectionAndLaterOnesASelectedHost)

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "framework/CoreClasses.h"
 #include "framework/Screw.h"
 #include "framework/UnbendablePart.h"
+#include "model/Model.h"
+#include "platform/MemoryServices.h"
 #include "tests/support/FakeView.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -177,4 +182,42 @@ public:
 
 private:
     std::unique_ptr<CUnit> m_ownedUnit;
+};
+
+// A model with a joining view and in-memory services, seeded so that part
+// shades repeat; the joining tests build on it.
+class CJoinTest : public ::testing::Test
+{
+protected:
+    explicit CJoinTest(uint32_t seed = 1) : m_seed(seed) {}
+
+    void SetUp() override
+    {
+        m_services.Install();
+        m_services.random.Seed(m_seed);
+        RegisterCoreClasses();
+        RegisterTestParts();
+        m_model = std::make_unique<CModel>(&m_document);
+        m_view = std::make_unique<CJoinView>(m_model.get(), &m_document);
+    }
+    void TearDown() override
+    {
+        m_view.reset();
+        m_model.reset();
+        InstallServices({});
+    }
+
+    // A part of class T made in the model and entered in its parts list.
+    template <class T, class... Args> T* Add(Args... args)
+    {
+        auto* part = new T(m_model.get(), args...);
+        part->AddToModel(m_model.get());
+        return part;
+    }
+
+    uint32_t m_seed;
+    SMemoryServices m_services;
+    CFakeDocument m_document;
+    std::unique_ptr<CModel> m_model;
+    std::unique_ptr<CJoinView> m_view;
 };
