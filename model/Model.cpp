@@ -110,6 +110,8 @@ CModel::CModel(CDocumentLink* document) : m_document(document)
 
 CModel::~CModel()
 {
+    // While the model is whole: they unregister their ids.
+    DeleteDeferred();
     m_redrawList.clear();
     // Head to tail; each part unregisters its own id and its holes'.
     while (!m_parts.empty())

@@ -94,6 +94,11 @@ public:
     // Takes a part that is being deleted out of the model's structures; the
     // caller then owns it (true when the list held it).
     bool RemovePart(CPart* part);
+    // Takes a part, already out of the list, whose removal began inside a
+    // call on something it owns: it cannot be deleted there, so it is kept
+    // until DeleteDeferred (after a deletion command, and with the model).
+    void DeferDelete(CPart* part);
+    void DeleteDeferred();
 
     // ---- object ids ----
     // Enters the object under the next id and answers it. Ids are full 32-bit
@@ -307,6 +312,7 @@ private:
     // pointer without reading through it. Holes need no such test.
     std::unordered_set<const void*> m_liveParts;
     std::unordered_set<const CPart*> m_partSet;
+    std::vector<std::unique_ptr<CPart>> m_deferredDeletes;
     int32_t m_nextId = 0;
     int32_t m_nutType = 0;
     int32_t m_boltType = 0;

@@ -207,6 +207,7 @@ bool CModel::DeleteSelected(CView* view)
         }
     }
 
+    DeleteDeferred();
     if (!deleted)
     {
         if (auto* undoable = dynamic_cast<CUndoableDocument*>(document))
@@ -255,6 +256,27 @@ bool CModel::RemovePart(CPart* part)
     m_engagements.RemoveEngagementsOfPart(part);
     std::erase(m_redrawList, part);
     return RemoveFromPartList(part);
+}
+
+void CModel::DeferDelete(CPart* part)
+{
+    if (!part || m_partSet.count(part))
+        return;
+    for (const auto& queued : m_deferredDeletes)
+        if (queued.get() == part)
+            return;
+    m_deferredDeletes.emplace_back(part);
+}
+
+void CModel::DeleteDeferred()
+{
+    // A deletion may queue another; each goes once.
+    while (!m_deferredDeletes.empty())
+    {
+        std::unique_ptr<CPart> part = std::move(m_deferredDeletes.back());
+        m_deferredDeletes.pop_back();
+        part.reset();
+    }
 }
 
 // ---- command enabling ----

@@ -1,0 +1,469 @@
+#include "framework/CompositePart.h"
+
+#include "framework/RenderState.h"
+#include "framework/View.h"
+#include "model/Model.h"
+#include "model/Unit.h"
+#include "platform/Archive.h"
+#include "platform/ArchiveCollections.h"
+
+#include <algorithm>
+
+TV_IMPLEMENT_DYNAMIC(CCompositePart, CPart)
+
+namespace
+{
+
+// Sets a flag for the length of a walk; the previous value comes back, so a
+// nested walk does not end an outer one.
+class CWalkGuard
+{
+public:
+    explicit CWalkGuard(bool& flag) : m_flag(flag), m_previous(flag) { m_flag = true; }
+    ~CWalkGuard() { m_flag = m_previous; }
+    CWalkGuard(const CWalkGuard&) = delete;
+    CWalkGuard& operator=(const CWalkGuard&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_previous;
+};
+
+} // namespace
+
+CCompositePart::CCompositePart(CModel* model) : CPart(model) {}
+
+CCompositePart::~CCompositePart()
+{
+    // The pieces go while the composite (their master) is still whole.
+    m_subParts.clear();
+    m_removedParts.clear();
+}
+
+CPart* CCompositePart::AddSubPart(std::unique_ptr<CPart> piece)
+{
+    if (!piece)
+        return nullptr;
+    m_subParts.push_back(std::move(piece));
+    return m_subParts.back().get();
+}
+
+bool CCompositePart::HasSubPart(const CPart* piece) const
+{
+    return std::any_of(m_subParts.begin(), m_subParts.end(),
+                       [piece](const std::unique_ptr<CPart>& p) { return p.get() == piece; });
+}
+
+std::vector<CPart*> CCompositePart::SnapshotPieces() const
+{
+    std::vector<CPart*> pieces;
+    pieces.reserve(m_subParts.size());
+    for (const auto& piece : m_subParts)
+        pieces.push_back(piece.get());
+    return pieces;
+}
+
+// ---- record ----
+
+void CCompositePart::Serialize(CArchive& ar)
+{
+    CPart::Serialize(ar);
+    if (ar.IsStoring())
+    {
+        WriteObjects(ar, m_subParts);
+        return;
+    }
+    m_subParts.clear();
+    ReadOwnedObjects(ar, m_subParts);
+}
+
+// ---- selection ----
+
+int CCompositePart::OnPick(CView* view, CModel*, uint32_t, int mode)
+{
+    // A click that reaches the composite selects the whole assembly.
+    for (const auto& piece : m_subParts)
+        piece->Select(view, mode);
+    CPart::Select(view, mode);
+    return 1;
+}
+
+void CCompositePart::Select(CView* view, int mode)
+{
+    for (const auto& piece : m_subParts)
+        piece->Select(view, mode);
+    CPart::Select(view, mode);
+}
+
+int CCompositePart::IsSelected(const CRenderState* state)
+{
+    int count = CPart::IsSelected(state) ? 1 : 0;
+    for (const auto& piece : m_subParts)
+        if (piece->IsSelected(state))
+            ++count;
+    return count;
+}
+
+CPart* CCompositePart::GetSelectedComponent(CView* view)
+{
+    if (!view)
+        return nullptr;
+    const CRenderState& state = view->GetRenderState();
+    if (CPart::IsSelected(&state))
+        return this;
+    for (const auto& piece : m_subParts)
+        if (piece->IsSelected(&state))
+            return piece.get();
+    return nullptr;
+}
+
+void CCompositePart::SelectConnected(CView* view, int recurse, int skipSelected)
+{
+    for (CPart* piece : SnapshotPieces())
+        piece->SelectConnected(view, recurse, skipSelected);
+}
+
+int CCompositePart::RememberSelection(CView* view)
+{
+    int answer = CPart::RememberSelection(view);
+    for (const auto& piece : m_subParts)
+        answer = piece->RememberSelection(view);
+    return answer;
+}
+
+void CCompositePart::ClearRememberedSelection(int flag)
+{
+    CPart::ClearRememberedSelection(flag);
+    for (const auto& piece : m_subParts)
+        piece->ClearRememberedSelection(flag);
+}
+
+void CCompositePart::HideIfSelectionIs(int selected, CView* view)
+{
+    for (const auto& piece : m_subParts)
+        piece->HideIfSelectionIs(selected, view);
+}
+
+int CCompositePart::IsHidden(const CRenderState* state)
+{
+    for (const auto& piece : m_subParts)
+        if (!piece->IsHidden(state))
+            return 0;
+    return 1;
+}
+
+void CCompositePart::SetMarkedTransparent(CView* view, int mode)
+{
+    for (const auto& piece : m_subParts)
+        piece->SetMarkedTransparent(view, mode);
+}
+
+int CCompositePart::IsMarkedTransparent(const CRenderState* state, int onlyUnselected)
+{
+    int count = 0;
+    for (const auto& piece : m_subParts)
+        if (piece->IsMarkedTransparent(state, onlyUnselected))
+            ++count;
+    return count;
+}
+
+// ---- colours and blocks ----
+
+void CCompositePart::ApplyColours(const CColourMap& colours, CModel* model)
+{
+    CPart::ApplyColours(colours, model);
+    for (const auto& piece : m_subParts)
+        piece->ApplyColours(colours, model);
+}
+
+int CCompositePart::StoreColours(CModel* model, CColourMap& colours, int first)
+{
+    (void)first;
+    if (!CPart::StoreColours(model, colours, 0))
+        return 0;
+    for (const auto& piece : m_subParts)
+        piece->StoreColours(model, colours, 1);
+    return 1;
+}
+
+void CCompositePart::ResetColours(CModel* model)
+{
+    CPart::ResetColours(model);
+    for (const auto& piece : m_subParts)
+        piece->ResetColours(model);
+}
+
+void CCompositePart::MarkUsedColours(CModel* model, CColourSet& colours)
+{
+    for (const auto& piece : m_subParts)
+        piece->MarkUsedColours(model, colours);
+}
+
+int CCompositePart::SetBlock(CBlock* block)
+{
+    for (const auto& piece : m_subParts)
+        piece->SetBlock(block);
+    return CPart::SetBlock(block);
+}
+
+void CCompositePart::SetModel(CModel* model)
+{
+    CPart::SetModel(model);
+    for (const auto& piece : m_subParts)
+        piece->SetModel(model);
+}
+
+// ---- placement and motion ----
+
+void CCompositePart::ThreadPartThroughHoles(CPart* part)
+{
+    for (CPart* piece : SnapshotPieces())
+        piece->ThreadPartThroughHoles(part);
+}
+
+void CCompositePart::PlaceHoles()
+{
+    for (const auto& piece : m_subParts)
+        piece->PlaceHoles();
+}
+
+void CCompositePart::InitPlacement()
+{
+    CPart::InitPlacement();
+    for (const auto& piece : m_subParts)
+        piece->InitPlacement();
+}
+
+int CCompositePart::Transform(const float m[16])
+{
+    int answer = CPart::Transform(m);
+    for (const auto& piece : m_subParts)
+        answer = piece->Transform(m);
+    return answer;
+}
+
+int CCompositePart::Rotate(CView* view, double angle, int axis, CHole* pivotHole, CPart*)
+{
+    if (!view || !IsSelected(&view->GetRenderState()))
+        return 0;
+    CPart::Rotate(view, angle, axis, pivotHole, nullptr);
+    for (const auto& piece : m_subParts)
+        piece->Rotate(view, angle, axis, pivotHole, this);
+    return 1;
+}
+
+int CCompositePart::CollectMovingSet(CUnit* unit, int stops, CPart* fromPart, CHole* fromHole, int extra)
+{
+    if (!unit || !unit->AddMovedPart(this))
+        return 0;
+    for (const auto& piece : m_subParts)
+        piece->CollectMovingSet(unit, stops, fromPart, fromHole, extra);
+    return 1;
+}
+
+int CCompositePart::AddToUnit(CUnit* unit)
+{
+    if (!unit)
+        return 0;
+    int added = 0;
+    for (const auto& piece : m_subParts)
+        if (unit->AddStop(piece.get(), true))
+            added = 1;
+    return added;
+}
+
+int CCompositePart::PivotOn(CView* view, CPart* part)
+{
+    if (part && part->GetMaster() == this)
+        return 0;
+    for (const auto& piece : m_subParts)
+        if (piece->PivotOn(view, part))
+        {
+            CPart::EnableSelectors(view);
+            return 1;
+        }
+    return 0;
+}
+
+int CCompositePart::GetPivotHole(CHole*& out)
+{
+    out = nullptr;
+    for (const auto& piece : m_subParts)
+    {
+        piece->GetPivotHole(out);
+        if (out)
+            break;
+    }
+    return GetFixingCount() <= 1 ? 1 : 0;
+}
+
+// ---- holes ----
+
+int CCompositePart::InsertIntoFreeHole(CView* view, CPart* screw, int n)
+{
+    for (CPart* piece : SnapshotPieces())
+        if (piece->InsertIntoFreeHole(view, screw, n))
+            return 1;
+    return 0;
+}
+
+CHole* CCompositePart::GetJoiningHole(const CPart* part)
+{
+    for (const auto& piece : m_subParts)
+        if (CHole* hole = piece->GetJoiningHole(part))
+            return hole;
+    return nullptr;
+}
+
+int CCompositePart::GetFixingCount()
+{
+    // The composite's own holes hold nothing of the assembly.
+    int count = 0;
+    for (const auto& piece : m_subParts)
+        count += piece->GetFixingCount();
+    return count;
+}
+
+CHole* CCompositePart::FindConnectedHole(int, int any, const CHole* excluded)
+{
+    if (!any && !excluded && GetFixingCount() != 1)
+        return nullptr;
+    for (const auto& piece : m_subParts)
+        if (CHole* hole = piece->FindConnectedHole(1, any, excluded); hole && hole != excluded)
+            return hole;
+    return nullptr;
+}
+
+CHole* CCompositePart::FindHoleOccupiedBy(const CPart* part, int)
+{
+    for (const auto& piece : m_subParts)
+        if (CHole* hole = piece->FindHoleOccupiedBy(part, 1))
+            return hole;
+    return nullptr;
+}
+
+int CCompositePart::CountHolesOccupiedBy(const CPart* part)
+{
+    int count = 0;
+    for (const auto& piece : m_subParts)
+        count += piece->CountHolesOccupiedBy(part);
+    return count;
+}
+
+int CCompositePart::AddGrubScrew(CModel* model)
+{
+    int added = 0;
+    for (CPart* piece : SnapshotPieces())
+        if (piece->AddGrubScrew(model))
+            added = 1;
+    return added;
+}
+
+void CCompositePart::PruneHoleOccupants()
+{
+    for (const auto& piece : m_subParts)
+        piece->PruneHoleOccupants();
+}
+
+int CCompositePart::IsSamePart(const CPart* part)
+{
+    for (const auto& piece : m_subParts)
+        if (piece->IsSamePart(part))
+            return 1;
+    return 0;
+}
+
+// ---- drawing and weight ----
+
+int CCompositePart::DrawCached(CRenderState& state)
+{
+    for (const auto& piece : m_subParts)
+        piece->DrawCached(state);
+    return 1;
+}
+
+double CCompositePart::GetWeight()
+{
+    double weight = GetOwnWeight();
+    for (const auto& piece : m_subParts)
+        weight += piece->GetWeight();
+    return weight;
+}
+
+// ---- removal ----
+
+int CCompositePart::CanDelete()
+{
+    for (const auto& piece : m_subParts)
+        if (!piece->CanDelete())
+            return 0;
+    return 1;
+}
+
+void CCompositePart::OnSlaveRemoved(CPart* piece, CView* view, CModel* model, int keep)
+{
+    auto it = std::find_if(m_subParts.begin(), m_subParts.end(),
+                           [piece](const std::unique_ptr<CPart>& p) { return p.get() == piece; });
+    if (it == m_subParts.end())
+        return;
+    // The piece's removal is still running: it stays alive until the
+    // composite goes.
+    m_removedParts.push_back(std::move(*it));
+    m_subParts.erase(it);
+    if (keep || !m_subParts.empty() || m_walking)
+        return;
+    piece->SetMaster(nullptr);
+    RemoveAfterLastPiece(view, model);
+}
+
+void CCompositePart::RemoveAfterLastPiece(CView* view, CModel* model)
+{
+    if (!model)
+        model = m_model;
+    const bool ownedByList = model && model->IsInPartList(this);
+    if (!Detach(view, model, 0))
+        return;
+    // Deleting now would delete the piece whose removal called us; another
+    // composite that holds this one as a piece deletes it with itself.
+    if (ownedByList)
+        model->DeferDelete(this);
+}
+
+int CCompositePart::Remove(CView* view, CModel* model, int)
+{
+    if (!model)
+        model = m_model;
+    const bool ownedByList = model && model->IsInPartList(this);
+    if (!Detach(view, model, 0))
+        return 0;
+    {
+        CWalkGuard walking(m_walking);
+        // With keep set, so that no piece removes the composite on its way.
+        for (CPart* piece : SnapshotPieces())
+            if (HasSubPart(piece))
+                piece->Remove(view, model, 1);
+    }
+    // Out of the list nothing else would delete it, whatever the caller
+    // keeps; held as a piece, its master deletes it.
+    if (ownedByList)
+        delete this;
+    return 1;
+}
+
+int CCompositePart::SafeDelete(CModel* model)
+{
+    const size_t before = m_subParts.size();
+    size_t deleted = 0;
+    {
+        CWalkGuard walking(m_walking);
+        for (CPart* piece : SnapshotPieces())
+            if (HasSubPart(piece) && piece->SafeDelete(model))
+                ++deleted;
+    }
+    // Decided after the walk: the composite is offered too when a piece
+    // stays, or when none is left to keep it.
+    if (deleted < before || m_subParts.empty())
+        if (CPart::SafeDelete(model))
+            ++deleted;
+    return deleted > 0 ? 1 : 0;
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "framework/Part.h"
+
+#include <memory>
+#include <vector>
+
+// An assembly of pieces (each a part of its own class) that the model and the
+// views treat as one part: most operations are handed on to the pieces and
+// their answers combined. Concrete classes build the pieces and pin them with
+// virtual screws, which are pieces too.
+class CCompositePart : public CPart
+{
+    TV_DECLARE_DYNAMIC(CCompositePart)
+
+public:
+    using CPieceList = std::vector<std::unique_ptr<CPart>>;
+
+    CCompositePart() = default;
+    explicit CCompositePart(CModel* model);
+    ~CCompositePart() override;
+
+    // Appends a piece the composite now owns; answers it.
+    CPart* AddSubPart(std::unique_ptr<CPart> piece);
+    const CPieceList& GetSubParts() const { return m_subParts; }
+    bool HasSubPart(const CPart* piece) const;
+
+    // The weight of the frame itself; the pieces add theirs.
+    virtual double GetOwnWeight() { return 0.0; }
+
+    void Serialize(CArchive& ar) override;
+    int OnPick(CView* view, CModel* model, uint32_t flags, int mode) override;
+    void ThreadPartThroughHoles(CPart* part) override;
+    void ApplyColours(const CColourMap& colours, CModel* model) override;
+    int StoreColours(CModel* model, CColourMap& colours, int first) override;
+    void ResetColours(CModel* model) override;
+    void OnSlaveRemoved(CPart* piece, CView* view, CModel* model, int keep) override;
+    CHole* GetJoiningHole(const CPart* part) override;
+    int Rotate(CView* view, double angle, int axis, CHole* pivotHole, CPart* reference) override;
+    int CollectMovingSet(CUnit* unit, int stops, CPart* fromPart, CHole* fromHole, int extra) override;
+    int IsMarkedTransparent(const CRenderState* state, int onlyUnselected) override;
+    void HideIfSelectionIs(int selected, CView* view) override;
+    int IsHidden(const CRenderState* state) override;
+    int SetBlock(CBlock* block) override;
+    void SetMarkedTransparent(CView* view, int mode) override;
+    int InsertIntoFreeHole(CView* view, CPart* screw, int n) override;
+    void PlaceHoles() override;
+    void Select(CView* view, int mode) override;
+    int IsSelected(const CRenderState* state) override;
+    int DrawCached(CRenderState& state) override;
+    int Remove(CView* view, CModel* model, int keepScrews) override;
+    int CanDelete() override;
+    int GetPivotHole(CHole*& out) override;
+    int GetFixingCount() override;
+    double GetWeight() override;
+    CHole* FindConnectedHole(int ownHoles, int any, const CHole* excluded) override;
+    CPart* GetSelectedComponent(CView* view) override;
+    CHole* FindHoleOccupiedBy(const CPart* part, int noMaster) override;
+    int AddGrubScrew(CModel* model) override;
+    int PivotOn(CView* view, CPart* part) override;
+    int CountHolesOccupiedBy(const CPart* part) override;
+    void SelectConnected(CView* view, int recurse, int skipSelected) override;
+    void InitPlacement() override;
+    int Transform(const float m[16]) override;
+    void SetModel(CModel* model) override;
+    int RememberSelection(CView* view) override;
+    void ClearRememberedSelection(int flag) override;
+    int SafeDelete(CModel* model) override;
+    void PruneHoleOccupants() override;
+    int IsSamePart(const CPart* part) override;
+    int AddToUnit(CUnit* unit) override;
+    void MarkUsedColours(CModel* model, CColourSet& colours) override;
+
+protected:
+    CPieceList m_subParts;
+
+private:
+    // The pieces as they are now, for walks during which pieces may leave.
+    std::vector<CPart*> SnapshotPieces() const;
+    // The last piece left on its own while its removal is still running: the
+    // composite leaves the model, and the model deletes it (with that piece)
+    // once the removal has returned.
+    void RemoveAfterLastPiece(CView* view, CModel* model);
+
+    // Pieces that left: they stay alive (their own removal may still be
+    // running) and go with the composite.
+    CPieceList m_removedParts;
+    // Set while the composite walks its pieces in a way that can remove them:
+    // it decides about itself after the walk.
+    bool m_walking = false;
+};
