@@ -1,20 +1,157 @@
 #include "app/AppDocument.h"
 
+#include "app/AppResources.h"
 #include "app/ChildFrame.h"
+#include "app/QtGLContext.h"
+#include "app/TolvaneView.h"
+#include "framework/CoreClasses.h"
+#include "framework/RenderState.h"
+#include "framework/View.h"
+#include "model/TolvaneDoc.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPointer>
 
 #include <algorithm>
 
-CAppDocument::CAppDocument(QString title, QString path) : m_title(std::move(title)), m_path(std::move(path))
+namespace
 {
+
+QString CanonicalOrAbsolute(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+std::filesystem::path ToPath(const QString& path)
+{
+    return std::filesystem::path(path.toStdU16String());
+}
+
+QString FromPath(const std::filesystem::path& path)
+{
+    return QString::fromStdU16String(path.u16string());
+}
+
+} // namespace
+
+CAppDocument::CAppDocument(QString title, QString path)
+    : m_doc(std::make_unique<CTolvaneDoc>(this)), m_title(std::move(title)), m_path(std::move(path))
+{
+    // Files name the classes they hold; the registry must know them first.
+    RegisterCoreClasses();
+    if (!m_path.isEmpty())
+        m_doc->SetPathName(ToPath(m_path));
+}
+
+CAppDocument::~CAppDocument()
+{
+    // While this host is whole: closing frees the lists and tells the views.
+    m_doc->OnCloseDocument();
+}
+
+std::unique_ptr<CAppDocument> CAppDocument::CreateNew(QString title)
+{
+    auto document = std::make_unique<CAppDocument>(std::move(title), QString());
+    if (!document->m_doc->OnNewDocument())
+        return nullptr;
+    return document;
+}
+
+std::unique_ptr<CAppDocument> CAppDocument::Open(const QString& path)
+{
+    const QString canonical = CanonicalOrAbsolute(path);
+    auto document = std::make_unique<CAppDocument>(QFileInfo(canonical).fileName(), canonical);
+    if (!document->m_doc->OnOpenDocument(ToPath(canonical)))
+        return nullptr;
+    return document;
+}
+
+CModel* CAppDocument::Model() const
+{
+    return m_doc->GetModel();
+}
+
+bool CAppDocument::IsModified() const
+{
+    return m_doc->IsModified();
 }
 
 void CAppDocument::SetModified(bool modified)
 {
-    if (m_modified == modified)
+    m_doc->SetModifiedFlag(modified);
+}
+
+// ---- file commands ----
+
+bool CAppDocument::Save()
+{
+    const bool saved = m_doc->DoFileSave();
+    if (saved)
+        TakePath();
+    return saved;
+}
+
+bool CAppDocument::SaveAs()
+{
+    const bool saved = m_doc->DoSaveAs();
+    if (saved)
+        TakePath();
+    return saved;
+}
+
+bool CAppDocument::SaveModified()
+{
+    if (m_closeConfirmed)
+        return true;
+    const bool ok = m_doc->SaveModified();
+    TakePath();
+    return ok;
+}
+
+void CAppDocument::TakePath()
+{
+    const QString path = FromPath(m_doc->GetPathName());
+    if (path.isEmpty() || path == m_path)
         return;
-    m_modified = modified;
+    m_path = CanonicalOrAbsolute(path);
+    m_title = QFileInfo(m_path).fileName();
     UpdateFrameTitles();
 }
+
+bool CAppDocument::Undo()
+{
+    return RunUndo(false);
+}
+
+bool CAppDocument::Redo()
+{
+    return RunUndo(true);
+}
+
+bool CAppDocument::RunUndo(bool redo)
+{
+    std::vector<std::pair<CView*, uint32_t>> kept;
+    for (const auto& entry : m_doc->GetViews())
+        kept.emplace_back(entry.view, entry.view->GetRenderState().m_viewFlags & kTransientViewFlags);
+    // Restoring sets each view's unit, which takes the focus; the window the
+    // user works in stays the active one.
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    const bool done = redo ? m_doc->Redo() : m_doc->Undo();
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
+    for (const auto& [view, flags] : kept)
+        if (m_doc->GetViewSerial(view) != 0)
+        {
+            uint32_t& viewFlags = view->GetRenderState().m_viewFlags;
+            viewFlags = (viewFlags & ~kTransientViewFlags) | flags;
+        }
+    return done;
+}
+
+// ---- windows ----
 
 void CAppDocument::AddFrame(CChildFrame* frame)
 {
@@ -41,8 +178,55 @@ void CAppDocument::UpdateFrameTitles()
     for (CChildFrame* frame : m_frames)
     {
         frame->setWindowTitle(FrameTitle(frame) + QStringLiteral("[*]"));
-        frame->setWindowModified(m_modified);
+        frame->setWindowModified(IsModified());
     }
     if (m_changed)
         m_changed();
+}
+
+// ---- IDocumentHost ----
+
+void CAppDocument::UpdateView(CView* view, CView* sender, int32_t hint, CObject* object)
+{
+    if (auto* own = dynamic_cast<CTolvaneView*>(view))
+        own->OnUpdate(sender, hint, object);
+    else
+        IDocumentHost::UpdateView(view, sender, hint, object);
+}
+
+void CAppDocument::OnViewStateRestored(CView* view)
+{
+    if (auto* own = dynamic_cast<CTolvaneView*>(view))
+        own->OnViewStateRestored();
+}
+
+void CAppDocument::OnModifiedChanged(CUndoableDocument&, bool)
+{
+    UpdateFrameTitles();
+}
+
+std::optional<std::filesystem::path> CAppDocument::AskSavePath(const std::filesystem::path& current)
+{
+    QString suggested = FromPath(current);
+    if (suggested.isEmpty())
+        suggested = m_title + QStringLiteral(".mdl");
+    const std::optional<QString> chosen = m_chooseSavePath ? m_chooseSavePath(suggested) : std::nullopt;
+    if (!chosen || chosen->isEmpty())
+        return std::nullopt;
+    return ToPath(*chosen);
+}
+
+MessageAnswer CAppDocument::AskSaveChanges(const CUndoableDocument&)
+{
+    const QString text = QStringLiteral("Save changes to %1?").arg(m_title);
+    return Services().messages->Show(0, ToU16(text), MessageButtons::yesNoCancel);
+}
+
+std::unique_ptr<IGLContext> CAppDocument::CreateGLContext(int kind, void*)
+{
+    // Printing makes its own contexts when it comes; the screen context
+    // shares the views' lists.
+    if (kind != kScreenContext)
+        return nullptr;
+    return CQtGLContext::Create();
 }

@@ -4,6 +4,7 @@
 #include "app/GLView.h"
 #include "app/ProfileTable.h"
 #include "app/TolvaneSplitterWnd.h"
+#include "app/TolvaneView.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -36,6 +37,11 @@ CChildFrame::~CChildFrame()
 
 void CChildFrame::DetachDocument()
 {
+    // The views go later than the document; they must not reach it.
+    if (m_splitter)
+        for (CGLView* view : m_splitter->Views())
+            if (auto* own = qobject_cast<CTolvaneView*>(view))
+                own->DetachDocument();
     if (m_document)
         m_document->RemoveFrame(this);
     m_document = nullptr;
@@ -43,6 +49,8 @@ void CChildFrame::DetachDocument()
 
 CGLView* CChildFrame::CreateView(QWidget* parent)
 {
+    if (m_document)
+        return new CTolvaneView(m_document, parent);
     return new CGLView(parent);
 }
 
@@ -94,6 +102,12 @@ void CChildFrame::ApplyShowState(int32_t state)
 
 void CChildFrame::closeEvent(QCloseEvent* event)
 {
+    // The last window of a modified document asks whether to save it.
+    if (m_document && m_document->Frames().size() == 1 && !m_document->SaveModified())
+    {
+        event->ignore();
+        return;
+    }
     QMdiSubWindow::closeEvent(event);
     if (!event->isAccepted())
         return;

@@ -7,6 +7,10 @@
 #include "app/PlayerBar.h"
 #include "app/ProfileTable.h"
 #include "app/TolvaneToolBar.h"
+#include "app/TolvaneView.h"
+#include "framework/RenderState.h"
+#include "model/TolvaneDoc.h"
+#include "model/ViewStack.h"
 #include "resources/CommandIds.h"
 
 #include <QDockWidget>
@@ -53,6 +57,45 @@ void RegisterCommands(CCommandTable& table, CMainFrame& frame)
 {
     CMainFrame* f = &frame;
     auto hasDocument = [f] { return f->ActiveDocument() != nullptr; };
+    auto view3d = [f] { return qobject_cast<CTolvaneView*>(f->FindActiveView()); };
+    auto hasView = [view3d] { return view3d() != nullptr; };
+    using ViewAction = std::function<void(CTolvaneView&)>;
+    using ViewTest = std::function<bool(CTolvaneView&)>;
+    // A command of the active 3D view, enabled while there is one; with a
+    // test, checked when it holds.
+    auto onView = [view3d, hasView](int32_t id, ViewAction action, ViewTest checked = {}, int radioGroup = 0)
+    {
+        SCommand command = Built(
+            id,
+            [view3d, action]
+            {
+                if (CTolvaneView* view = view3d())
+                    action(*view);
+            },
+            hasView);
+        if (checked)
+            command.checker = [view3d, checked]
+            {
+                CTolvaneView* view = view3d();
+                return view && checked(*view);
+            };
+        command.radioGroup = radioGroup;
+        return command;
+    };
+    auto renderMode = [onView](int32_t id, uint32_t mode)
+    {
+        return onView(
+            id, [mode](CTolvaneView& view) { view.SetRenderMode(mode); },
+            [mode](CTolvaneView& view) { return view.GetRenderMode() == mode; }, renderModes);
+    };
+    auto viewFlag = [](uint32_t flag)
+    { return [flag](CTolvaneView& view) { return (view.GetRenderState().m_viewFlags & flag) != 0; }; };
+    auto interactionMode = [onView, viewFlag](int32_t id, uint32_t flag)
+    {
+        return onView(
+            id, [flag](CTolvaneView& view) { view.ToggleInteractionMode(flag); }, viewFlag(flag));
+    };
+    auto activeDocument = [f] { return f->ActiveDocument(); };
     auto barToggle = [&table, f](int32_t id, QWidget* (*bar)(CMainFrame*))
     {
         table.Add(Checked(
@@ -77,8 +120,10 @@ void RegisterCommands(CCommandTable& table, CMainFrame& frame)
         Built(Cmd::fileOpen, [f] { f->OnFileOpen(); }),
         Built(
             Cmd::fileClose, [f] { f->CloseDocument(f->ActiveDocument()); }, hasDocument),
-        Unbuilt(Cmd::fileSave),
-        Unbuilt(Cmd::fileSaveAs),
+        Built(
+            Cmd::fileSave, [f] { f->OnFileSave(); }, hasDocument),
+        Built(
+            Cmd::fileSaveAs, [f] { f->OnFileSaveAs(); }, hasDocument),
         Unbuilt(Cmd::mergeWith),
         Unbuilt(Cmd::properties),
         Unbuilt(Cmd::saveImageAs),
@@ -88,8 +133,30 @@ void RegisterCommands(CCommandTable& table, CMainFrame& frame)
         Built(Cmd::appExit, [f] { f->close(); }),
 
         // Edit
-        Unbuilt(Cmd::editUndo),
-        Unbuilt(Cmd::editRedo),
+        Built(
+            Cmd::editUndo,
+            [activeDocument]
+            {
+                if (CAppDocument* document = activeDocument())
+                    document->Undo();
+            },
+            [activeDocument]
+            {
+                CAppDocument* document = activeDocument();
+                return document && document->Doc().IsUndoEnabled();
+            }),
+        Built(
+            Cmd::editRedo,
+            [activeDocument]
+            {
+                if (CAppDocument* document = activeDocument())
+                    document->Redo();
+            },
+            [activeDocument]
+            {
+                CAppDocument* document = activeDocument();
+                return document && document->Doc().IsRedoEnabled();
+            }),
         Unbuilt(Cmd::editCut),
         Unbuilt(Cmd::editCopy),
         Unbuilt(Cmd::editPaste),
@@ -101,24 +168,56 @@ void RegisterCommands(CCommandTable& table, CMainFrame& frame)
         Unbuilt(Cmd::copyImage),
 
         // View
-        Unbuilt(Cmd::whiteRendering, renderModes),
-        Unbuilt(Cmd::flatRendering, renderModes),
-        Unbuilt(Cmd::semiRealRendering, renderModes),
-        Unbuilt(Cmd::realRendering, renderModes),
-        Unbuilt(Cmd::fastDrawing),
-        Unbuilt(Cmd::outlinedTransparent),
-        Unbuilt(Cmd::backgroundColour),
+        renderMode(Cmd::whiteRendering, CRenderState::kModeWhite),
+        renderMode(Cmd::flatRendering, CRenderState::kModeFlat),
+        renderMode(Cmd::semiRealRendering, CRenderState::kModeSemiReal),
+        renderMode(Cmd::realRendering, CRenderState::kModeReal),
+        onView(
+            Cmd::fastDrawing, [](CTolvaneView& view) { view.ToggleFastDrawing(); },
+            [](CTolvaneView& view) { return view.GetRenderState().m_fastDrawing != 0; }),
+        onView(
+            Cmd::outlinedTransparent, [](CTolvaneView& view) { view.ToggleOutlinedTransparent(); },
+            viewFlag(CRenderState::kOutlineTransparent)),
+        onView(
+            Cmd::backgroundColour, [](CTolvaneView& view) { view.ToggleBackground(); },
+            [](CTolvaneView& view) { return view.GetRenderState().m_showBackground != 0; }),
         Unbuilt(Cmd::chooseBackgroundColour),
         Unbuilt(Cmd::viewpoints),
-        Unbuilt(Cmd::defaultViewpoint),
-        Unbuilt(Cmd::initialViewpoint),
-        Unbuilt(Cmd::previousViewpoint),
-        Unbuilt(Cmd::nextViewpoint),
-        Unbuilt(Cmd::setDefaultViewpoint),
-        Unbuilt(Cmd::autoHideArrows),
-        Unbuilt(Cmd::engagements),
-        Unbuilt(Cmd::zoomIn),
-        Unbuilt(Cmd::zoomOut),
+        onView(Cmd::defaultViewpoint, [](CTolvaneView& view) { view.OnDefaultViewpoint(); }),
+        onView(Cmd::initialViewpoint, [](CTolvaneView& view) { view.ResetCamera(); }),
+        Built(
+            Cmd::previousViewpoint,
+            [view3d]
+            {
+                if (CTolvaneView* view = view3d())
+                    view->OnPreviousViewpoint();
+            },
+            [view3d]
+            {
+                CTolvaneView* view = view3d();
+                return view && view->GetViewStack().CanGoPrevious();
+            }),
+        Built(
+            Cmd::nextViewpoint,
+            [view3d]
+            {
+                if (CTolvaneView* view = view3d())
+                    view->OnNextViewpoint();
+            },
+            [view3d]
+            {
+                CTolvaneView* view = view3d();
+                return view && view->GetViewStack().CanGoNext();
+            }),
+        onView(Cmd::setDefaultViewpoint, [](CTolvaneView& view) { view.OnSetDefaultViewpoint(); }),
+        onView(
+            Cmd::autoHideArrows, [](CTolvaneView& view) { view.ToggleAutoHideArrows(); },
+            [](CTolvaneView& view) { return view.GetRenderState().m_autoHideArrows != 0; }),
+        onView(
+            Cmd::engagements, [](CTolvaneView& view) { view.ToggleEngagements(); },
+            [](CTolvaneView& view) { return view.GetRenderState().m_showEngagements != 0; }),
+        onView(Cmd::zoomIn, [](CTolvaneView& view) { view.ZoomByPercent(-1, false); }),
+        onView(Cmd::zoomOut, [](CTolvaneView& view) { view.ZoomByPercent(1, false); }),
 
         // Step player
         Unbuilt(Cmd::playerGoToBeginning),
@@ -175,9 +274,9 @@ void RegisterCommands(CCommandTable& table, CMainFrame& frame)
         Unbuilt(Cmd::selectInPartsList),
 
         // Window
-        Unbuilt(Cmd::zoomMode),
-        Unbuilt(Cmd::centreMode),
-        Unbuilt(Cmd::rotateSceneMode),
+        interactionMode(Cmd::zoomMode, CRenderState::kZoomMode),
+        interactionMode(Cmd::centreMode, CRenderState::kCentreMode),
+        interactionMode(Cmd::rotateSceneMode, CRenderState::kRotateSceneMode),
         Built(
             Cmd::newWindow, [f] { f->NewWindow(f->ActiveDocument()); }, hasDocument),
         Built(

@@ -122,6 +122,10 @@ bool CMainFrame::Create(DepthProbe colourDepth)
     RestoreWorkspace();
 
     qApp->installEventFilter(this);
+    // The first idle pass fills every bar.
+    g_modelBarDirty = true;
+    g_partsBarDirty = true;
+    g_motionBarDirty = true;
     m_created = true;
     RequestIdle();
     return true;
@@ -246,10 +250,18 @@ void CMainFrame::CreateStatusBar()
 
 CAppDocument* CMainFrame::NewDocument()
 {
-    auto document =
-        std::make_unique<CAppDocument>(TemplateField(1) + QString::number(++m_untitledCount), QString());
+    std::unique_ptr<CAppDocument> document =
+        CAppDocument::CreateNew(TemplateField(1) + QString::number(++m_untitledCount));
+    if (!document)
+        return nullptr;
+    return AddDocument(std::move(document));
+}
+
+CAppDocument* CMainFrame::AddDocument(std::unique_ptr<CAppDocument> document)
+{
     CAppDocument* raw = document.get();
     raw->SetChangedCallback([this] { UpdateTitle(); });
+    raw->SetSavePathChooser([this](const QString& suggested) { return AskSavePath(suggested); });
     m_documents.push_back(std::move(document));
     CreateChildFrame(raw);
     return raw;
@@ -274,12 +286,10 @@ CAppDocument* CMainFrame::OpenDocumentFile(const QString& path)
         RemoveRecentFile(canonical);
         return nullptr;
     }
-    // Reading the model from the file joins here once documents have content.
-    auto document = std::make_unique<CAppDocument>(info.fileName(), canonical);
-    CAppDocument* raw = document.get();
-    raw->SetChangedCallback([this] { UpdateTitle(); });
-    m_documents.push_back(std::move(document));
-    CreateChildFrame(raw);
+    std::unique_ptr<CAppDocument> document = CAppDocument::Open(canonical);
+    if (!document)
+        return nullptr;
+    CAppDocument* raw = AddDocument(std::move(document));
     AddRecentFile(canonical);
     return raw;
 }
@@ -343,8 +353,10 @@ void CMainFrame::OnChildFrameClosed(CChildFrame* frame)
 
 void CMainFrame::CloseDocument(CAppDocument* document)
 {
-    if (!document)
+    if (!document || !document->SaveModified())
         return;
+    // Asked once for the document, not again by each of its windows.
+    document->SetCloseConfirmed(true);
     std::vector<CChildFrame*> frames = document->Frames();
     for (CChildFrame* frame : frames)
         frame->close();
@@ -508,7 +520,7 @@ void CMainFrame::UpdateBars()
         m_wndModelBar->UpdateCombos();
         if (view)
             m_partsDrawnPane->setText(view->FormatPartsDrawn());
-        g_modelBarDirty = 0;
+        g_modelBarDirty = false;
     }
     // The panes refill themselves, and clear their flags, once they have
     // contents; until then only their enabling follows the active view.
@@ -601,11 +613,11 @@ void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window)
         m_currentFrame = frame;
     if (frame && frame->Document())
     {
-        g_modelBarDirty = 1;
-        g_motionBarDirty = 1;
+        g_modelBarDirty = true;
+        g_motionBarDirty = true;
         if (m_activeDocument != frame->Document())
         {
-            g_partsBarDirty = 1;
+            g_partsBarDirty = true;
             m_activeDocument = frame->Document();
         }
     }
@@ -642,10 +654,38 @@ void CMainFrame::FillWindowList(QMenu* menu, QAction* anchor)
 
 void CMainFrame::OnFileOpen()
 {
-    const QString filter = TemplateField(3) + QStringLiteral(";;") + tr("All Files (*)");
-    const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Open"), QString(), filter);
-    for (const QString& path : paths)
+    for (const QString& path : AskOpenPaths())
         OpenDocumentFile(path);
+}
+
+QStringList CMainFrame::AskOpenPaths()
+{
+    const QString filter = TemplateField(3) + QStringLiteral(";;") + tr("All Files (*)");
+    return QFileDialog::getOpenFileNames(this, tr("Open"), QString(), filter);
+}
+
+std::optional<QString> CMainFrame::AskSavePath(const QString& suggested)
+{
+    QFileDialog dialog(this, tr("Save As"), suggested, TemplateField(3));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(TemplateField(4).remove(QLatin1Char('.')));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
+void CMainFrame::OnFileSave()
+{
+    if (CAppDocument* document = ActiveDocument())
+        if (document->Save())
+            AddRecentFile(document->Path());
+}
+
+void CMainFrame::OnFileSaveAs()
+{
+    if (CAppDocument* document = ActiveDocument())
+        if (document->SaveAs())
+            AddRecentFile(document->Path());
 }
 
 QPrinter& CMainFrame::Printer()
@@ -695,6 +735,18 @@ void CMainFrame::OnGoToWebPage()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    // Every modified document is asked first; a cancel keeps them all open.
+    for (const auto& document : m_documents)
+    {
+        if (!document->SaveModified())
+        {
+            for (const auto& asked : m_documents)
+                asked->SetCloseConfirmed(false);
+            event->ignore();
+            return;
+        }
+        document->SetCloseConfirmed(true);
+    }
     for (CChildFrame* frame : ChildFrames())
         if (!frame->close())
         {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QDockWidget;
@@ -93,6 +94,11 @@ public:
 
     // Handlers of the frame's commands
     void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    // The file dialogs of Open and Save As; empty or none when cancelled.
+    virtual QStringList AskOpenPaths();
+    virtual std::optional<QString> AskSavePath(const QString& suggested);
     void OnFilePrintSetup();
     void OnAddPart();
     bool OnUpdateAddPart() const;
@@ -115,6 +121,7 @@ private:
     void CreateBars();
     void CreatePanes();
     void CreateStatusBar();
+    CAppDocument* AddDocument(std::unique_ptr<CAppDocument> document);
     CChildFrame* CreateChildFrame(CAppDocument* document);
     void OnChildFrameClosed(CChildFrame* frame);
     void OnSubWindowActivated(QMdiSubWindow* window);

@@ -12,6 +12,7 @@
 #include "app/TolvaneApp.h"
 #include "app/TolvaneSplitterWnd.h"
 #include "app/TolvaneToolBar.h"
+#include "model/TolvaneDoc.h"
 #include "platform/MemoryServices.h"
 #include "resources/CommandIds.h"
 #include "resources/StringTable.h"
@@ -439,10 +440,10 @@ private slots:
         QMenu* file = TopMenu(frame, QStringLiteral("&File"));
         CCommandTable& commands = frame.Commands();
         commands.Action(Cmd::fileClose)->setEnabled(false);
-        commands.Action(Cmd::fileSave)->setEnabled(true);
+        commands.Action(Cmd::mergeWith)->setEnabled(true);
         OpenMenu(file);
         QVERIFY(commands.Action(Cmd::fileClose)->isEnabled());
-        QVERIFY(!commands.Action(Cmd::fileSave)->isEnabled());
+        QVERIFY(!commands.Action(Cmd::mergeWith)->isEnabled());
         QVERIFY(commands.Action(Cmd::fileNew)->isEnabled());
         for (int32_t id : commands.UnbuiltIds())
             QVERIFY2(!commands.IsEnabled(id), qPrintable(QString::number(id)));
@@ -626,9 +627,13 @@ private:
     QString File(const QString& name)
     {
         const QString path = m_dir->filePath(name);
+        // An empty model, as a new document saves it.
+        CTolvaneDoc document;
+        document.OnNewDocument();
+        const std::vector<uint8_t> bytes = document.StoreFile();
         QFile file(path);
         file.open(QIODevice::WriteOnly);
-        file.write("model");
+        file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
         return QFileInfo(path).canonicalFilePath();
     }
 
