@@ -89,9 +89,9 @@ struct SOldFile
     size_t oldColourCount = 4;
 };
 
-std::vector<uint8_t> WriteOldFile(const SOldFile& spec)
+std::vector<uint8_t> WriteOldFile(const SOldFile& old)
 {
-    const int32_t v = spec.version;
+    const int32_t v = old.version;
     CBytes b;
     b.Int(v);
     if (v >= 14)
@@ -100,7 +100,7 @@ std::vector<uint8_t> WriteOldFile(const SOldFile& spec)
     {
         const char* texts[] = {"", "Title", "About it", "Ann", "Notes"};
         for (const char* text : texts)
-            spec.narrowTexts ? b.Narrow(text) : b.Wide(std::u16string(text, text + std::strlen(text)));
+            old.narrowTexts ? b.Narrow(text) : b.Wide(std::u16string(text, text + std::strlen(text)));
     }
     const uint32_t model = b.New("CModel");
     b.Count(2);
@@ -150,8 +150,8 @@ std::vector<uint8_t> WriteOldFile(const SOldFile& spec)
         b.Count(1).Wide(GetCatalogueText(3, 5)).Wide(u"34");
     else if (v >= 2)
     {
-        b.Count(uint16_t(spec.oldColourCount));
-        for (size_t i = 0; i < spec.oldColourCount; ++i)
+        b.Count(uint16_t(old.oldColourCount));
+        for (size_t i = 0; i < old.oldColourCount; ++i)
             b.Int(int32_t(0x10 + i));
     }
     if (v >= 11)

@@ -522,9 +522,9 @@ struct SLegacyModel
 };
 
 // The bytes a program of that file version wrote for such a model.
-std::vector<uint8_t> WriteLegacy(const SLegacyModel& spec)
+std::vector<uint8_t> WriteLegacy(const SLegacyModel& legacy)
 {
-    const int32_t v = spec.version;
+    const int32_t v = legacy.version;
     CArchive ar(CArchive::Mode::store, CArchive::Form::file);
     CLegacyRecord block("CBlock", [](CArchive& a) { a << std::u16string(u"Default"); });
     CLegacyRecord blocks("CBlocks",
@@ -533,7 +533,7 @@ std::vector<uint8_t> WriteLegacy(const SLegacyModel& spec)
                              a.WriteCount(1);
                              a.WriteObject(&block);
                          });
-    CLegacyRecord units("CUnits", [&](CArchive& a) { a.WriteCount(spec.units); });
+    CLegacyRecord units("CUnits", [&](CArchive& a) { a.WriteCount(legacy.units); });
     std::vector<std::unique_ptr<CLegacyRecord>> holes;
     std::vector<std::unique_ptr<CLegacyRecord>> parts;
     CLegacyRecord model("CModel",
@@ -542,35 +542,35 @@ std::vector<uint8_t> WriteLegacy(const SLegacyModel& spec)
                             a.WriteCount(uint32_t(parts.size()));
                             for (auto& part : parts)
                                 a.WriteObject(part.get());
-                            a.WriteObject(spec.withBlocks ? &blocks : nullptr);
+                            a.WriteObject(legacy.withBlocks ? &blocks : nullptr);
                             a.WriteObject(&units);
                             if (v >= 10)
-                                a << spec.nutType << spec.boltType;
+                                a << legacy.nutType << legacy.boltType;
                             if (v >= 9)
-                                WriteStringMap(a, spec.colourMap);
+                                WriteStringMap(a, legacy.colourMap);
                             else if (v >= 2)
                             {
-                                a.WriteCount(uint32_t(spec.oldColours.size()));
-                                for (uint32_t colour : spec.oldColours)
+                                a.WriteCount(uint32_t(legacy.oldColours.size()));
+                                for (uint32_t colour : legacy.oldColours)
                                     a << colour;
                             }
                             if (v >= 11)
                             {
-                                a << spec.allParts;
-                                if (spec.allParts == 0)
-                                    WriteStringMap(a, spec.quantities);
+                                a << legacy.allParts;
+                                if (legacy.allParts == 0)
+                                    WriteStringMap(a, legacy.quantities);
                             }
                             if (v >= 15)
-                                a.WriteCount(spec.engagements);
+                                a.WriteCount(legacy.engagements);
                             if (v >= 17)
                             {
-                                a.WriteCount(spec.motions);
+                                a.WriteCount(legacy.motions);
                                 a << 2.5f << int32_t(-1);
                             }
                         });
-    for (size_t i = 0; i < spec.parts.size(); ++i)
+    for (size_t i = 0; i < legacy.parts.size(); ++i)
     {
-        const SLegacyPart p = spec.parts[i];
+        const SLegacyPart p = legacy.parts[i];
         holes.push_back(std::make_unique<CLegacyRecord>("CHole",
                                                         [](CArchive& a)
                                                         {
@@ -579,7 +579,7 @@ std::vector<uint8_t> WriteLegacy(const SLegacyModel& spec)
                                                         }));
         CLegacyRecord* hole = holes.back().get();
         CLegacyRecord* previous = i > 0 ? parts.back().get() : nullptr;
-        const bool withBlocks = spec.withBlocks;
+        const bool withBlocks = legacy.withBlocks;
         parts.push_back(
             std::make_unique<CLegacyRecord>("C001",
                                             [&model, &block, hole, previous, v, p, i, withBlocks](CArchive& a)
@@ -633,12 +633,12 @@ TEST_F(ModelTest, FileVersionsGateThePartRecord)
     };
     for (const Case& c : cases)
     {
-        SLegacyModel spec;
-        spec.version = c.version;
-        spec.parts.resize(2);
-        spec.parts[1].linkToPrevious = true;
+        SLegacyModel legacy;
+        legacy.version = c.version;
+        legacy.parts.resize(2);
+        legacy.parts[1].linkToPrevious = true;
         std::unique_ptr<CModel> model;
-        ASSERT_NO_THROW(model = Load(WriteLegacy(spec), CArchive::Form::file, c.version)) << c.version;
+        ASSERT_NO_THROW(model = Load(WriteLegacy(legacy), CArchive::Form::file, c.version)) << c.version;
         ASSERT_EQ(model->GetPartCount(), 2u);
         CPart* part = model->GetParts().back().get();
         EXPECT_EQ(part->GetColour(), c.colour) << c.version;
@@ -672,15 +672,15 @@ TEST_F(ModelTest, FileVersionsGateTheModelRecord)
     };
     for (const Case& c : cases)
     {
-        SLegacyModel spec;
-        spec.version = c.version;
-        spec.parts.resize(1);
+        SLegacyModel legacy;
+        legacy.version = c.version;
+        legacy.parts.resize(1);
         // Old index 3 is index 10; the array starts 0, 1, 2, 10.
-        spec.oldColours = {0x01, 0x02, 0x03, 0x11};
-        spec.colourMap = {{keyOf3, u"34"}, {keyOf0, u" -1xyz"}};
-        spec.quantities = {{keyOf0, u"7"}};
+        legacy.oldColours = {0x01, 0x02, 0x03, 0x11};
+        legacy.colourMap = {{keyOf3, u"34"}, {keyOf0, u" -1xyz"}};
+        legacy.quantities = {{keyOf0, u"7"}};
         std::unique_ptr<CModel> model;
-        ASSERT_NO_THROW(model = Load(WriteLegacy(spec), CArchive::Form::file, c.version)) << c.version;
+        ASSERT_NO_THROW(model = Load(WriteLegacy(legacy), CArchive::Form::file, c.version)) << c.version;
         EXPECT_EQ(model->GetNutType(), c.kinds) << c.version;
         EXPECT_EQ(model->GetBoltType(), c.kinds) << c.version;
         const int32_t colour =
@@ -703,14 +703,14 @@ TEST_F(ModelTest, FileVersionsGateTheModelRecord)
 
 TEST_F(ModelTest, OldColourArrayLongerThanTheOldCatalogueFails)
 {
-    SLegacyModel spec;
-    spec.version = 8;
-    spec.oldColours.assign(kOldCatalogueSize, 0x00112233);
-    std::unique_ptr<CModel> model = Load(WriteLegacy(spec), CArchive::Form::file, 8);
+    SLegacyModel legacy;
+    legacy.version = 8;
+    legacy.oldColours.assign(kOldCatalogueSize, 0x00112233);
+    std::unique_ptr<CModel> model = Load(WriteLegacy(legacy), CArchive::Form::file, 8);
     EXPECT_EQ(model->GetColours()[size_t(g_oldCatalogueIndex[kOldCatalogueSize - 1])], 0x00112233);
 
-    spec.oldColours.push_back(0);
-    EXPECT_THROW(Load(WriteLegacy(spec), CArchive::Form::file, 8), CArchiveException);
+    legacy.oldColours.push_back(0);
+    EXPECT_THROW(Load(WriteLegacy(legacy), CArchive::Form::file, 8), CArchiveException);
 }
 
 TEST_F(ModelTest, UnitsEngagementsAndMotionsOnPartsThatAreDroppedGoToo)
@@ -764,11 +764,11 @@ TEST_F(ModelTest, DeletedPartLeavesNoUnitOrEngagementPointingAtIt)
 
 TEST_F(ModelTest, PartsThatNameNoModelAreDroppedOnLoading)
 {
-    SLegacyModel spec;
-    spec.parts.resize(3);
-    spec.parts[1].withModel = false;
-    spec.parts[2].linkToPrevious = true; // links to the dropped part
-    std::unique_ptr<CModel> model = Load(WriteLegacy(spec), CArchive::Form::file);
+    SLegacyModel legacy;
+    legacy.parts.resize(3);
+    legacy.parts[1].withModel = false;
+    legacy.parts[2].linkToPrevious = true; // links to the dropped part
+    std::unique_ptr<CModel> model = Load(WriteLegacy(legacy), CArchive::Form::file);
     ASSERT_EQ(model->GetPartCount(), 2u);
     for (const auto& part : model->GetParts())
     {
@@ -779,10 +779,10 @@ TEST_F(ModelTest, PartsThatNameNoModelAreDroppedOnLoading)
 
 TEST_F(ModelTest, LoadedModelWithoutBlocksGetsTheDefaultBlock)
 {
-    SLegacyModel spec;
-    spec.withBlocks = false;
-    spec.parts.resize(2);
-    std::unique_ptr<CModel> model = Load(WriteLegacy(spec), CArchive::Form::file);
+    SLegacyModel legacy;
+    legacy.withBlocks = false;
+    legacy.parts.resize(2);
+    std::unique_ptr<CModel> model = Load(WriteLegacy(legacy), CArchive::Form::file);
     ASSERT_EQ(model->GetBlockCount(), 1u);
     EXPECT_EQ(model->GetFirstBlock()->GetName(), u"Default");
     EXPECT_EQ(model->GetCurrentBlock(), model->GetFirstBlock());
