@@ -19,6 +19,8 @@
 #include "model/Unit.h"
 #include "platform/FileIO.h"
 
+#include "bench/BenchStrip.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -34,38 +36,6 @@ namespace
 {
 
 constexpr size_t kParts = 10000;
-
-class C001 : public CUnbendablePart
-{
-    TV_DECLARE_SERIAL(C001)
-
-public:
-    C001() = default;
-    explicit C001(CModel* model) : CUnbendablePart(model) { Init(model, 2); }
-    int GetCatalogueIndex() override { return 0; }
-    void PlaceHoles() override
-    {
-        for (size_t i = 0; i < m_holes.size(); ++i)
-            m_holes[i]->InitVirtual(this, CTriplet(0.5 * double(i), 0, 0), CTriplet(0, 0, 0), 0, 0.05, 0, 0);
-    }
-};
-TV_IMPLEMENT_SERIAL(C001, CUnbendablePart, kVersionableSchema)
-
-CPart* CreateStrip(CModel* model)
-{
-    return new C001(model);
-}
-
-void Register()
-{
-    static const bool done = []
-    {
-        RegisterCoreClasses();
-        return RegisterPartClass("C001", TV_RUNTIME_CLASS(C001), &CreateStrip);
-    }();
-    if (!done)
-        throw std::runtime_error("the test strip could not be registered");
-}
 
 // A view that only keeps a selection, as a window would.
 class CBenchView : public CView
@@ -120,7 +90,7 @@ struct SBenchDocument
 
     SBenchDocument()
     {
-        Register();
+        RegisterBenchStrip();
         doc = std::make_unique<CTolvaneDoc>();
         doc->OnNewDocument();
         CModel& model = *doc->GetModel();

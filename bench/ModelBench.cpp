@@ -11,6 +11,8 @@
 #include "model/PartClassTable.h"
 #include "platform/Archive.h"
 
+#include "bench/BenchStrip.h"
+
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -23,42 +25,9 @@
 namespace
 {
 
-// A strip as simple as a catalogue part gets: an index and two holes.
-class C001 : public CUnbendablePart
-{
-    TV_DECLARE_SERIAL(C001)
-
-public:
-    C001() = default;
-    explicit C001(CModel* model) : CUnbendablePart(model) { Init(model, 2); }
-    int GetCatalogueIndex() override { return 0; }
-    void PlaceHoles() override
-    {
-        for (size_t i = 0; i < m_holes.size(); ++i)
-            m_holes[i]->InitVirtual(this, CTriplet(0.5 * double(i), 0, 0), CTriplet(0, 0, 0), 0, 0.05, 0, 0);
-    }
-};
-TV_IMPLEMENT_SERIAL(C001, CUnbendablePart, kVersionableSchema)
-
-CPart* CreateStrip(CModel* model)
-{
-    return new C001(model);
-}
-
-void Register()
-{
-    static const bool done = []
-    {
-        RegisterCoreClasses();
-        return RegisterPartClass("C001", TV_RUNTIME_CLASS(C001), &CreateStrip);
-    }();
-    if (!done)
-        throw std::runtime_error("the test strip could not be registered");
-}
-
 void BM_CreateRegisterDelete(benchmark::State& state)
 {
-    Register();
+    RegisterBenchStrip();
     const size_t count = size_t(state.range(0));
     CModel model;
     std::vector<std::unique_ptr<CPart>> parts;
@@ -102,7 +71,7 @@ BENCHMARK(BM_AllocateBaseline)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillis
 
 std::unique_ptr<CModel> ModelOf(size_t count)
 {
-    Register();
+    RegisterBenchStrip();
     auto model = std::make_unique<CModel>();
     for (size_t i = 0; i < count; ++i)
         model->CreatePart(0, false).release()->AddToModel(model.get());
