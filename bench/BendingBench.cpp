@@ -4,11 +4,12 @@
 // after a change of the bends, beside its lower bound, drawing it once from
 // the list it already has, taken in turns in the same run.
 
+#include "bench/InTurns.h"
+
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -127,22 +128,8 @@ BENCHMARK(BM_DrawFromList)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_RebuildBesideDrawFromList(benchmark::State& state)
 {
     SScene& scene = Scene();
-    double rebuild = 0;
-    double draw = 0;
-    for (auto _ : state)
-    {
-        auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(scene.Rebuild());
-        auto middle = std::chrono::steady_clock::now();
-        scene.Frame();
-        auto end = std::chrono::steady_clock::now();
-        rebuild += std::chrono::duration<double, std::milli>(middle - start).count();
-        draw += std::chrono::duration<double, std::milli>(end - middle).count();
-    }
-    const double n = double(state.iterations());
-    state.counters["rebuild_ms"] = rebuild / n;
-    state.counters["list_ms"] = draw / n;
-    state.counters["ratio"] = draw > 0 ? rebuild / draw : 0;
+    TimeInTurns(
+        state, "rebuild", [&] { benchmark::DoNotOptimize(scene.Rebuild()); }, "list", [&] { scene.Frame(); });
 }
 BENCHMARK(BM_RebuildBesideDrawFromList)->Unit(benchmark::kMillisecond)->UseRealTime();
 

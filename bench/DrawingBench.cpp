@@ -3,12 +3,13 @@
 // lower bound, the same geometry called as one display list; the first frame,
 // which builds every list; and a pick, the selection pass over the model.
 
+#include "bench/InTurns.h"
+
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -261,22 +262,8 @@ BENCHMARK(BM_WarmFrameBound_OneList)->Unit(benchmark::kMillisecond)->UseRealTime
 void BM_WarmFrameBesideBound(benchmark::State& state)
 {
     SScene& scene = Scene();
-    double warm = 0;
-    double bound = 0;
-    for (auto _ : state)
-    {
-        auto start = std::chrono::steady_clock::now();
-        scene.Frame();
-        auto middle = std::chrono::steady_clock::now();
-        scene.BoundFrame();
-        auto end = std::chrono::steady_clock::now();
-        warm += std::chrono::duration<double, std::milli>(middle - start).count();
-        bound += std::chrono::duration<double, std::milli>(end - middle).count();
-    }
-    const double n = double(state.iterations());
-    state.counters["warm_ms"] = warm / n;
-    state.counters["bound_ms"] = bound / n;
-    state.counters["ratio"] = bound > 0 ? warm / bound : 0;
+    TimeInTurns(
+        state, "warm", [&] { scene.Frame(); }, "bound", [&] { scene.BoundFrame(); });
 }
 BENCHMARK(BM_WarmFrameBesideBound)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -299,23 +286,9 @@ void BM_Pick(benchmark::State& state)
     SScene& scene = Scene();
     scene.Frame();
     size_t hits = 0;
-    double pick = 0;
-    double frame = 0;
-    for (auto _ : state)
-    {
-        auto start = std::chrono::steady_clock::now();
-        hits = scene.Pick();
-        auto middle = std::chrono::steady_clock::now();
-        scene.Frame();
-        auto end = std::chrono::steady_clock::now();
-        pick += std::chrono::duration<double, std::milli>(middle - start).count();
-        frame += std::chrono::duration<double, std::milli>(end - middle).count();
-    }
-    const double n = double(state.iterations());
+    TimeInTurns(
+        state, "pick", [&] { hits = scene.Pick(); }, "frame", [&] { scene.Frame(); });
     state.counters["hits"] = double(hits);
-    state.counters["pick_ms"] = pick / n;
-    state.counters["frame_ms"] = frame / n;
-    state.counters["ratio"] = frame > 0 ? pick / frame : 0;
 }
 BENCHMARK(BM_Pick)->Unit(benchmark::kMillisecond)->UseRealTime();
 
