@@ -1,0 +1,12 @@
+#include "parts/RegisterAllParts.h"
+
+#include "framework/CoreClasses.h"
+
+void RegisterAllParts()
+{
+    RegisterCoreClasses();
+    RegisterStrips();
+    RegisterFlatPlates();
+    RegisterRods();
+    RegisterBoltsNutsWashers();
+}

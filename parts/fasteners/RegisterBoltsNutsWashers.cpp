@@ -1,0 +1,3 @@
+#include "parts/RegisterAllParts.h"
+
+void RegisterBoltsNutsWashers() {}
