@@ -1,0 +1,179 @@
+#include "tests/parts/support/FamilyChecks.h"
+
+#include "framework/Part.h"
+#include "framework/RenderState.h"
+#include "model/Model.h"
+#include "model/PartClassTable.h"
+#include "model/TolvaneDoc.h"
+#include "platform/Archive.h"
+#include "platform/MemoryServices.h"
+#include "tests/support/FakeView.h"
+
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+std::vector<uint8_t> Store(CModel& model, CArchive::Form form)
+{
+    CArchive out(CArchive::Mode::store, form);
+    out.WriteObject(&model);
+    return out.TakeBytes();
+}
+
+std::unique_ptr<CModel> Load(const std::vector<uint8_t>& bytes, CArchive::Form form)
+{
+    CArchive in(form, bytes.data(), bytes.size());
+    std::unique_ptr<CModel> copy(in.ReadOwnedAs<CModel>());
+    in.EndLoading();
+    return copy;
+}
+
+std::string Dump(const std::vector<uint8_t>& a, size_t at)
+{
+    std::string out;
+    for (size_t i = at >= 24 ? at - 24 : 0; i < a.size() && i < at + 16; ++i)
+    {
+        char text[4];
+        std::snprintf(text, sizeof text, " %02x", a[i]);
+        out += text;
+    }
+    return out;
+}
+
+std::string FirstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
+{
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    return " (sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) +
+           ", first difference at byte " + std::to_string(i) + ")" + Dump(a, i) + " /" + Dump(b, i);
+}
+
+// Pixels that are not the grey background.
+size_t DrawnPixels(const std::vector<uint8_t>& pixels)
+{
+    size_t drawn = 0;
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4)
+        drawn += pixels[i] != 128 || pixels[i + 1] != 128 || pixels[i + 2] != 128;
+    return drawn;
+}
+
+std::vector<uint8_t> ReadBack()
+{
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    std::vector<uint8_t> pixels(size_t(viewport[2]) * size_t(viewport[3]) * 4);
+    glReadPixels(0, 0, viewport[2], viewport[3], GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+void CheckDrawing(CModel& model, CTolvaneDoc& doc, CPart& part, int index)
+{
+    // Every part of these families fits in a cube round its origin of its
+    // bounding radius; small ones are blown up to a readable size.
+    const double r = std::clamp(part.GetBoundingRadius(), 0.3, 30.0) * 1.2;
+    for (uint32_t mode : {CRenderState::kModeFlat, CRenderState::kModeWhite, CRenderState::kModeReal,
+                          CRenderState::kModeSemiReal})
+    {
+        SCOPED_TRACE("render mode " + std::to_string(mode));
+        CFakeView view(&model, &doc);
+        CRenderState& state = view.GetRenderState();
+        state.m_viewFlags = (state.m_viewFlags & ~CRenderState::kRenderModeMask) | mode;
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-r, r, -r, r, -4 * r, 4 * r);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        // Oblique, so that flat parts and rods along z both show.
+        glRotated(-55, 1, 0, 0);
+        glRotated(30, 0, 0, 1);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glClearColor(0.5f, 0.5f, 0.5f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        model.Draw(&view);
+        glFinish();
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << "index " << index;
+        EXPECT_GT(DrawnPixels(ReadBack()), 0u) << "index " << index << " draws nothing";
+        // Each mode compiles its own lists; drop them so that the next mode
+        // and the next class start clean.
+        model.FlushDisplayLists();
+    }
+}
+
+void CheckRecordForms(CModel& model, int index)
+{
+    for (CArchive::Form form : {CArchive::Form::file, CArchive::Form::memory, CArchive::Form::clipboard})
+    {
+        SCOPED_TRACE("archive form " + std::to_string(int(form)));
+        const std::vector<uint8_t> first = Store(model, form);
+        std::unique_ptr<CModel> copy;
+        try
+        {
+            copy = Load(first, form);
+        }
+        catch (const CArchiveException& error)
+        {
+            ADD_FAILURE() << "index " << index << " does not read back: " << error.what();
+            continue;
+        }
+        ASSERT_NE(copy, nullptr) << "index " << index;
+        copy->BuildHoles();
+        ASSERT_EQ(copy->GetPartCount(), model.GetPartCount()) << "index " << index;
+        CPart* read = copy->GetParts().front().get();
+        CPart* original = model.GetParts().front().get();
+        EXPECT_EQ(read->GetCatalogueIndex(), index);
+        EXPECT_EQ(read->GetHoles().size(), original->GetHoles().size()) << "index " << index;
+        const std::vector<uint8_t> second = Store(*copy, form);
+        EXPECT_TRUE(second == first) << "index " << index << ": the record changes on its way back"
+                                     << FirstDifference(first, second);
+    }
+}
+
+} // namespace
+
+void CheckCatalogueClasses(std::span<const int> indices)
+{
+    SMemoryServices services;
+    services.Install();
+    services.random.Seed(3);
+    for (int index : indices)
+    {
+        SCOPED_TRACE("catalogue index " + std::to_string(index));
+        const SPartClass* entry = FindPartClassByIndex(index);
+        ASSERT_NE(entry, nullptr) << "index " << index << " has no factory class";
+        ASSERT_NE(entry->create, nullptr) << entry->name << " is not registered";
+
+        CTolvaneDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        CModel& model = *doc.GetModel();
+        {
+            std::unique_ptr<CPart> probe = model.CreatePart(index, true);
+            ASSERT_NE(probe, nullptr) << entry->name;
+            EXPECT_EQ(probe->GetCatalogueIndex(), index) << entry->name;
+            EXPECT_STREQ(probe->GetRuntimeClass()->m_className, entry->name);
+        }
+        std::unique_ptr<CPart> made = model.CreatePart(index, false);
+        ASSERT_NE(made, nullptr) << entry->name;
+        EXPECT_EQ(made->GetCatalogueIndex(), index) << entry->name;
+        EXPECT_STREQ(made->GetRuntimeClass()->m_className, entry->name);
+        CPart* part = made.release();
+        // As the desktop adds a part: into the model and its current block.
+        CFakeView adder(&model, &doc);
+        model.InsertPart(&adder, part);
+        ASSERT_TRUE(model.IsInPartList(part)) << entry->name;
+
+        CheckDrawing(model, doc, *part, index);
+        CheckRecordForms(model, index);
+    }
+    InstallServices({});
+}
