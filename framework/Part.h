@@ -415,6 +415,21 @@ protected:
     // rand() / 32767 / 15 - 1/30 in single precision: within about 1/30 of 0.
     static float DrawShade();
 
+    // ---- the display-list caches (the part's own, and a bendable part's
+    // second set for its bent shape) ----
+    // A new list for the draw state in the given set, registered with the
+    // document; 0 outside the table or when GL gives none.
+    int GenerateList(int32_t* lists, int drawState);
+    // Frees every list of the set (queued for the document's screen context
+    // while the model lives).
+    void FreeLists(int32_t* lists);
+    // With the part's frame and pick name pushed: calls the set's list of the
+    // draw state and answers 1, or opens it for compiling and answers 0 with
+    // the frame left pushed for EndDisplayList.
+    int CallOrOpenList(CRenderState& state, int32_t* lists, int drawState);
+    // Whether some part's list is being compiled now: GL compilations cannot nest.
+    static bool IsCompilingList();
+
     CModel* m_model = nullptr;
     int32_t m_attachmentMode = kFree;
     float m_matrix[16];

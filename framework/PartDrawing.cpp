@@ -204,24 +204,36 @@ int CPart::GetDisplayList(int drawState)
 
 int CPart::NewDisplayList(int drawState)
 {
+    return GenerateList(m_displayLists, drawState);
+}
+
+int CPart::GenerateList(int32_t* lists, int drawState)
+{
     if (drawState < 0 || drawState >= kDisplayListCount)
         return 0;
     const GLuint list = glGenLists(1);
-    m_displayLists[drawState] = int32_t(list);
+    lists[drawState] = int32_t(list);
     // The document records whose list it is, so that an undo restore can tell
     // whether a list id in a snapshot is still this part's.
     if (list != 0 && m_model)
         if (CDisplayListRegistry* registry = m_model->GetDisplayListRegistry())
             registry->Add(list, m_partId);
-    return m_displayLists[drawState];
+    return lists[drawState];
 }
 
 void CPart::Invalidate()
 {
+    FreeLists(m_displayLists);
+}
+
+void CPart::FreeLists(int32_t* lists)
+{
     // The lists belong to the document's screen context: the model frees them
     // there at its next draw, whatever context is current now.
     const bool queue = m_model && CModel::IsLive(m_model);
-    for (int32_t& list : m_displayLists)
+    for (int i = 0; i < kDisplayListCount; ++i)
+    {
+        int32_t& list = lists[i];
         if (list != 0)
         {
             if (queue)
@@ -234,12 +246,23 @@ void CPart::Invalidate()
                 glDeleteLists(GLuint(list), 1);
             list = 0;
         }
+    }
+}
+
+bool CPart::IsCompilingList()
+{
+    return g_openLists != 0;
 }
 
 int CPart::BeginCachedDraw(CRenderState& state)
 {
     if (IsHidden(&state))
         return 1;
+    return CallOrOpenList(state, m_displayLists, GetDrawState(state));
+}
+
+int CPart::CallOrOpenList(CRenderState& state, int32_t* lists, int drawState)
+{
     glPushMatrix();
     float matrix[16];
     glMultMatrixf(GetMatrix(matrix));
@@ -247,10 +270,10 @@ int CPart::BeginCachedDraw(CRenderState& state)
     glInitNames();
     glPushName(GLuint(m_partId));
 
-    const int drawState = GetDrawState(state);
-    if (const int list = GetDisplayList(drawState))
+    const int existing = drawState >= 0 && drawState < kDisplayListCount ? lists[drawState] : 0;
+    if (existing != 0)
     {
-        glCallList(GLuint(list));
+        glCallList(GLuint(existing));
         glPopMatrix();
         return 1;
     }
@@ -258,7 +281,7 @@ int CPart::BeginCachedDraw(CRenderState& state)
     // what the screen shows, and the list must serve the screen.
     int list = 0;
     if (g_openLists == 0 && !(state.m_viewFlags & CRenderState::kPicking))
-        list = NewDisplayList(drawState);
+        list = lists == m_displayLists ? NewDisplayList(drawState) : GenerateList(lists, drawState);
     if (list != 0)
     {
         glNewList(GLuint(list), GL_COMPILE_AND_EXECUTE);

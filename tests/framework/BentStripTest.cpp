@@ -272,3 +272,41 @@ TEST_F(BentStripTest, SavingLoadingAndUndoGiveTheSameBentStrip)
 }
 
 } // namespace
+
+namespace
+{
+
+// The flat shape is compiled once into the part's own list; the bent shape
+// goes into the second set and calls it for every segment. A bend change
+// frees both together.
+TEST_F(BentStripTest, TheBentShapeHasItsOwnListsThatCallTheFlatOne)
+{
+    CTolvaneDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    {
+        CJoinView view(doc.GetModel(), &doc);
+        BuildBentStrip(doc, view);
+        if (HasFatalFailure())
+            return;
+    }
+    const SShot bent = Shoot(*doc.GetModel(), &doc);
+    CTestBendStrip* strip = StripOf(*doc.GetModel());
+    ASSERT_NE(strip, nullptr);
+    CJoinView view(doc.GetModel(), &doc);
+    const int state = strip->GetDrawState(view.GetRenderState());
+    const int flat = strip->GetDisplayList(state);
+    const int shape = strip->GetBentDisplayList(state);
+    EXPECT_NE(flat, 0);
+    EXPECT_NE(shape, 0);
+    EXPECT_NE(flat, shape);
+    // Drawn again from the lists, the picture is the same.
+    ExpectSameShot(Shoot(*doc.GetModel(), &doc), bent, "drawn from the lists");
+    EXPECT_EQ(strip->GetBentDisplayList(state), shape);
+
+    SetEditBits(view, 0x100);
+    ASSERT_EQ(strip->RunBendCommand(1, -40, &view, nullptr), 1);
+    EXPECT_EQ(strip->GetDisplayList(state), 0);
+    EXPECT_EQ(strip->GetBentDisplayList(state), 0);
+}
+
+} // namespace
