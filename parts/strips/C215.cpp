@@ -1,0 +1,60 @@
+#include "parts/strips/StripCatalogue.h"
+
+#include "framework/Bend.h"
+#include "framework/Bends.h"
+#include "framework/SlaveBend.h"
+
+#include <memory>
+
+TV_IMPLEMENT_SERIAL(C215, CStrip, kVersionableSchema)
+
+// Seven holes although the length would give six: the centre hole comes on top.
+C215::C215(CModel* model) : CStrip(model)
+{
+    SetUpFromModel(model, 7);
+}
+
+int C215::GetCatalogueIndex()
+{
+    return 736;
+}
+
+double C215::GetLength()
+{
+    return 3.0625;
+}
+
+double C215::GetThickness()
+{
+    return 0.032;
+}
+
+double C215::GetWeight()
+{
+    return 5.0;
+}
+
+void C215::PlaceHoles()
+{
+    PlaceFormedSlottedHoles(*this);
+}
+
+CHole* C215::GetReferenceHole()
+{
+    return FirstHole(*this);
+}
+
+// Curved through 120 degrees: one bend at the centre whose turn is spread
+// over ten lines lying symmetrically about it.
+void C215::CreateDefaultBends()
+{
+    CStrip::CreateDefaultBends();
+    if (!m_bends)
+        return;
+    auto* bend = static_cast<CBend*>(m_bends->InsertSorted(
+        std::make_unique<CBend>(m_bends.get(), 0.0, 0.0, 180.0, 120.0, GetLength() / 10, 0.0)));
+    for (int line = -5; line <= 5; ++line)
+        if (line != 0)
+            m_bends->InsertSorted(std::make_unique<CSlaveBend>(bend, line));
+    bend->ChangeExtraLines(9 - bend->GetExtraLines());
+}
