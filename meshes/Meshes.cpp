@@ -1,37 +1,34 @@
 #include "meshes/Meshes.h"
 
 #include "framework/Mesh.h"
+#include "meshes/MeshTables.h"
+
+#include <iterator>
 
 namespace
 {
 
-// Placeholder until the generated tables exist: one triangle.
-const double kVertices[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
-const float kNormals[] = {0, 0, 1};
-const int32_t kCorners[] = {0, 0, 1, 0, 2, 0};
-
-const CMesh& Placeholder(CMesh::EUnit unit)
+template <size_t N> std::vector<CMesh::SGroup> Groups(const CMesh::SGroup (&groups)[N])
 {
-    static CMesh* meshes[4] = {};
-    CMesh*& mesh = meshes[int(unit)];
-    if (!mesh)
-        mesh = new CMesh({{kVertices, 3, kNormals, 1, kCorners, 1}}, unit);
-    return *mesh;
+    return {std::begin(groups), std::end(groups)};
 }
 
 } // namespace
 
 const CMesh& CrankHandleWithGripMesh()
 {
-    return Placeholder(CMesh::EUnit::centimetre);
+    static CMesh mesh(Groups(g_crankHandleWithGripGroups), CMesh::EUnit::centimetre);
+    return mesh;
 }
 
 const CMesh& DriftMesh()
 {
-    return Placeholder(CMesh::EUnit::centimetre);
+    static CMesh mesh(Groups(g_driftGroups), CMesh::EUnit::centimetre);
+    return mesh;
 }
 
 const CMesh& SelfLockNutMesh()
 {
-    return Placeholder(CMesh::EUnit::metre);
+    static CMesh mesh(Groups(g_selfLockNutGroups), CMesh::EUnit::metre);
+    return mesh;
 }

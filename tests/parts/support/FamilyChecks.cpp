@@ -93,6 +93,11 @@ void CheckDrawing(CModel& model, CTolvaneDoc& doc, CPart& part, int index)
         glOrtho(-r, r, -r, r, -4 * r, 4 * r);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
+        // A third of a pixel aside: a long thin rod along z would otherwise
+        // fall between two pixel columns and cover no pixel centre.
+        GLint viewport[4] = {};
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        glTranslated(2.0 * r / std::max(viewport[2], 1) / 3.0, 0, 0);
         // Oblique, so that flat parts and rods along z both show.
         glRotated(-55, 1, 0, 0);
         glRotated(30, 0, 0, 1);

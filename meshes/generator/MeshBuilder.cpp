@@ -1,0 +1,183 @@
+#include "MeshBuilder.h"
+
+#include <cmath>
+#include <stdexcept>
+
+SVec operator+(SVec a, SVec b)
+{
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+
+SVec operator-(SVec a, SVec b)
+{
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+
+SVec operator*(double s, SVec a)
+{
+    return {s * a.x, s * a.y, s * a.z};
+}
+
+double Dot(SVec a, SVec b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+SVec Cross(SVec a, SVec b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+SVec Normalised(SVec a)
+{
+    const double length = std::sqrt(Dot(a, a));
+    if (!(length > 0))
+        throw std::runtime_error("zero-length normal");
+    return (1 / length) * a;
+}
+
+int CMeshBuilder::Vertex(SVec p)
+{
+    // -0.0 and 0.0 are one point.
+    const auto key = std::make_tuple(p.x + 0.0, p.y + 0.0, p.z + 0.0);
+    const auto found = m_vertexIndex.find(key);
+    if (found != m_vertexIndex.end())
+        return found->second;
+    m_vertices.push_back(p);
+    return m_vertexIndex[key] = int(m_vertices.size() - 1);
+}
+
+int CMeshBuilder::Normal(SVec n)
+{
+    // Keyed as the table stores it, in single precision.
+    n = Normalised(n);
+    const auto key = std::make_tuple(float(n.x) + 0.0f, float(n.y) + 0.0f, float(n.z) + 0.0f);
+    const auto found = m_normalIndex.find(key);
+    if (found != m_normalIndex.end())
+        return found->second;
+    m_normals.push_back(n);
+    return m_normalIndex[key] = int(m_normals.size() - 1);
+}
+
+void CMeshBuilder::Triangle(int v0, int n0, int v1, int n1, int v2, int n2)
+{
+    const SVec face = Cross(m_vertices[size_t(v1)] - m_vertices[size_t(v0)],
+                            m_vertices[size_t(v2)] - m_vertices[size_t(v0)]);
+    const SVec corners = m_normals[size_t(n0)] + m_normals[size_t(n1)] + m_normals[size_t(n2)];
+    const double faceLength = std::sqrt(Dot(face, face));
+    const double agreement = faceLength > 0 ? Dot(face, corners) / faceLength / 3 : 0;
+    if (std::fabs(agreement) < 0.05)
+        throw std::runtime_error("triangle " + std::to_string(TriangleCount()) +
+                                 ": its face and normals do not agree");
+    if (agreement < 0)
+    {
+        std::swap(v1, v2);
+        std::swap(n1, n2);
+    }
+    m_corners.insert(m_corners.end(), {v0, n0, v1, n1, v2, n2});
+}
+
+SVec CMeshBuilder::RingPoint(const SRing& ring, int j, int n)
+{
+    if (ring.radius == 0)
+        return ring.centre;
+    const double angle = 2 * M_PI * (j % n) / n;
+    return ring.centre + ring.radius * (std::cos(angle) * ring.u + std::sin(angle) * ring.v);
+}
+
+void CMeshBuilder::Sweep(const std::vector<SRing>& rings, int n)
+{
+    auto normalAt = [n](const SRing& ring, int j, bool out)
+    {
+        const double angle = 2 * M_PI * (j % n) / n;
+        const SVec radial = std::cos(angle) * ring.u + std::sin(angle) * ring.v;
+        return out ? ring.normalOutRadial * radial + ring.normalOutAxial * ring.axis
+                   : ring.normalInRadial * radial + ring.normalInAxial * ring.axis;
+    };
+    for (size_t i = 0; i + 1 < rings.size(); ++i)
+    {
+        const SRing& a = rings[i];
+        const SRing& b = rings[i + 1];
+        for (int j = 0; j < n; ++j)
+        {
+            const int a0 = Vertex(RingPoint(a, j, n)), a1 = Vertex(RingPoint(a, j + 1, n));
+            const int b0 = Vertex(RingPoint(b, j, n)), b1 = Vertex(RingPoint(b, j + 1, n));
+            const int na0 = Normal(normalAt(a, j, true)), na1 = Normal(normalAt(a, j + 1, true));
+            const int nb0 = Normal(normalAt(b, j, false)), nb1 = Normal(normalAt(b, j + 1, false));
+            if (a.radius == 0)
+                Triangle(a0, na0, b0, nb0, b1, nb1);
+            else if (b.radius == 0)
+                Triangle(a0, na0, a1, na1, b0, nb0);
+            else
+            {
+                Triangle(a0, na0, a1, na1, b1, nb1);
+                Triangle(a0, na0, b1, nb1, b0, nb0);
+            }
+        }
+    }
+}
+
+std::vector<SRing> CMeshBuilder::LatheRings(SVec origin, SVec axis, SVec u, SVec v,
+                                            const std::vector<SProfilePoint>& profile)
+{
+    // The outward normal of segment k, as (radial, axial).
+    std::vector<std::pair<double, double>> segments;
+    for (size_t k = 0; k + 1 < profile.size(); ++k)
+    {
+        const double dr = profile[k + 1].radius - profile[k].radius;
+        const double dh = profile[k + 1].height - profile[k].height;
+        const double length = std::hypot(dr, dh);
+        if (!(length > 0))
+            throw std::runtime_error("a lathe profile repeats a point");
+        segments.emplace_back(dh / length, -dr / length);
+    }
+    std::vector<SRing> rings;
+    for (size_t k = 0; k < profile.size(); ++k)
+    {
+        const auto& before = k > 0 ? segments[k - 1] : segments[k];
+        const auto& after = k < segments.size() ? segments[k] : segments[k - 1];
+        SRing ring{origin + profile[k].height * axis,
+                   u,
+                   v,
+                   axis,
+                   profile[k].radius,
+                   before.first,
+                   before.second,
+                   after.first,
+                   after.second};
+        // A point on the axis has one normal: the axis, whichever way the
+        // surface leaves it.
+        if (profile[k].smooth || profile[k].radius == 0)
+        {
+            const double r = profile[k].radius == 0 ? 0 : (before.first + after.first) / 2;
+            const double a = profile[k].radius == 0 ? (k == 0 ? after.second : before.second)
+                                                    : (before.second + after.second) / 2;
+            ring.normalInRadial = ring.normalOutRadial = r;
+            ring.normalInAxial = ring.normalOutAxial = a;
+        }
+        rings.push_back(ring);
+    }
+    return rings;
+}
+
+std::string CMeshBuilder::CheckClosed() const
+{
+    std::map<std::pair<int, int>, int> edges;
+    for (size_t t = 0; t < m_corners.size(); t += 6)
+        for (int c = 0; c < 3; ++c)
+        {
+            const int from = m_corners[t + size_t(c) * 2];
+            const int to = m_corners[t + size_t((c + 1) % 3) * 2];
+            if (from == to)
+                return "triangle " + std::to_string(t / 6) + " is degenerate";
+            ++edges[{from, to}];
+        }
+    for (const auto& [edge, count] : edges)
+    {
+        const auto reverse = edges.find({edge.second, edge.first});
+        if (count != 1 || reverse == edges.end() || reverse->second != 1)
+            return "edge " + std::to_string(edge.first) + "-" + std::to_string(edge.second) +
+                   " is not met once each way";
+    }
+    return {};
+}
