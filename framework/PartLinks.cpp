@@ -199,12 +199,14 @@ std::unique_ptr<CPart> CPart::CreateGrubScrew(CModel* model)
 
 // ---- context menu ----
 
-void CPart::ShowContextMenu(CView* view, int, int)
+void CPart::ShowContextMenu(CView* view, int x, int y)
 {
     // The desktop shows the menu resource GetContextMenuId with the items
-    // CustomizeContextMenu appends; the core only has the view redrawn.
-    if (view)
-        view->Invalidate();
+    // CustomizeContextMenu appends.
+    if (!view)
+        return;
+    view->ShowContextMenu(GetContextMenuId(), this, x, y);
+    view->Invalidate();
 }
 
 void CPart::AppendCompanionItems(CContextMenu& menu, std::span<const int32_t> commandIds)

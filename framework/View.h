@@ -5,6 +5,7 @@
 class CDocumentLink;
 class CHole;
 class CModel;
+class CPart;
 class CRenderState;
 class CTriplet;
 class CUnit;
@@ -54,4 +55,8 @@ public:
     virtual bool IsMotionRunning() = 0;
     // Asks for a redraw.
     virtual void Invalidate(bool erase = false) = 0;
+    // Shows a context menu of the resources at a window point: a part's own
+    // menu, or with no part the multiple-selection or model menu. Views that
+    // show no menus ignore it.
+    virtual void ShowContextMenu(int32_t /*menuId*/, CPart* /*part*/, int /*x*/, int /*y*/) {}
 };

@@ -7,9 +7,13 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
 #include <list>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -210,6 +214,142 @@ public:
     bool DeleteSelected(CView* view);
     void UpdateAddPartUI(CView* view, CCmdUI* ui);
     void UpdateDeleteUI(CView* view, CCmdUI* ui);
+
+    // ---- commands on the selection (ModelCommands.cpp) ----
+    // Key flags of OnKeyDown: Shift and Ctrl as in mouse messages, Alt as the
+    // system-key bit of key messages.
+    static constexpr uint32_t kKeyShift = 0x0004;
+    static constexpr uint32_t kKeyControl = 0x0008;
+    static constexpr uint32_t kKeyAlt = 0x2000;
+
+    // With exactly one part selected, that part adds its nut or washer
+    // (a screw through AddPart, recording "Adding"); false otherwise.
+    bool AddNut(CView* view);
+    bool AddWasher(CView* view);
+    void UpdateAddNutUI(CView* view, CCmdUI* ui);
+    void UpdateAddWasherUI(CView* view, CCmdUI* ui);
+    // Moves the whole model so that the selection's pivot is at the origin;
+    // the document's viewpoints follow, and every view hears kHintModelMoved
+    // with a CMoveHint holding the pivot matrix, by which its camera follows
+    // (m_modelView times the matrix). No undo step.
+    bool Reposition(CView* view);
+    static constexpr int32_t kHintModelMoved = 1;
+    class CMoveHint : public CObject
+    {
+    public:
+        float m_matrix[16];
+    };
+    // Every selected part goes to the block; true when any part is selected.
+    bool MoveSelectedToBlock(CView* view, CBlock* block);
+    // selected 1: hides the selected parts (and deselects them); 0: hides
+    // the parts that are not selected.
+    void HideParts(CView* view, int selected);
+    // Every part hidden in the view is shown again and queued for redrawing.
+    void Unhide(CView* view);
+    // Turns the view's temporary unit, or the single selected part, by 180
+    // degrees, about local x and y in turn (one axis for the whole program).
+    // Records no step: the Invert command records "Moving" before it; the
+    // Alt+Left/Right keys record none.
+    bool FlipSelected(CView* view);
+    static int GetFlipAxis();
+    static void SetFlipAxis(int axis);
+    void UpdateInvertUI(CView* view, CCmdUI* ui);
+    void UpdateRotateUI(CView* view, CCmdUI* ui);
+    // The Move command: the single selected part shows its arrows and takes
+    // the mouse; BeginMove also serves a double-click.
+    bool Move(CView* view);
+    bool BeginMove(CView* view, uint32_t keyFlags, int x, int y);
+    void UpdateMoveUI(CView* view, CCmdUI* ui);
+    // Every selected part hooks (a screw threads every free hole it passes)
+    // or unhooks. No undo step.
+    void Hook(CView* view);
+    void Unhook(CView* view);
+    // Offers every free hole of the model to the screw.
+    void HookScrew(CPart* screw);
+    void UpdateHookUI(CView* view, CCmdUI* ui);
+    void UpdateSelectHookedUI(CView* view, CCmdUI* ui);
+    // Screws align the parts on them; records "Moving" itself and drops the
+    // step again when nothing was tightened.
+    bool Tighten(CView* view);
+    void UpdateTightenUI(CView* view, CCmdUI* ui);
+    void UpdateTwoSelectedUI(CView* view, CCmdUI* ui);
+
+    // ---- bending ----
+    // The first selected part shows the handles of every bend line.
+    void ShowBendHandles(CView* view);
+    // A default bend on the first selected part, current and with handles.
+    bool AddBend(CView* view);
+    // Records "Bending" itself (dropped again when the part refuses); the
+    // current bend goes.
+    bool RemoveCurrentBend(CView* view);
+    // Bend operation op (0 to 12) with its value on the first selected
+    // part; when it acts the view redraws and the document is modified and
+    // every view updated. Records no step (Soften/Sharpen: the view's).
+    bool RunBendCommand(int op, float value, CView* view);
+    // Record "Bending" themselves: the factory bends again, or none; then no
+    // current bend, no edit mode and no copy-bending target (the view drops
+    // its active handle). Invert Bending records no step.
+    bool ResetBending(CView* view);
+    bool FlattenSelected(CView* view);
+    bool InvertBending(CView* view);
+    // Flat lines every quarter inch with the middle one's handles, or the
+    // middle line's handles alone.
+    bool AddBendLines(CView* view);
+    bool EditMiddleBendLine(CView* view);
+    void UpdateInvertBendingUI(CView* view, CCmdUI* ui);
+    void UpdateAddBendUI(CView* view, CCmdUI* ui);
+    void UpdateRemoveBendUI(CView* view, CCmdUI* ui);
+    void UpdateSoftenBendUI(CView* view, CCmdUI* ui);
+    void UpdateSharpenBendUI(CView* view, CCmdUI* ui);
+    void UpdateResetBendingUI(CView* view, CCmdUI* ui);
+    void UpdateFlattenUI(CView* view, CCmdUI* ui);
+    void UpdateCopyBendingUI(CView* view, CCmdUI* ui);
+
+    // ---- transparency and enabling ----
+    // The selection becomes transparent when none of it is, and stops being
+    // so when any of it is; records its own unnamed step.
+    bool ToggleTransparent(CView* view);
+    void UpdateTransparentEnable(CView* view, CCmdUI* ui);
+    // 0 none, 1 all, 2 some of the selection transparent.
+    void UpdateTransparentCheck(CView* view, CCmdUI* ui);
+    // At least one part selected.
+    void UpdateSelectionUI(CView* view, CCmdUI* ui);
+    // The clipboard holds copied parts.
+    void UpdatePasteUI(CView* view, CCmdUI* ui);
+    void UpdateExtendSelectionUI(CView* view, CCmdUI* ui);
+
+    // ---- view input ----
+    // The single selected part's menu, else the view's menu 211 (several
+    // selected) or 215 (none), at the window point.
+    void ShowContextMenu(CView* view, int x, int y);
+    static constexpr int32_t kMultipleSelectionMenuId = 211;
+    static constexpr int32_t kModelMenuId = 215;
+    // The first selected part, then with Alt held the arrow and keypad moves
+    // of the selection (Shift 4x, Ctrl 1/8 the step; Windows virtual-key
+    // codes; a repeat of 0 counts as 1). Records no step; the moves mark the
+    // document modified and update the views.
+    bool OnKeyDown(uint32_t key, uint32_t repeat, uint32_t flags, CView* view);
+    // The single selected part's handles, else the view's current unit.
+    bool OnLButtonDown(CView* view, uint32_t keyFlags, int x, int y);
+    bool OnMouseMove(CView* view, uint32_t keyFlags, int x, int y);
+    bool OnLButtonUp(CView* view, uint32_t keyFlags, int x, int y);
+    // A selected part on one fixing moves one hole along its screw.
+    bool StepSelected(CView* view, bool up);
+    // The selected parts move along or turn about their local axis 0 to 2
+    // (inches, degrees); true when any moved.
+    bool TranslateSelected(CView* view, int axis, double distance);
+    bool RotateSelected(CView* view, double angle, int axis);
+
+    // ---- part list (ModelPartList.cpp) ----
+    // Per catalogue part in index order with a count: the kind-0 catalogue
+    // text (number TAB name) and the count. Top-level parts only.
+    void
+    FillPartListDialog(const std::function<void(const std::u16string& text, int32_t count)>& addLine) const;
+    // Grams.
+    double GetTotalWeight() const;
+    // Lines "number TAB count CR LF" in Windows-1252; false when writing failed.
+    bool ExportPartList(std::ostream& out) const;
+    bool ExportPartList(const std::filesystem::path& path) const;
 
     // ---- selection and drawing (ModelDrawing.cpp) ----
     // A view's step player: how many parts, counted from the oldest, are

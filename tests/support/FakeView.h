@@ -64,6 +64,18 @@ public:
     int GetChosenPartKind() override { return m_chosenPartKind; }
     bool IsMotionRunning() override { return m_motionRunning; }
     void Invalidate(bool) override { ++m_invalidations; }
+    void ShowContextMenu(int32_t menuId, CPart* part, int x, int y) override
+    {
+        m_contextMenus.push_back({menuId, part, x, y});
+    }
+
+    struct SContextMenu
+    {
+        int32_t menuId;
+        CPart* part;
+        int x;
+        int y;
+    };
 
     CRenderState m_state;
     CModel* m_model;
@@ -78,6 +90,7 @@ public:
     int m_chosenPartKind = -1;
     bool m_motionRunning = false;
     int m_invalidations = 0;
+    std::vector<SContextMenu> m_contextMenus;
     // Window point = model x, y times this scale (y down), unless null.
     double m_projectionScale = 100.0;
 };
