@@ -15,19 +15,19 @@ template <size_t N> std::vector<CMesh::SGroup> Groups(const CMesh::SGroup (&grou
 
 } // namespace
 
-const CMesh& CrankHandleWithGripMesh()
+CMesh& CrankHandleWithGripMesh()
 {
     static CMesh mesh(Groups(g_crankHandleWithGripGroups), CMesh::EUnit::centimetre);
     return mesh;
 }
 
-const CMesh& DriftMesh()
+CMesh& DriftMesh()
 {
     static CMesh mesh(Groups(g_driftGroups), CMesh::EUnit::centimetre);
     return mesh;
 }
 
-const CMesh& SelfLockNutMesh()
+CMesh& SelfLockNutMesh()
 {
     static CMesh mesh(Groups(g_selfLockNutGroups), CMesh::EUnit::metre);
     return mesh;

@@ -23,6 +23,12 @@ struct SPartClass
     PartCreator create;       // null until registered; sub-parts need none
 };
 
+// The creator of a part class with a constructor taking the model.
+template <class T> CPart* CreatePartOf(CModel* model)
+{
+    return new T(model);
+}
+
 // The factory class of a catalogue index, or null when the index has none.
 const SPartClass* FindPartClassByIndex(int index);
 const SPartClass* FindPartClassByName(std::string_view name);

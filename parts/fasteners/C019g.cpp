@@ -45,7 +45,7 @@ double C019g::GetWeight()
 
 void C019g::PlaceHoles()
 {
-    const_cast<CMesh&>(CrankHandleWithGripMesh()).PrepareEdgeFlags();
+    CrankHandleWithGripMesh().PrepareEdgeFlags();
 }
 
 int C019g::DrawGeometry(CRenderState& state)
@@ -54,7 +54,7 @@ int C019g::DrawGeometry(CRenderState& state)
     // The mesh's crank offset lies toward +x; the handle's toward -x.
     glRotated(180, 0, 0, 1);
     // The grip is the trailing group, drawn in the third colour.
-    const_cast<CMesh&>(CrankHandleWithGripMesh()).Draw(*this, state, 1, 1);
+    CrankHandleWithGripMesh().Draw(*this, state, 1, 1);
     glPopMatrix();
     return 1;
 }

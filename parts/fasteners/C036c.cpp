@@ -30,13 +30,13 @@ double C036c::GetWeight()
 void C036c::PlaceHoles()
 {
     // The mesh is built once for the program; drawing it needs its flags.
-    const_cast<CMesh&>(DriftMesh()).PrepareEdgeFlags();
+    DriftMesh().PrepareEdgeFlags();
 }
 
 int C036c::DrawGeometry(CRenderState& state)
 {
     glPushMatrix();
-    const_cast<CMesh&>(DriftMesh()).Draw(*this, state, 0, 1);
+    DriftMesh().Draw(*this, state, 0, 1);
     glPopMatrix();
     return 1;
 }

@@ -15,7 +15,7 @@ namespace
 // built on first use; the meshes themselves are not const objects.
 CMesh& Mesh()
 {
-    return const_cast<CMesh&>(SelfLockNutMesh());
+    return SelfLockNutMesh();
 }
 
 } // namespace

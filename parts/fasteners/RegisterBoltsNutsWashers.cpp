@@ -33,49 +33,39 @@
 #include "parts/fasteners/C544.h"
 #include "parts/fasteners/C545.h"
 
-namespace
-{
-
-template <class T> CPart* Make(CModel* model)
-{
-    return new T(model);
-}
-
-} // namespace
-
 // The family bases are not named by documents, so only the catalogue
 // classes are entered.
 void RegisterBoltsNutsWashers()
 {
-    RegisterPartClass("C037a", TV_RUNTIME_CLASS(C037a), &Make<C037a>);
-    RegisterPartClass("C037b", TV_RUNTIME_CLASS(C037b), &Make<C037b>);
-    RegisterPartClass("C037c", TV_RUNTIME_CLASS(C037c), &Make<C037c>);
-    RegisterPartClass("C037h", TV_RUNTIME_CLASS(C037h), &Make<C037h>);
-    RegisterPartClass("C038", TV_RUNTIME_CLASS(C038), &Make<C038>);
-    RegisterPartClass("C038a", TV_RUNTIME_CLASS(C038a), &Make<C038a>);
-    RegisterPartClass("C038b", TV_RUNTIME_CLASS(C038b), &Make<C038b>);
-    RegisterPartClass("C038d", TV_RUNTIME_CLASS(C038d), &Make<C038d>);
-    RegisterPartClass("C069", TV_RUNTIME_CLASS(C069), &Make<C069>);
-    RegisterPartClass("C069a", TV_RUNTIME_CLASS(C069a), &Make<C069a>);
-    RegisterPartClass("C069b", TV_RUNTIME_CLASS(C069b), &Make<C069b>);
-    RegisterPartClass("C069c", TV_RUNTIME_CLASS(C069c), &Make<C069c>);
-    RegisterPartClass("C111", TV_RUNTIME_CLASS(C111), &Make<C111>);
-    RegisterPartClass("C111a", TV_RUNTIME_CLASS(C111a), &Make<C111a>);
-    RegisterPartClass("C111b", TV_RUNTIME_CLASS(C111b), &Make<C111b>);
-    RegisterPartClass("C111c", TV_RUNTIME_CLASS(C111c), &Make<C111c>);
-    RegisterPartClass("C111d", TV_RUNTIME_CLASS(C111d), &Make<C111d>);
-    RegisterPartClass("C111e", TV_RUNTIME_CLASS(C111e), &Make<C111e>);
-    RegisterPartClass("C111f", TV_RUNTIME_CLASS(C111f), &Make<C111f>);
-    RegisterPartClass("C111g", TV_RUNTIME_CLASS(C111g), &Make<C111g>);
-    RegisterPartClass("C111h", TV_RUNTIME_CLASS(C111h), &Make<C111h>);
-    RegisterPartClass("C140z", TV_RUNTIME_CLASS(C140z), &Make<C140z>);
-    RegisterPartClass("C147b_A", TV_RUNTIME_CLASS(C147b_A), &Make<C147b_A>);
-    RegisterPartClass("C147d_A", TV_RUNTIME_CLASS(C147d_A), &Make<C147d_A>);
-    RegisterPartClass("C147f_A", TV_RUNTIME_CLASS(C147f_A), &Make<C147f_A>);
-    RegisterPartClass("C147g_A", TV_RUNTIME_CLASS(C147g_A), &Make<C147g_A>);
-    RegisterPartClass("C147h_A", TV_RUNTIME_CLASS(C147h_A), &Make<C147h_A>);
-    RegisterPartClass("C231", TV_RUNTIME_CLASS(C231), &Make<C231>);
-    RegisterPartClass("C543", TV_RUNTIME_CLASS(C543), &Make<C543>);
-    RegisterPartClass("C544", TV_RUNTIME_CLASS(C544), &Make<C544>);
-    RegisterPartClass("C545", TV_RUNTIME_CLASS(C545), &Make<C545>);
+    RegisterPartClass("C037a", TV_RUNTIME_CLASS(C037a), &CreatePartOf<C037a>);
+    RegisterPartClass("C037b", TV_RUNTIME_CLASS(C037b), &CreatePartOf<C037b>);
+    RegisterPartClass("C037c", TV_RUNTIME_CLASS(C037c), &CreatePartOf<C037c>);
+    RegisterPartClass("C037h", TV_RUNTIME_CLASS(C037h), &CreatePartOf<C037h>);
+    RegisterPartClass("C038", TV_RUNTIME_CLASS(C038), &CreatePartOf<C038>);
+    RegisterPartClass("C038a", TV_RUNTIME_CLASS(C038a), &CreatePartOf<C038a>);
+    RegisterPartClass("C038b", TV_RUNTIME_CLASS(C038b), &CreatePartOf<C038b>);
+    RegisterPartClass("C038d", TV_RUNTIME_CLASS(C038d), &CreatePartOf<C038d>);
+    RegisterPartClass("C069", TV_RUNTIME_CLASS(C069), &CreatePartOf<C069>);
+    RegisterPartClass("C069a", TV_RUNTIME_CLASS(C069a), &CreatePartOf<C069a>);
+    RegisterPartClass("C069b", TV_RUNTIME_CLASS(C069b), &CreatePartOf<C069b>);
+    RegisterPartClass("C069c", TV_RUNTIME_CLASS(C069c), &CreatePartOf<C069c>);
+    RegisterPartClass("C111", TV_RUNTIME_CLASS(C111), &CreatePartOf<C111>);
+    RegisterPartClass("C111a", TV_RUNTIME_CLASS(C111a), &CreatePartOf<C111a>);
+    RegisterPartClass("C111b", TV_RUNTIME_CLASS(C111b), &CreatePartOf<C111b>);
+    RegisterPartClass("C111c", TV_RUNTIME_CLASS(C111c), &CreatePartOf<C111c>);
+    RegisterPartClass("C111d", TV_RUNTIME_CLASS(C111d), &CreatePartOf<C111d>);
+    RegisterPartClass("C111e", TV_RUNTIME_CLASS(C111e), &CreatePartOf<C111e>);
+    RegisterPartClass("C111f", TV_RUNTIME_CLASS(C111f), &CreatePartOf<C111f>);
+    RegisterPartClass("C111g", TV_RUNTIME_CLASS(C111g), &CreatePartOf<C111g>);
+    RegisterPartClass("C111h", TV_RUNTIME_CLASS(C111h), &CreatePartOf<C111h>);
+    RegisterPartClass("C140z", TV_RUNTIME_CLASS(C140z), &CreatePartOf<C140z>);
+    RegisterPartClass("C147b_A", TV_RUNTIME_CLASS(C147b_A), &CreatePartOf<C147b_A>);
+    RegisterPartClass("C147d_A", TV_RUNTIME_CLASS(C147d_A), &CreatePartOf<C147d_A>);
+    RegisterPartClass("C147f_A", TV_RUNTIME_CLASS(C147f_A), &CreatePartOf<C147f_A>);
+    RegisterPartClass("C147g_A", TV_RUNTIME_CLASS(C147g_A), &CreatePartOf<C147g_A>);
+    RegisterPartClass("C147h_A", TV_RUNTIME_CLASS(C147h_A), &CreatePartOf<C147h_A>);
+    RegisterPartClass("C231", TV_RUNTIME_CLASS(C231), &CreatePartOf<C231>);
+    RegisterPartClass("C543", TV_RUNTIME_CLASS(C543), &CreatePartOf<C543>);
+    RegisterPartClass("C544", TV_RUNTIME_CLASS(C544), &CreatePartOf<C544>);
+    RegisterPartClass("C545", TV_RUNTIME_CLASS(C545), &CreatePartOf<C545>);
 }

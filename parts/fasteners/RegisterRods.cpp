@@ -3,17 +3,7 @@
 #include "model/PartClassTable.h"
 #include "parts/fasteners/Rod.h"
 
-namespace
-{
-
-template <class T> CPart* Create(CModel* model)
-{
-    return new T(model);
-}
-
-} // namespace
-
-#define TV_REGISTER_ROD(name) RegisterPartClass(#name, TV_RUNTIME_CLASS(name), &Create<name>)
+#define TV_REGISTER_ROD(name) RegisterPartClass(#name, TV_RUNTIME_CLASS(name), &CreatePartOf<name>)
 
 void RegisterRods()
 {

@@ -26,7 +26,7 @@ struct SExtent
 struct SMeshCase
 {
     const char* name;
-    const CMesh& (*mesh)();
+    CMesh& (*mesh)();
     CMesh::EUnit unit;
     std::vector<int> triangles; // the counts each group should be near
     // From the stored unit to inches in the part's frame, as its class draws it.

@@ -35,11 +35,6 @@ TOLVANE_TEST_SERIAL(CTestTyre, "C142c", CUnbendablePart)
 namespace
 {
 
-template <class T> CPart* Create(CModel* model)
-{
-    return new T(model);
-}
-
 } // namespace
 
 // ---- strip ----
@@ -211,12 +206,12 @@ int CTestTyre::MountOn(CPart* host)
 
 void RegisterTestParts()
 {
-    RegisterPartClass("C001", TV_RUNTIME_CLASS(CTestStrip), &Create<CTestStrip>);
-    RegisterPartClass("C037b", TV_RUNTIME_CLASS(CTestBolt), &Create<CTestBolt>);
-    RegisterPartClass("C037a", TV_RUNTIME_CLASS(CTestNut), &Create<CTestNut>);
-    RegisterPartClass("C038", TV_RUNTIME_CLASS(CTestWasher), &Create<CTestWasher>);
-    RegisterPartClass("C069a", TV_RUNTIME_CLASS(CTestGrubScrew), &Create<CTestGrubScrew>);
-    RegisterPartClass("C142c", TV_RUNTIME_CLASS(CTestTyre), &Create<CTestTyre>);
+    RegisterPartClass("C001", TV_RUNTIME_CLASS(CTestStrip), &CreatePartOf<CTestStrip>);
+    RegisterPartClass("C037b", TV_RUNTIME_CLASS(CTestBolt), &CreatePartOf<CTestBolt>);
+    RegisterPartClass("C037a", TV_RUNTIME_CLASS(CTestNut), &CreatePartOf<CTestNut>);
+    RegisterPartClass("C038", TV_RUNTIME_CLASS(CTestWasher), &CreatePartOf<CTestWasher>);
+    RegisterPartClass("C069a", TV_RUNTIME_CLASS(CTestGrubScrew), &CreatePartOf<CTestGrubScrew>);
+    RegisterPartClass("C142c", TV_RUNTIME_CLASS(CTestTyre), &CreatePartOf<CTestTyre>);
     CClassRegistry& registry = CClassRegistry::Instance();
     registry.Register(TV_RUNTIME_CLASS(CTestBossWheel));
     registry.Register(TV_RUNTIME_CLASS(CTestPulley));
