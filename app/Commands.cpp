@@ -43,6 +43,12 @@ SCommand Built(int32_t id, std::function<void()> handler, std::function<bool()> 
     return command;
 }
 
+SCommand WithChecker(SCommand command, std::function<bool()> checker)
+{
+    command.checker = std::move(checker);
+    return command;
+}
+
 SCommand Checked(int32_t id, std::function<void()> handler, std::function<bool()> checker, int radioGroup = 0)
 {
     SCommand command = Built(id, std::move(handler));
@@ -94,6 +100,23 @@ void RegisterCommands(CCommandTable& table, CMainFrame& frame)
     {
         return onView(
             id, [flag](CTolvaneView& view) { view.ToggleInteractionMode(flag); }, viewFlag(flag));
+    };
+    // A command of the active 3D view that a model update handler enables.
+    using ModelUpdate = void (CModel::*)(CView*, CCmdUI*);
+    auto onModel = [view3d](int32_t id, ViewAction action, ModelUpdate update)
+    {
+        return Built(
+            id,
+            [view3d, action]
+            {
+                if (CTolvaneView* view = view3d())
+                    action(*view);
+            },
+            [view3d, update]
+            {
+                CTolvaneView* view = view3d();
+                return view && view->AskModel(update).enabled;
+            });
     };
     auto activeDocument = [f] { return f->ActiveDocument(); };
     auto barToggle = [&table, f](int32_t id, QWidget* (*bar)(CMainFrame*))
@@ -160,11 +183,14 @@ void RegisterCommands(CCommandTable& table, CMainFrame& frame)
         Unbuilt(Cmd::editCut),
         Unbuilt(Cmd::editCopy),
         Unbuilt(Cmd::editPaste),
-        Unbuilt(Cmd::deletePart),
-        Unbuilt(Cmd::selectAll),
-        Unbuilt(Cmd::deselectAll),
-        Unbuilt(Cmd::invertSelection),
-        Unbuilt(Cmd::extendSelection),
+        onModel(
+            Cmd::deletePart, [](CTolvaneView& view) { view.OnDeletePart(); }, &CModel::UpdateDeleteUI),
+        onView(Cmd::selectAll, [](CTolvaneView& view) { view.OnSelectAll(); }),
+        onView(Cmd::deselectAll, [](CTolvaneView& view) { view.OnDeselectAll(); }),
+        onView(Cmd::invertSelection, [](CTolvaneView& view) { view.OnInvertSelection(); }),
+        onModel(
+            Cmd::extendSelection, [](CTolvaneView& view) { view.OnExtendSelection(); },
+            &CModel::UpdateExtendSelectionUI),
         Unbuilt(Cmd::copyImage),
 
         // View
@@ -234,44 +260,90 @@ void RegisterCommands(CCommandTable& table, CMainFrame& frame)
         // Model
         Built(
             Cmd::addPart, [f] { f->OnAddPart(); }, [f] { return f->OnUpdateAddPart(); }),
-        Unbuilt(Cmd::addNut),
-        Unbuilt(Cmd::addWasher),
+        onModel(
+            Cmd::addNut, [](CTolvaneView& view) { view.OnAddNut(); }, &CModel::UpdateAddNutUI),
+        onModel(
+            Cmd::addWasher, [](CTolvaneView& view) { view.OnAddWasher(); }, &CModel::UpdateAddWasherUI),
         Unbuilt(Cmd::partList),
-        Unbuilt(Cmd::reposition),
+        onView(Cmd::reposition, [](CTolvaneView& view) { view.OnReposition(); }),
         Unbuilt(Cmd::blocks),
         Unbuilt(Cmd::moveToBlock),
-        Unbuilt(Cmd::showAllBlocks),
+        onView(Cmd::showAllBlocks, [](CTolvaneView& view) { view.OnShowAllBlocks(); }),
         Unbuilt(Cmd::unit),
         Unbuilt(Cmd::colourSchemes),
         Unbuilt(Cmd::sets),
-        Unbuilt(Cmd::hideSelected),
-        Unbuilt(Cmd::hideUnselected),
-        Unbuilt(Cmd::unhide),
+        onModel(
+            Cmd::hideSelected, [](CTolvaneView& view) { view.OnHideParts(1); }, &CModel::UpdateSelectionUI),
+        onView(Cmd::hideUnselected, [](CTolvaneView& view) { view.OnHideParts(0); }),
+        onView(Cmd::unhide, [](CTolvaneView& view) { view.OnUnhide(); }),
         Unbuilt(Cmd::steps),
 
         // Part
-        Unbuilt(Cmd::rotate90),
-        Unbuilt(Cmd::rotate180),
-        Unbuilt(Cmd::invert),
-        Unbuilt(Cmd::move),
-        Unbuilt(Cmd::hook),
-        Unbuilt(Cmd::unhook),
-        Unbuilt(Cmd::selectHooked),
-        Unbuilt(Cmd::tighten),
+        onModel(
+            Cmd::rotate90, [](CTolvaneView& view) { view.OnRotate(90.0); }, &CModel::UpdateRotateUI),
+        onModel(
+            Cmd::rotate180, [](CTolvaneView& view) { view.OnRotate(180.0); }, &CModel::UpdateRotateUI),
+        onModel(
+            Cmd::invert, [](CTolvaneView& view) { view.OnInvert(); }, &CModel::UpdateInvertUI),
+        onModel(
+            Cmd::move, [](CTolvaneView& view) { view.OnMove(); }, &CModel::UpdateMoveUI),
+        onModel(
+            Cmd::hook, [](CTolvaneView& view) { view.OnHook(); }, &CModel::UpdateHookUI),
+        onModel(
+            Cmd::unhook, [](CTolvaneView& view) { view.OnUnhook(); }, &CModel::UpdateHookUI),
+        onModel(
+            Cmd::selectHooked, [](CTolvaneView& view) { view.OnSelectHooked(); },
+            &CModel::UpdateSelectHookedUI),
+        onModel(
+            Cmd::tighten, [](CTolvaneView& view) { view.OnTighten(); }, &CModel::UpdateTightenUI),
         Unbuilt(Cmd::link),
         Unbuilt(Cmd::engage),
-        Unbuilt(Cmd::editBending),
-        Unbuilt(Cmd::addBend),
-        Unbuilt(Cmd::removeBend),
-        Unbuilt(Cmd::softenBend),
-        Unbuilt(Cmd::sharpenBend),
-        Unbuilt(Cmd::resetBending),
-        Unbuilt(Cmd::flatten),
-        Unbuilt(Cmd::copyBending),
-        Unbuilt(Cmd::invertBending),
-        Unbuilt(Cmd::transparent),
+        onModel(
+            Cmd::editBending, [](CTolvaneView& view) { view.OnEditBending(); },
+            &CModel::UpdateInvertBendingUI),
+        onModel(
+            Cmd::addBend, [](CTolvaneView& view) { view.OnAddBend(); }, &CModel::UpdateAddBendUI),
+        onModel(
+            Cmd::removeBend, [](CTolvaneView& view) { view.OnRemoveBend(); }, &CModel::UpdateRemoveBendUI),
+        onModel(
+            Cmd::softenBend, [](CTolvaneView& view) { view.OnSoftenBend(true); },
+            &CModel::UpdateSoftenBendUI),
+        onModel(
+            Cmd::sharpenBend, [](CTolvaneView& view) { view.OnSoftenBend(false); },
+            &CModel::UpdateSharpenBendUI),
+        onModel(
+            Cmd::resetBending, [](CTolvaneView& view) { view.OnResetBending(); },
+            &CModel::UpdateResetBendingUI),
+        onModel(
+            Cmd::flatten, [](CTolvaneView& view) { view.OnFlatten(); }, &CModel::UpdateFlattenUI),
+        onModel(
+            Cmd::copyBending, [](CTolvaneView& view) { view.OnCopyBending(); }, &CModel::UpdateCopyBendingUI),
+        onModel(
+            Cmd::invertBending, [](CTolvaneView& view) { view.OnInvertBending(); },
+            &CModel::UpdateInvertBendingUI),
+        WithChecker(onModel(
+                        Cmd::transparent, [](CTolvaneView& view) { view.OnTransparent(); },
+                        &CModel::UpdateTransparentEnable),
+                    [view3d]
+                    {
+                        // Some of the selection transparent shows checked
+                        // too: choosing it then clears them all.
+                        CTolvaneView* view = view3d();
+                        return view && view->AskModel(&CModel::UpdateTransparentCheck).check != 0;
+                    }),
         Unbuilt(Cmd::colour),
-        Unbuilt(Cmd::selectInPartsList),
+        Built(
+            Cmd::selectInPartsList,
+            [view3d]
+            {
+                if (CTolvaneView* view = view3d())
+                    view->OnSelectInPartsList();
+            },
+            [view3d]
+            {
+                CTolvaneView* view = view3d();
+                return view && view->CanSelectInPartsList();
+            }),
 
         // Window
         interactionMode(Cmd::zoomMode, CRenderState::kZoomMode),

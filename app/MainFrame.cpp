@@ -4,17 +4,20 @@
 #include "app/AppDocument.h"
 #include "app/AppResources.h"
 #include "app/BarFlags.h"
+#include "app/CataloguePane.h"
 #include "app/ChildFrame.h"
 #include "app/CommandTable.h"
 #include "app/Commands.h"
 #include "app/GLView.h"
 #include "app/ModelBar.h"
+#include "app/PartThumbnails.h"
 #include "app/PlayerBar.h"
 #include "app/ProfileTable.h"
 #include "app/TolvaneSplitterWnd.h"
 #include "app/TolvaneToolBar.h"
 #include "app/VisualLook.h"
 #include "app/WindowsDlg.h"
+#include "framework/View.h"
 #include "platform/Services.h"
 #include "resources/CommandIds.h"
 #include "resources/StringTable.h"
@@ -74,6 +77,8 @@ CMainFrame::CMainFrame(QWidget* parent)
 CMainFrame::~CMainFrame()
 {
     m_created = false;
+    if (m_thumbnailTimer)
+        m_thumbnailTimer->stop();
     // The document windows go before the documents they point at.
     if (m_mdiArea)
         for (QMdiSubWindow* window : m_mdiArea->subWindowList())
@@ -195,13 +200,22 @@ void CMainFrame::CreateBars()
 
 void CMainFrame::CreatePanes()
 {
-    // The panes' contents come with the catalogue and the motion panel.
     m_wndPartsBar = new QDockWidget(LoadQString(Str::partsBarTitle), this);
     m_wndPartsBar->setObjectName(QStringLiteral("partsBar"));
-    auto* parts = new QWidget(m_wndPartsBar);
-    parts->setObjectName(QStringLiteral("partsPane"));
-    parts->setFocusPolicy(Qt::StrongFocus);
-    m_wndPartsBar->setWidget(parts);
+    m_wndPartsPane = new CResizableDlgBar([this] { return FindActiveView(); }, m_wndPartsBar);
+    m_wndPartsBar->setWidget(m_wndPartsPane);
+    connect(m_wndPartsPane, &CResizableDlgBar::RefreshNeeded, this, [this] { RequestIdle(); });
+    m_thumbnails = std::make_unique<CBitmapManager>(
+        [this]() -> CModel*
+        {
+            auto* view = dynamic_cast<CView*>(FindActiveView());
+            return view ? view->GetModel() : nullptr;
+        });
+    m_wndPartsPane->SetThumbnailManager(m_thumbnails.get());
+    m_thumbnailTimer = new QTimer(this);
+    m_thumbnailTimer->setSingleShot(true);
+    m_thumbnailTimer->setInterval(0);
+    connect(m_thumbnailTimer, &QTimer::timeout, this, &CMainFrame::RunThumbnailStep);
     addDockWidget(Qt::RightDockWidgetArea, m_wndPartsBar);
     resizeDocks({m_wndPartsBar}, {260}, Qt::Horizontal);
 
@@ -441,16 +455,25 @@ void CMainFrame::OpenRecentFile(int index)
 
 int CMainFrame::GetChosenPartKind() const
 {
-    return -1;
+    return m_wndPartsPane ? m_wndPartsPane->GetChosenPartKind() : -1;
 }
 
-void CMainFrame::ShowInPartsBar(int) {}
+void CMainFrame::ShowInPartsBar(int catalogueIndex)
+{
+    if (m_wndPartsPane && m_wndPartsPane->isVisible())
+        m_wndPartsPane->ShowInList(catalogueIndex);
+}
 
-void CMainFrame::InvalidateThumbnails() {}
+void CMainFrame::InvalidateThumbnails()
+{
+    if (m_thumbnails)
+        m_thumbnails->InvalidateColours();
+    RequestIdle();
+}
 
 int CMainFrame::AddChosenPart()
 {
-    return 0;
+    return m_wndPartsPane ? m_wndPartsPane->AddChosenPart() : 0;
 }
 
 void CMainFrame::OnAddPart()
@@ -488,6 +511,18 @@ void CMainFrame::ToggleBar(QWidget* bar)
 
 // Idle
 
+void CMainFrame::RunThumbnailStep()
+{
+    if (!m_thumbnails || !m_created)
+        return;
+    m_thumbnails->OnIdle();
+    m_wndPartsPane->RenderVisibleThumbnails(*m_thumbnails);
+    // Two per pass, and passes while any are left, so that the pictures
+    // come without the user having to stir the window.
+    if (m_thumbnails->HasPendingWork())
+        m_thumbnailTimer->start();
+}
+
 void CMainFrame::RequestIdle()
 {
     if (m_idlePending || !m_created)
@@ -504,6 +539,7 @@ void CMainFrame::RequestIdle()
 void CMainFrame::OnIdleUpdate()
 {
     UpdateBars();
+    RunThumbnailStep();
     for (QToolBar* bar : {static_cast<QToolBar*>(m_wndToolBar), static_cast<QToolBar*>(m_wndModelBar),
                           static_cast<QToolBar*>(m_wndPlayerBar)})
         m_commands->UpdateToolBar(bar);
@@ -522,8 +558,9 @@ void CMainFrame::UpdateBars()
             m_partsDrawnPane->setText(view->FormatPartsDrawn());
         g_modelBarDirty = false;
     }
-    // The panes refill themselves, and clear their flags, once they have
-    // contents; until then only their enabling follows the active view.
+    m_wndPartsPane->UpdatePane();
+    // The motion panel refills itself, and clears its flag, once it has
+    // contents; until then only its enabling follows the active view.
     m_wndMotionBar->widget()->setEnabled(view != nullptr);
 }
 
@@ -615,6 +652,8 @@ void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window)
     {
         g_modelBarDirty = true;
         g_motionBarDirty = true;
+        // Another document may have other colours.
+        InvalidateThumbnails();
         if (m_activeDocument != frame->Document())
         {
             g_partsBarDirty = true;

@@ -14,7 +14,10 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QPrinter;
+class QTimer;
 class CAppDocument;
+class CBitmapManager;
+class CResizableDlgBar;
 class CChildFrame;
 class CCommandTable;
 class CGLView;
@@ -70,6 +73,8 @@ public:
     CModelBar* ModelBar() const { return m_wndModelBar; }
     CPlayerBar* PlayerBar() const { return m_wndPlayerBar; }
     QDockWidget* PartsBar() const { return m_wndPartsBar; }
+    CResizableDlgBar* PartsPane() const { return m_wndPartsPane; }
+    CBitmapManager* Thumbnails() const { return m_thumbnails.get(); }
     QDockWidget* MotionBar() const { return m_wndMotionBar; }
     QLabel* MessagePane() const { return m_messagePane; }
     QLabel* PartPane() const { return m_partPane; }
@@ -120,6 +125,8 @@ protected:
 private:
     void CreateBars();
     void CreatePanes();
+    // The thumbnails' idle step; asks for further passes while some are left.
+    void RunThumbnailStep();
     void CreateStatusBar();
     CAppDocument* AddDocument(std::unique_ptr<CAppDocument> document);
     CChildFrame* CreateChildFrame(CAppDocument* document);
@@ -138,6 +145,9 @@ private:
     CModelBar* m_wndModelBar = nullptr;
     CPlayerBar* m_wndPlayerBar = nullptr;
     QDockWidget* m_wndPartsBar = nullptr;
+    CResizableDlgBar* m_wndPartsPane = nullptr;
+    std::unique_ptr<CBitmapManager> m_thumbnails;
+    QTimer* m_thumbnailTimer = nullptr;
     QDockWidget* m_wndMotionBar = nullptr;
     QLabel* m_messagePane = nullptr;
     QLabel* m_partPane = nullptr;

@@ -4,9 +4,11 @@
 #include "app/AppResources.h"
 #include "app/MainFrame.h"
 #include "app/ProfileTable.h"
+#include "framework/BendSelector.h"
 #include "framework/DrawErrors.h"
 #include "framework/Geometry.h"
 #include "framework/Part.h"
+#include "framework/SelectorOwner.h"
 #include "framework/Triplet.h"
 #include "model/Block.h"
 #include "model/Blocks.h"
@@ -23,6 +25,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLContext>
@@ -754,20 +757,72 @@ void CTolvaneView::DrawRubberBand()
 }
 
 // ---- mouse and keys ----
-// The camera tools; the model and the pick take their share of the input
-// before them once picking is in.
+// Input goes first to a grabbed bend handle, then to the model (the selected
+// part's handles and the view's unit), then to the view's camera and
+// selection tools.
+
+uint32_t CTolvaneView::MouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    uint32_t flags = 0;
+    if (buttons & Qt::LeftButton)
+        flags |= kMouseLeftButton;
+    if (buttons & Qt::RightButton)
+        flags |= kMouseRightButton;
+    if (buttons & Qt::MiddleButton)
+        flags |= kMouseMiddleButton;
+    if (modifiers & Qt::ShiftModifier)
+        flags |= kMouseShiftKey;
+    if (modifiers & Qt::ControlModifier)
+        flags |= kMouseControlKey;
+    return flags;
+}
+
+uint32_t CTolvaneView::KeyFlags(Qt::KeyboardModifiers modifiers)
+{
+    uint32_t flags = 0;
+    if (modifiers & Qt::ShiftModifier)
+        flags |= CModel::kKeyShift;
+    if (modifiers & Qt::ControlModifier)
+        flags |= CModel::kKeyControl;
+    if (modifiers & Qt::AltModifier)
+        flags |= CModel::kKeyAlt;
+    return flags;
+}
+
+void CTolvaneView::SetClock(CClock clock)
+{
+    m_clock = std::move(clock);
+}
+
+int64_t CTolvaneView::Now() const
+{
+    if (m_clock)
+        return m_clock();
+    static const QElapsedTimer steady = []
+    {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return steady.elapsed();
+}
 
 void CTolvaneView::mousePressEvent(QMouseEvent* event)
 {
     CGLView::mousePressEvent(event);
     const QPoint point = ToDevice(event->position());
+    const uint32_t keyFlags = MouseKeyFlags(event->buttons(), event->modifiers());
     const uint32_t flags = m_renderState.m_viewFlags;
+    CModel* model = GetModel();
     switch (event->button())
     {
     case Qt::LeftButton:
         m_dragged = false;
-        m_pressTime.start();
+        m_pressTime = Now();
         m_lastPoint = point;
+        // A handle of the selected part or of the current unit takes it.
+        if (model && model->OnLButtonDown(this, keyFlags, point.x(), point.y()))
+            break;
         if (flags & CRenderState::kZoomMode)
         {
             CaptureMouse();
@@ -799,12 +854,16 @@ void CTolvaneView::mousePressEvent(QMouseEvent* event)
         break;
     case Qt::RightButton:
         m_dragged = false;
-        m_pressTime.start();
+        m_pressTime = Now();
         m_lastPoint = point;
         m_rightBand = true;
         m_bandRect = {point.x(), point.y(), point.x(), point.y()};
         m_pressPoint = point;
         CaptureMouse();
+        // The part under the mouse is selected before its menu opens; with
+        // Ctrl the selection stays for the menu.
+        if (!(keyFlags & kMouseControlKey))
+            Pick(&point, keyFlags);
         break;
     case Qt::MiddleButton:
         setCursor(LoadCursor(CursorId::rotating));
@@ -818,12 +877,51 @@ void CTolvaneView::mousePressEvent(QMouseEvent* event)
     }
 }
 
+void CTolvaneView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // A quick second right or middle press is still a press.
+    if (event->button() != Qt::LeftButton)
+    {
+        mousePressEvent(event);
+        return;
+    }
+    const QPoint point = ToDevice(event->position());
+    if (CModel* model = GetModel())
+        model->BeginMove(this, MouseKeyFlags(event->buttons(), event->modifiers()), point.x(), point.y());
+    update();
+}
+
 void CTolvaneView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint point = ToDevice(event->position());
     const Qt::MouseButtons buttons = event->buttons();
-    if ((buttons & Qt::LeftButton) && (event->modifiers() & Qt::ShiftModifier))
+    const uint32_t keyFlags = MouseKeyFlags(buttons, event->modifiers());
+    if ((keyFlags & kMouseShiftKey) && (keyFlags & kMouseLeftButton))
         m_shiftDrag = true;
+
+    CBendSelector* active = CBendSelector::GetActiveHandle();
+    CBendSelector* angle = (keyFlags & kMouseControlKey) ? CBendSelector::GetBendAngleHandle() : nullptr;
+    if (active || angle)
+    {
+        CBendSelector* handle = ((keyFlags & kMouseLeftButton) && active) ? active : angle;
+        // Only a move that can bend records the step: a Ctrl move with no
+        // button down would leave an empty one behind.
+        if (handle && (keyFlags & kMouseLeftButton) && m_capture)
+        {
+            if (!m_dragged)
+            {
+                if (CDocumentLink* document = GetDocument())
+                    document->BeginUndoStep(kBendingStepId);
+                m_dragged = true;
+            }
+            handle->OnDrag(this, keyFlags, point.x(), point.y());
+        }
+        return;
+    }
+    CModel* model = GetModel();
+    if (model && model->OnMouseMove(this, keyFlags, point.x(), point.y()))
+        return;
+
     if (buttons & (Qt::LeftButton | Qt::RightButton))
         m_dragged = true;
     if (!m_capture || !(buttons & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)))
@@ -849,47 +947,85 @@ void CTolvaneView::mouseMoveEvent(QMouseEvent* event)
     }
 }
 
+void CTolvaneView::OnLeftRelease(const QPoint& point, uint32_t keyFlags)
+{
+    CBendSelector* angle = CBendSelector::GetBendAngleHandle();
+    if ((keyFlags & kMouseControlKey) && angle)
+    {
+        angle->OnButtonUp(this, keyFlags, point.x(), point.y());
+        return;
+    }
+    if (CBendSelector* active = CBendSelector::GetActiveHandle())
+    {
+        active->OnButtonUp(this, keyFlags, point.x(), point.y());
+        return;
+    }
+    CModel* model = GetModel();
+    if (model && model->OnLButtonUp(this, keyFlags, point.x(), point.y()))
+        return;
+
+    const uint32_t flags = m_renderState.m_viewFlags;
+    // However far the mouse went, a quick release is a click. The
+    // difference is unsigned: a clock that went back counts as a drag.
+    const bool click = !m_dragged || uint64_t(Now() - m_pressTime) <= uint64_t(kClickMilliseconds);
+    if (click)
+    {
+        m_bandRect = {};
+        Pick(&point, keyFlags);
+    }
+    else
+    {
+        m_bandRect = m_bandRect.Normalized();
+        if (flags & CRenderState::kZoomMode)
+        {
+            ReleaseMouse();
+            FoldBand(m_bandRect);
+            // One zoom rectangle, then the scene turns again.
+            ToggleInteractionMode(CRenderState::kRotateSceneMode);
+            PushCamera();
+        }
+        else if (flags & CRenderState::kRotateSceneMode)
+        {
+            update();
+            PushCamera();
+        }
+        else if (!m_bandRect.IsEmpty())
+            Pick(nullptr, keyFlags);
+    }
+    ReleaseMouse();
+    m_bandRect = {};
+    update();
+}
+
+void CTolvaneView::OnRightRelease(const QPoint& point, uint32_t keyFlags)
+{
+    m_rightBand = false;
+    ReleaseMouse();
+    m_bandRect = m_bandRect.Normalized();
+    if (!m_bandRect.IsEmpty())
+        Pick(nullptr, keyFlags);
+    m_bandRect = {};
+    update();
+    UpdateCursor();
+    // The menu opens here rather than at the press: its modal loop would
+    // eat the release and end a right-drag selection early. The menu may
+    // close the document, so nothing of the view is touched afterwards.
+    if (CModel* model = GetModel())
+        model->ShowContextMenu(this, point.x(), point.y());
+}
+
 void CTolvaneView::mouseReleaseEvent(QMouseEvent* event)
 {
-    const uint32_t flags = m_renderState.m_viewFlags;
+    const QPoint point = ToDevice(event->position());
+    const uint32_t keyFlags = MouseKeyFlags(event->buttons(), event->modifiers());
     switch (event->button())
     {
     case Qt::LeftButton:
-    {
-        const bool click =
-            !m_dragged || (m_pressTime.isValid() && m_pressTime.elapsed() <= kClickMilliseconds);
-        // A click picks at the point, a band without a mode selects by
-        // rectangle: both belong to the pick.
-        if (click)
-            m_bandRect = {};
-        else
-        {
-            m_bandRect = m_bandRect.Normalized();
-            if (flags & CRenderState::kZoomMode)
-            {
-                ReleaseMouse();
-                FoldBand(m_bandRect);
-                // One zoom rectangle, then the scene turns again.
-                ToggleInteractionMode(CRenderState::kRotateSceneMode);
-                PushCamera();
-            }
-            else if (flags & CRenderState::kRotateSceneMode)
-            {
-                update();
-                PushCamera();
-            }
-        }
-        ReleaseMouse();
-        m_bandRect = {};
-        update();
+        OnLeftRelease(point, keyFlags);
         break;
-    }
     case Qt::RightButton:
-        m_rightBand = false;
-        ReleaseMouse();
-        m_bandRect = {};
-        update();
-        break;
+        OnRightRelease(point, keyFlags);
+        return;
     case Qt::MiddleButton:
         ReleaseMouse();
         m_middleDrag = false;
@@ -902,6 +1038,20 @@ void CTolvaneView::mouseReleaseEvent(QMouseEvent* event)
     UpdateCursor();
 }
 
+void CTolvaneView::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The mouse's menu opens at the right-button release; the menu key's here.
+    event->accept();
+    if (event->reason() != QContextMenuEvent::Keyboard)
+        return;
+    CModel* model = GetModel();
+    if (!model)
+        return;
+    m_rightBand = false;
+    const QPoint point = ToDevice(event->pos());
+    model->ShowContextMenu(this, point.x(), point.y());
+}
+
 void CTolvaneView::wheelEvent(QWheelEvent* event)
 {
     // One notch forward zooms in by one percent; half a notch does nothing.
@@ -909,76 +1059,196 @@ void CTolvaneView::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
-void CTolvaneView::keyPressEvent(QKeyEvent* event)
+uint32_t CTolvaneView::VirtualKey(int key, Qt::KeyboardModifiers modifiers)
 {
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    const bool keypad = modifiers & Qt::KeypadModifier;
+    // The numeric keypad by its own numbers, whatever NumLock says: with
+    // NumLock off its digits arrive as cursor keys, but they still carry
+    // the keypad modifier, and the keypad steps of units and handles must
+    // not turn into the arrows' camera turns.
+    if (modifiers & Qt::KeypadModifier)
+    {
+        if (key >= Qt::Key_0 && key <= Qt::Key_9)
+            return 0x60 + uint32_t(key - Qt::Key_0);
+        switch (key)
+        {
+        case Qt::Key_Insert:
+            return 0x60;
+        case Qt::Key_End:
+            return 0x61;
+        case Qt::Key_Down:
+            return 0x62;
+        case Qt::Key_PageDown:
+            return 0x63;
+        case Qt::Key_Left:
+            return 0x64;
+        case Qt::Key_Clear:
+            return 0x65;
+        case Qt::Key_Right:
+            return 0x66;
+        case Qt::Key_Home:
+            return 0x67;
+        case Qt::Key_Up:
+            return 0x68;
+        case Qt::Key_PageUp:
+            return 0x69;
+        case Qt::Key_Asterisk:
+            return 0x6A;
+        case Qt::Key_Plus:
+            return 0x6B;
+        case Qt::Key_Comma:
+            return 0x6C;
+        case Qt::Key_Minus:
+            return 0x6D;
+        case Qt::Key_Period:
+        case Qt::Key_Delete:
+            return 0x6E;
+        case Qt::Key_Slash:
+            return 0x6F;
+        case Qt::Key_Enter:
+            return 0x0D;
+        default:
+            break;
+        }
+    }
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+        return uint32_t(key);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return 0x70 + uint32_t(key - Qt::Key_F1);
+    switch (key)
+    {
+    case Qt::Key_Backspace:
+        return 0x08;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return 0x09;
+    case Qt::Key_Clear:
+        return 0x0C;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 0x0D;
+    case Qt::Key_Shift:
+        return 0x10;
+    case Qt::Key_Control:
+        return 0x11;
+    case Qt::Key_Alt:
+        return 0x12;
+    case Qt::Key_Pause:
+        return 0x13;
+    case Qt::Key_Escape:
+        return 0x1B;
+    case Qt::Key_Space:
+        return 0x20;
+    case Qt::Key_PageUp:
+        return 0x21;
+    case Qt::Key_PageDown:
+        return 0x22;
+    case Qt::Key_End:
+        return 0x23;
+    case Qt::Key_Home:
+        return 0x24;
+    case Qt::Key_Left:
+        return 0x25;
+    case Qt::Key_Up:
+        return 0x26;
+    case Qt::Key_Right:
+        return 0x27;
+    case Qt::Key_Down:
+        return 0x28;
+    case Qt::Key_Print:
+        return 0x2C;
+    case Qt::Key_Insert:
+        return 0x2D;
+    case Qt::Key_Delete:
+        return 0x2E;
+    case Qt::Key_Menu:
+        return 0x5D;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return 0xBB;
+    case Qt::Key_Comma:
+        return 0xBC;
+    case Qt::Key_Minus:
+        return 0xBD;
+    case Qt::Key_Period:
+        return 0xBE;
+    default:
+        return 0;
+    }
+}
+
+bool CTolvaneView::CameraKey(int key, Qt::KeyboardModifiers modifiers)
+{
     const float f =
         ((modifiers & Qt::ShiftModifier) ? 4.0f : 1.0f) * ((modifiers & Qt::ControlModifier) ? 0.125f : 1.0f);
     CRenderState& state = m_renderState;
-    bool handled = true;
-    switch (event->key())
+    switch (VirtualKey(key, modifiers))
     {
-    case Qt::Key_Up:
+    case 0x26: // Up
         state.m_pendingRotX += 10 * f;
         break;
-    case Qt::Key_Down:
+    case 0x28: // Down
         state.m_pendingRotX -= 10 * f;
         break;
-    case Qt::Key_Left:
+    case 0x25: // Left
         state.m_pendingRotY += 10 * f;
         break;
-    case Qt::Key_Right:
+    case 0x27: // Right
         state.m_pendingRotY -= 10 * f;
         break;
-    case Qt::Key_PageUp:
+    case 0x21: // Page Up
         state.m_pendingRotZ += 10 * f;
         break;
-    case Qt::Key_PageDown:
+    case 0x22: // Page Down
         state.m_pendingRotZ -= 10 * f;
         break;
-    case Qt::Key_R:
+    case 0x68: // keypad 8
+        state.m_pendingMoveY += f;
+        break;
+    case 0x62: // keypad 2
+        state.m_pendingMoveY -= f;
+        break;
+    case 0x66: // keypad 6
+        state.m_pendingMoveX += f;
+        break;
+    case 0x64: // keypad 4
+        state.m_pendingMoveX -= f;
+        break;
+    case 'R':
         state.m_pendingRotY += 90;
         break;
-    case Qt::Key_I:
+    case 'I':
         state.m_pendingRotY += 180;
         break;
-    case Qt::Key_8:
-    case Qt::Key_2:
-    case Qt::Key_6:
-    case Qt::Key_4:
-        if (!keypad)
-        {
-            handled = false;
-            break;
-        }
-        if (event->key() == Qt::Key_8)
-            state.m_pendingMoveY += f;
-        else if (event->key() == Qt::Key_2)
-            state.m_pendingMoveY -= f;
-        else if (event->key() == Qt::Key_6)
-            state.m_pendingMoveX += f;
-        else
-            state.m_pendingMoveX -= f;
+    case 0x6B: // keypad +
+        ZoomByPercent(-1, false);
         break;
-    case Qt::Key_Plus:
-    case Qt::Key_Minus:
-        if (!keypad)
-        {
-            handled = false;
-            break;
-        }
-        ZoomByPercent(event->key() == Qt::Key_Plus ? -1 : 1, false);
+    case 0x6D: // keypad -
+        ZoomByPercent(1, false);
         break;
     default:
-        handled = false;
-        break;
+        return false;
     }
-    if (!handled)
+    update();
+    return true;
+}
+
+void CTolvaneView::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const uint32_t key = VirtualKey(event->key(), modifiers);
+    CModel* model = GetModel();
+    // The current unit and the first selected part before the camera.
+    if (key != 0 && model &&
+        model->OnKeyDown(key, uint32_t(std::max(event->count(), 1)), KeyFlags(modifiers), this))
     {
-        CGLView::keyPressEvent(event);
+        event->accept();
+        update();
         return;
     }
-    event->accept();
-    update();
+    if (CameraKey(event->key(), modifiers))
+    {
+        event->accept();
+        return;
+    }
+    CGLView::keyPressEvent(event);
 }

@@ -9,7 +9,10 @@
 #include <QElapsedTimer>
 #include <QPoint>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class CAppDocument;
 class CObject;
@@ -113,6 +116,59 @@ public:
     void OnPreviousViewpoint();
     void OnNextViewpoint();
 
+    // ---- view commands ----
+    // The menu and key commands of the view (ViewCommands.cpp): most pass the
+    // view to one model operation and redraw.
+    void OnDeletePart();
+    void OnSelectAll();
+    void OnDeselectAll();
+    void OnInvertSelection();
+    void OnExtendSelection();
+    void OnAddNut();
+    void OnAddWasher();
+    void OnReposition();
+    void OnShowAllBlocks();
+    // selected 1: Hide Selected Parts; 0: Hide Unselected Parts.
+    void OnHideParts(int selected);
+    void OnUnhide();
+    // Under "Moving": the temporary unit turns by -angle (a half turn either
+    // way is the same), else the single selected part by +angle about its z.
+    void OnRotate(double angle);
+    void OnInvert();
+    void OnMove();
+    void OnHook();
+    void OnUnhook();
+    void OnSelectHooked();
+    void OnTighten();
+    void OnEditBending();
+    void OnAddBend();
+    void OnRemoveBend();
+    // Soften Bend (one line more) or Sharpen Bend (one fewer), undoable.
+    void OnSoftenBend(bool soften);
+    void OnResetBending();
+    void OnFlatten();
+    // The next bendable part picked gives its bends to the selected part.
+    void OnCopyBending();
+    void OnInvertBending();
+    void OnTransparent();
+    void OnSelectInPartsList();
+    bool CanSelectInPartsList();
+    // An "Add Part No." item of a part's context menu.
+    void OnCompanionCommand(int32_t commandId);
+    // Sets one edit mode; the other edit bits go.
+    void SetEditMode(uint32_t mode);
+    // What a model update handler answers for this view: enabled unless it
+    // disables, and its check (0 off, 1 on, 2 some).
+    struct SCommandState
+    {
+        bool enabled = true;
+        int check = 0;
+    };
+    SCommandState AskModel(void (CModel::*update)(CView*, CCmdUI*));
+    // A context menu resource at a device-pixel point of the view; a single
+    // selected part adds its own items.
+    void ShowContextMenu(int32_t menuId, CPart* part, int x, int y) override;
+
     // ---- what the bars ask ----
     int PlayerStep() const override { return m_player.m_playerStep; }
     int PartCount() const override;
@@ -128,6 +184,33 @@ public:
     const SViewRect& GetBandRect() const { return m_bandRect; }
     CModel::SPlayerState& GetPlayerState() { return m_player; }
 
+    // ---- picking, mouse and keyboard ----
+    // Key flags of mouse input: the framework's button and key bits.
+    static constexpr uint32_t kMouseMiddleButton = 0x10;
+    // The undo step a drag of a bend handle records ("Bending").
+    static constexpr int32_t kBendingStepId = 260;
+    // The first selection buffer, in words; a pass that overflows it is
+    // drawn again into a larger one, up to kMaxPickBufferWords.
+    static constexpr size_t kPickBufferWords = 100000;
+    static constexpr size_t kMaxPickBufferWords = size_t(1) << 24;
+    using CClock = std::function<int64_t()>;
+
+    // An OpenGL selection pass at a window point (device pixels, y down),
+    // or over the band when point is null; the hits, nearest first, go to
+    // the clicked object's edit mode or to the model's selection. True when
+    // anything was hit.
+    bool Pick(const QPoint* point, uint32_t keyFlags);
+    // Milliseconds of a monotonic clock: the click rule reads it. Tests set
+    // their own; an empty function restores the steady clock.
+    void SetClock(CClock clock);
+    void SetPickBufferWords(size_t words) { m_pickBufferWords = std::max<size_t>(words, 1); }
+    // The key numbering the model's key handling knows (0x25 to 0x28 the
+    // arrows, 0x60 to 0x6F the numeric keypad, letters and digits as their
+    // capitals); 0 for keys it has no number for.
+    static uint32_t VirtualKey(int key, Qt::KeyboardModifiers modifiers);
+    static uint32_t MouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    static uint32_t KeyFlags(Qt::KeyboardModifiers modifiers);
+
 protected:
     void RenderScene() override;
     // Completes the projection loaded from the stored zoom and pan with the
@@ -140,6 +223,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // ---- picking, mouse and keyboard ----
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Menus open at the right-button release, not here.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     const CModel* Model() const;
@@ -163,7 +250,7 @@ private:
     SViewRect m_bandRect;
     QPoint m_pressPoint;
     QPoint m_lastPoint;
-    QElapsedTimer m_pressTime;
+    int64_t m_pressTime = 0;
     CUnit* m_currentUnit = nullptr;
     std::unique_ptr<CUnit> m_tempUnit;
     CHole* m_pivotHole = nullptr;
@@ -172,4 +259,15 @@ private:
     double m_insertionDepth = 0.981;
     bool m_motionRunning = false;
     bool m_capture = false;
+
+    // ---- picking, mouse and keyboard ----
+    int64_t Now() const;
+    void OnLeftRelease(const QPoint& point, uint32_t keyFlags);
+    void OnRightRelease(const QPoint& point, uint32_t keyFlags);
+    // The selection records of one pass over the model; the hit count is
+    // negative when even the largest buffer overflowed.
+    int DrawForPick(const QPoint* point, std::vector<uint32_t>& buffer);
+    bool CameraKey(int key, Qt::KeyboardModifiers modifiers);
+    CClock m_clock;
+    size_t m_pickBufferWords = kPickBufferWords;
 };

@@ -264,14 +264,25 @@ constexpr SMenuItem kBendablePartMenu[] = {
     kEnd,
 };
 
+// What acts on several parts at once: the commands that every selected part
+// answers, and those made for two. Select in Parts List shows one part only.
 constexpr SMenuItem kMultipleSelectionMenu[] = {
     Popup(u"Multiple Selection"),
     TOLVANE_CONTEXT_EDIT(u"Deselect A&ll", u"&Extend Selection"),
+    Item(Cmd::hook, u"&Hook"),
+    Item(Cmd::unhook, u"Unhoo&k"),
+    Item(Cmd::selectHooked, u"Select H&ooked Parts"),
+    Item(Cmd::tighten, u"&Tighten"),
+    kSeparator,
     Item(Cmd::moveToBlock, u"&Move to Block..."),
     Item(Cmd::link, u"Li&nk..."),
     Item(Cmd::engage, u"En&gage..."),
     kSeparator,
-    TOLVANE_CONTEXT_TAIL,
+    Item(Cmd::hideSelected, u"Hide &Selected Parts"),
+    Item(Cmd::hideUnselected, u"Hide U&nselected Parts"),
+    kSeparator,
+    Item(Cmd::transparent, u"Transparent (&x)"),
+    Item(Cmd::colour, u"C&olour..."),
     kEnd,
 };
 

@@ -1,0 +1,414 @@
+#include "app/TolvaneView.h"
+
+#include "app/AppDocument.h"
+#include "app/ContextMenus.h"
+#include "app/MainFrame.h"
+#include "framework/CmdUI.h"
+#include "framework/Part.h"
+#include "model/TolvaneDoc.h"
+#include "model/Unit.h"
+#include "resources/StringTable.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QPointer>
+
+namespace
+{
+
+// Edit modes the commands set.
+constexpr uint32_t kEditBendingMode = 0x20;
+constexpr uint32_t kAddBendMode = 0x100;
+
+// Records what a model update handler says of a command. A handler that says
+// nothing leaves the command enabled, as a command with a handler is.
+class CRecordingCmdUI : public CCmdUI
+{
+public:
+    void Enable(bool enable) override { m_enabled = enable; }
+    void SetCheck(int check) override { m_check = check; }
+
+    bool m_enabled = true;
+    int m_check = 0;
+};
+
+// The wait cursor for a command that may walk the whole model.
+class CWaitCursor
+{
+public:
+    CWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CWaitCursor() { QApplication::restoreOverrideCursor(); }
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+};
+
+} // namespace
+
+CTolvaneView::SCommandState CTolvaneView::AskModel(void (CModel::*update)(CView*, CCmdUI*))
+{
+    CModel* model = GetModel();
+    if (!model)
+        return {false, 0};
+    CRecordingCmdUI ui;
+    (model->*update)(this, &ui);
+    return {ui.m_enabled, ui.m_check};
+}
+
+void CTolvaneView::SetEditMode(uint32_t mode)
+{
+    uint32_t& flags = m_renderState.m_viewFlags;
+    flags = (flags & ~CRenderState::kEditModeMask) | (mode & CRenderState::kEditModeMask);
+}
+
+namespace
+{
+
+// A change of the document's parts: the document is modified and, with
+// others, every other view redraws as well.
+void Modified(CTolvaneView& view, bool updateOthers)
+{
+    CTolvaneDoc* document = view.Document();
+    if (!document)
+        return;
+    document->SetModifiedFlag(true);
+    if (updateOthers)
+        document->UpdateAllViews(&view, CDocumentLink::kHintNone, nullptr);
+}
+
+// Starts an undo step before a change; false without a document.
+bool BeginStep(CTolvaneView& view, int32_t nameId)
+{
+    CTolvaneDoc* document = view.Document();
+    if (!document)
+        return false;
+    document->BeginUndoStep(nameId);
+    return true;
+}
+
+// A step that turned out to change nothing is not left for Undo to show.
+void DropStep(CTolvaneView& view)
+{
+    if (CTolvaneDoc* document = view.Document())
+        document->DropLastBlock();
+}
+
+} // namespace
+
+// ---- edit ----
+
+void CTolvaneView::OnDeletePart()
+{
+    if (CModel* model = GetModel(); model && model->DeleteSelected(this))
+        update();
+}
+
+void CTolvaneView::OnSelectAll()
+{
+    if (CModel* model = GetModel())
+    {
+        model->SelectAll(this);
+        update();
+    }
+}
+
+void CTolvaneView::OnDeselectAll()
+{
+    if (CModel* model = GetModel())
+    {
+        model->DeselectAll(this);
+        update();
+    }
+}
+
+void CTolvaneView::OnInvertSelection()
+{
+    if (CModel* model = GetModel())
+    {
+        model->InvertSelection(this);
+        update();
+    }
+}
+
+void CTolvaneView::OnExtendSelection()
+{
+    if (CModel* model = GetModel())
+    {
+        model->ExtendSelection(this);
+        update();
+    }
+}
+
+// ---- model ----
+
+void CTolvaneView::OnAddNut()
+{
+    CModel* model = GetModel();
+    if (model && model->AddNut(this))
+    {
+        update();
+        Modified(*this, false);
+    }
+}
+
+void CTolvaneView::OnAddWasher()
+{
+    CModel* model = GetModel();
+    if (model && model->AddWasher(this))
+    {
+        update();
+        Modified(*this, false);
+    }
+}
+
+void CTolvaneView::OnReposition()
+{
+    // The views follow the move through the model's own update.
+    CModel* model = GetModel();
+    if (model && model->Reposition(this))
+        Modified(*this, false);
+}
+
+void CTolvaneView::OnShowAllBlocks()
+{
+    if (CModel* model = GetModel())
+    {
+        model->ShowAllBlocks(this);
+        update();
+    }
+}
+
+void CTolvaneView::OnHideParts(int selected)
+{
+    if (CModel* model = GetModel())
+    {
+        model->HideParts(this, selected);
+        update();
+    }
+}
+
+void CTolvaneView::OnUnhide()
+{
+    if (CModel* model = GetModel())
+    {
+        model->Unhide(this);
+        update();
+    }
+}
+
+// ---- part ----
+
+void CTolvaneView::OnRotate(double angle)
+{
+    CModel* model = GetModel();
+    if (!model || !BeginStep(*this, Str::undoMoving))
+        return;
+    bool moved = false;
+    if (CUnit* unit = GetTemporaryUnit())
+        moved = unit->Move(this, CUnit::kRotation, angle == 180.0 ? 180.0 : -angle, 2);
+    else if (CPart* part = model->GetFirstSelected(this))
+        moved = part->Rotate(this, angle, 2, nullptr, nullptr) != 0;
+    if (!moved)
+    {
+        DropStep(*this);
+        return;
+    }
+    update();
+    // The parts moved: the file must be saved again, and the other views
+    // show the new place.
+    Modified(*this, true);
+}
+
+void CTolvaneView::OnInvert()
+{
+    CModel* model = GetModel();
+    if (!model || !BeginStep(*this, Str::undoMoving))
+        return;
+    if (model->FlipSelected(this))
+        update();
+    else
+        DropStep(*this);
+}
+
+void CTolvaneView::OnMove()
+{
+    if (CModel* model = GetModel())
+        model->Move(this);
+}
+
+void CTolvaneView::OnHook()
+{
+    if (CModel* model = GetModel())
+    {
+        CWaitCursor wait;
+        model->Hook(this);
+        update();
+    }
+}
+
+void CTolvaneView::OnUnhook()
+{
+    if (CModel* model = GetModel())
+    {
+        CWaitCursor wait;
+        model->Unhook(this);
+        update();
+    }
+}
+
+void CTolvaneView::OnSelectHooked()
+{
+    if (CModel* model = GetModel())
+    {
+        model->SelectHooked(this);
+        update();
+    }
+}
+
+void CTolvaneView::OnTighten()
+{
+    CModel* model = GetModel();
+    if (model && model->Tighten(this))
+    {
+        update();
+        Modified(*this, false);
+    }
+}
+
+// ---- bending ----
+
+void CTolvaneView::OnEditBending()
+{
+    if (CModel* model = GetModel())
+    {
+        SetEditMode(kEditBendingMode);
+        model->ShowBendHandles(this);
+        update();
+    }
+}
+
+void CTolvaneView::OnAddBend()
+{
+    if (CModel* model = GetModel())
+    {
+        SetEditMode(kAddBendMode);
+        model->AddBend(this);
+        update();
+    }
+}
+
+void CTolvaneView::OnRemoveBend()
+{
+    if (CModel* model = GetModel())
+        model->RemoveCurrentBend(this);
+}
+
+void CTolvaneView::OnSoftenBend(bool soften)
+{
+    CModel* model = GetModel();
+    if (!model || !BeginStep(*this, 0))
+        return;
+    if (model->RunBendCommand(3, soften ? 1.0f : 0.0f, this))
+        update();
+    else
+        DropStep(*this);
+}
+
+void CTolvaneView::OnResetBending()
+{
+    CModel* model = GetModel();
+    if (!model)
+        return;
+    // The bends are rebuilt as in Add Bend mode.
+    m_renderState.m_viewFlags |= kAddBendMode;
+    const bool done = model->ResetBending(this);
+    update();
+    if (done)
+        Modified(*this, true);
+}
+
+void CTolvaneView::OnFlatten()
+{
+    CModel* model = GetModel();
+    if (!model)
+        return;
+    m_renderState.m_viewFlags |= kAddBendMode;
+    const bool done = model->FlattenSelected(this);
+    update();
+    if (done)
+        Modified(*this, true);
+}
+
+void CTolvaneView::OnCopyBending()
+{
+    uint32_t& flags = m_renderState.m_viewFlags;
+    flags = (flags & ~CRenderState::kEditModeMask) | CRenderState::kCopyBendingTarget;
+    update();
+}
+
+void CTolvaneView::OnInvertBending()
+{
+    CModel* model = GetModel();
+    if (!model)
+        return;
+    uint32_t& flags = m_renderState.m_viewFlags;
+    const uint32_t before = flags;
+    flags |= kAddBendMode;
+    const bool inverted = model->InvertBending(this);
+    flags = before;
+    if (inverted)
+    {
+        update();
+        Modified(*this, true);
+    }
+}
+
+// ---- display of parts ----
+
+void CTolvaneView::OnTransparent()
+{
+    if (CModel* model = GetModel())
+    {
+        model->ToggleTransparent(this);
+        update();
+    }
+}
+
+bool CTolvaneView::CanSelectInPartsList()
+{
+    auto* frame = qobject_cast<CMainFrame*>(window());
+    CModel* model = GetModel();
+    return frame && frame->PartsBar() && !frame->PartsBar()->isHidden() && model &&
+           model->HasSingleSelection(this);
+}
+
+void CTolvaneView::OnSelectInPartsList()
+{
+    auto* frame = qobject_cast<CMainFrame*>(window());
+    CModel* model = GetModel();
+    if (!frame || !model)
+        return;
+    const int index = model->GetSelectInPartsListIndex(this);
+    if (index >= 0)
+        frame->ShowInPartsBar(index);
+}
+
+void CTolvaneView::OnCompanionCommand(int32_t commandId)
+{
+    CModel* model = GetModel();
+    if (model && model->AddPartByCommand(this, commandId))
+        update();
+}
+
+// ---- context menus ----
+
+void CTolvaneView::ShowContextMenu(int32_t menuId, CPart* part, int x, int y)
+{
+    auto* frame = qobject_cast<CMainFrame*>(window());
+    if (!frame)
+        return;
+    // A command of the menu may take the view's window down.
+    QPointer<CTolvaneView> self(this);
+    RunContextMenu(frame->Commands(), menuId, part, *this, QPoint(x, y));
+    if (self)
+        update();
+}
