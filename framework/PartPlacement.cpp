@@ -30,11 +30,6 @@ constexpr int kAllArrows = 0x3F;
 constexpr int kAlongAndAboutZ = (1 << 2) | (1 << 5);
 constexpr int kAboutZ = 1 << 5;
 
-constexpr int32_t kBigMoveStringId = 180;
-// A temporary unit moving more than this many parts, and more than half the
-// model, asks first.
-constexpr size_t kBigMoveParts = 10;
-
 void Invert(const float m[16], float out[16])
 {
     InvertMatrix(m, out);
@@ -50,25 +45,6 @@ void NotifyMoved(CView* view)
         document->SetModifiedFlag(true);
         document->UpdateAllViews(view, CDocumentLink::kHintNone, nullptr);
     }
-}
-
-// Whether a temporary unit's move is refused: an unnamed unit that would
-// move more than half of a model asks once, and Cancel refuses.
-bool RefusesBigMove(CUnit* unit)
-{
-    if (unit->IsBigMoveAsked())
-        return false;
-    const size_t moved = unit->GetMovedParts().size();
-    if (!unit->IsNamed() && moved > kBigMoveParts)
-    {
-        const CModel* model = unit->GetMovedParts().front()->GetModel();
-        if (model && model->GetPartCount() / moved < 2 &&
-            Services().messages->Show(kBigMoveStringId, {}, MessageButtons::okCancel) ==
-                MessageAnswer::cancel)
-            return true;
-    }
-    unit->SetBigMoveAsked();
-    return false;
 }
 
 } // namespace
@@ -88,7 +64,7 @@ bool CPart::MoveUnitParts(CUnit* unit, const float a[16], const float b[16])
 {
     if (!unit || unit->GetMovedParts().empty())
         return true;
-    if (RefusesBigMove(unit))
+    if (unit->ConfirmBigMove())
         return false;
     for (CPart* part : std::vector<CPart*>(unit->GetMovedParts()))
         part->MoveWith(a, b);

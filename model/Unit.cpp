@@ -1,7 +1,13 @@
 #include "model/Unit.h"
 
+#include "framework/DocumentLink.h"
+#include "framework/Hole.h"
 #include "framework/Part.h"
+#include "framework/View.h"
+#include "model/Model.h"
+#include "model/Units.h"
 #include "platform/ArchiveCollections.h"
+#include "platform/Services.h"
 
 #include <algorithm>
 
@@ -19,6 +25,10 @@ void Erase(std::vector<CPart*>& parts, const CPart* part)
 {
     parts.erase(std::remove(parts.begin(), parts.end(), part), parts.end());
 }
+
+// A temporary unit moving more than this many parts may ask first.
+constexpr size_t kBigMoveParts = 10;
+constexpr int32_t kBigMoveStringId = 180;
 
 } // namespace
 
@@ -154,4 +164,139 @@ bool CUnit::RefersOnlyTo(const std::function<bool(const CPart*)>& inModel) const
         if (!inModel(part))
             return false;
     return !m_pivot || inModel(m_pivot);
+}
+
+// ---- motion ----
+
+// Whether a temporary unit's move is refused: an unnamed unit that would
+// move more than half of a model asks once, and Cancel refuses.
+bool CUnit::ConfirmBigMove()
+{
+    if (IsBigMoveAsked())
+        return false;
+    const size_t moved = GetMovedParts().size();
+    if (!IsNamed() && moved > kBigMoveParts)
+    {
+        const CModel* model = GetMovedParts().front()->GetModel();
+        if (model && model->GetPartCount() / moved < 2 &&
+            Services().messages->Show(kBigMoveStringId, {}, MessageButtons::okCancel) ==
+                MessageAnswer::cancel)
+            return true;
+    }
+    SetBigMoveAsked();
+    return false;
+}
+
+void CUnit::CollectMovedParts(CPart* part)
+{
+    ClearMovedParts();
+    m_driveParts.clear();
+    for (CPart* master : std::vector<CPart*>(m_masters))
+        master->CollectMovingSet(this, 0, part, nullptr, 0);
+    m_driveParts = m_masters;
+    if (m_pivot && !IsStop(m_pivot))
+        m_pivot->CollectHeldParts(m_driveParts, this);
+}
+
+CHole* CUnit::GetPivotHole() const
+{
+    if (m_masters.empty() || !m_pivot)
+        return nullptr;
+    return m_masters.front()->GetJoiningHole(m_pivot);
+}
+
+void CUnit::GetSelectorFrame(CView* view, float out[16])
+{
+    if (CHole* hole = GetPivotHole())
+        hole->GetWorldMatrix(out);
+    else if (m_pivot)
+        m_pivot->GetReferenceFrame(view, out);
+    else
+        CSelectorOwner::GetSelectorFrame(view, out);
+}
+
+bool CUnit::Move(CView* view, int kind, double amount, int axis)
+{
+    if (axis == -1 || m_masters.empty())
+        return false;
+    CollectMovedParts(nullptr);
+    CPart* first = m_masters.front();
+    // Asked once per unit; a refusal moves nothing.
+    if (!m_movedParts.empty() && ConfirmBigMove())
+        return false;
+
+    CHole* hole = view && !view->IsMotionRunning() ? view->GetPivotHole() : nullptr;
+    if (!hole)
+        hole = GetPivotHole();
+    CPart* part = first;
+    if (hole && hole->GetOwner() && !IsStop(hole->GetOwner()))
+        part = hole->GetOwner();
+
+    float before[16];
+    part->GetMatrix(before);
+    if (m_pivot && part->GetControllingPart() == m_pivot->GetControllingPart() && amount == 180.0 &&
+        axis != 2)
+        return false;
+
+    if (kind == kRotation)
+        part->Rotate(view, amount, axis, hole, m_pivot);
+    else
+        part->Translate(view, axis, float(amount), hole, m_pivot);
+    float afterInverse[16];
+    part->GetInverseMatrix(afterInverse);
+
+    // A named unit turning its own pivot about no hole turns the pivot alone,
+    // unless the pivot carries holes of its own.
+    const bool pivotAlone =
+        IsNamed() && !hole && kind == kRotation && part == m_pivot && !m_pivot->IsScrewPart();
+    if (!pivotAlone)
+        for (CPart* moved : std::vector<CPart*>(m_movedParts))
+            if (moved != part)
+                moved->TransformBy(before, afterInverse);
+
+    if (view)
+    {
+        view->Invalidate();
+        if (CDocumentLink* document = view->GetDocument())
+        {
+            document->SetModifiedFlag(true);
+            document->UpdateAllViews(view, CDocumentLink::kHintNone, nullptr);
+        }
+    }
+    if (IsNamed())
+        PassMotion(view, kind, amount, axis, nullptr, this);
+    return true;
+}
+
+void CUnit::PassMotion(CView* view, int kind, double amount, int axis, CPart* driving, CUnit* source)
+{
+    if (m_movedInPass[0] || m_movedInPass[1])
+        return;
+    int movedKind = kind;
+    if (driving)
+    {
+        CollectMovedParts(nullptr);
+        double ratio = 0.0;
+        for (CPart* drive : std::vector<CPart*>(m_driveParts))
+        {
+            int outKind = kind;
+            ratio = driving->GetMotionRatio(view, source, drive, this, kind, &outKind);
+            if (ratio != 0.0)
+            {
+                movedKind = outKind;
+                break;
+            }
+        }
+        if (ratio == 0.0)
+            return;
+        Move(view, movedKind, ratio * amount, GetMotionAxis(movedKind));
+    }
+    SetMovedInPass(kind);
+    CModel* model = view ? view->GetModel() : nullptr;
+    CUnits* units = model ? model->GetUnits() : nullptr;
+    if (!units)
+        return;
+    for (CPart* drive : std::vector<CPart*>(m_driveParts))
+        for (size_t i = 0; i < units->GetCount(); ++i)
+            units->GetAt(i)->PassMotion(view, movedKind, amount, axis, drive, this);
 }

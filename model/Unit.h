@@ -16,6 +16,9 @@ class CPart;
 // arrow mask the motions offered. Named units belong to the model; views and
 // parts build unnamed ones for the moment. The unit refers to its parts, it
 // never owns them.
+class CHole;
+class CView;
+
 class CUnit : public CSelectorOwner
 {
     TV_DECLARE_SERIAL(CUnit)
@@ -87,6 +90,25 @@ public:
     // Whether every part the unit names (masters, stops, pivot) passes the
     // test; the model drops loaded units that name parts it does not hold.
     bool RefersOnlyTo(const std::function<bool(const CPart*)>& inModel) const;
+
+    // ---- motion ----
+    // The moved set from the masters (stopping at the stops and at `part`'s
+    // side), then the drive list: the masters and what the pivot holds.
+    void CollectMovedParts(CPart* part);
+    // Whether the move is refused: an unnamed unit that would move more than
+    // half of a model asks once, and Cancel refuses.
+    bool ConfirmBigMove();
+    // The hole of the first master that the pivot occupies, or null.
+    CHole* GetPivotHole() const;
+    // Moves the unit by an amount (degrees or inches) along or about one of
+    // the pivot's axes: the part at the pivot hole moves, the rest of the
+    // moved set follows; a named unit passes the motion on. True when it moved.
+    bool Move(CView* view, int kind, double amount, int axis) override;
+    // The motion of a driving part reaches this unit through an engagement or
+    // a mesh: it moves once per pass, then drives the units its parts touch.
+    void PassMotion(CView* view, int kind, double amount, int axis, CPart* driving, CUnit* source);
+    // The arrows sit at the pivot hole, or at the pivot's reference frame.
+    void GetSelectorFrame(CView* view, float out[16]) override;
 
 private:
     std::u16string m_name;
