@@ -218,28 +218,3 @@ void RegisterTestParts()
 }
 
 // ---- view ----
-
-CJoinView::CJoinView(CModel* model, CDocumentLink* document) : CFakeView(model, document) {}
-
-CJoinView::~CJoinView()
-{
-    DeleteTemporaryUnit();
-}
-
-void CJoinView::SetTemporaryUnit(CUnit* unit)
-{
-    if (unit == m_ownedUnit.get())
-        return;
-    if (m_currentUnit == m_ownedUnit.get())
-        m_currentUnit = nullptr;
-    m_ownedUnit.reset(unit);
-    m_temporaryUnit = unit;
-}
-
-void CJoinView::DeleteTemporaryUnit()
-{
-    if (m_currentUnit && m_currentUnit == m_ownedUnit.get())
-        m_currentUnit = nullptr;
-    m_ownedUnit.reset();
-    m_temporaryUnit = nullptr;
-}

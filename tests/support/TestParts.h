@@ -6,6 +6,7 @@
 #include "model/Model.h"
 #include "platform/MemoryServices.h"
 #include "tests/support/FakeView.h"
+#include "tests/support/JoinView.h"
 
 #include <gtest/gtest.h>
 
@@ -169,20 +170,6 @@ public:
 // Enters the classes above in the class registry, and those the factory
 // builds in the part class table; harmless to call again.
 void RegisterTestParts();
-
-// A view that owns its temporary unit, as the desktop's view does.
-class CJoinView : public CFakeView
-{
-public:
-    explicit CJoinView(CModel* model = nullptr, CDocumentLink* document = nullptr);
-    ~CJoinView() override;
-
-    void SetTemporaryUnit(CUnit* unit) override;
-    void DeleteTemporaryUnit() override;
-
-private:
-    std::unique_ptr<CUnit> m_ownedUnit;
-};
 
 // A model with a joining view and in-memory services, seeded so that part
 // shades repeat; the joining tests build on it.

@@ -25,40 +25,13 @@
 #include "parts/fasteners/C069a.h"
 #include "platform/MemoryServices.h"
 #include "tests/parts/support/FamilyChecks.h"
-#include "tests/support/FakeView.h"
 #include "tests/support/GLContext.h"
+#include "tests/support/JoinView.h"
 
 namespace
 {
 
 constexpr double kPi = 3.14159265358979323846;
-
-// A view that owns its temporary unit, as the desktop's view does.
-class COwningView : public CFakeView
-{
-public:
-    using CFakeView::CFakeView;
-    ~COwningView() override { DeleteTemporaryUnit(); }
-    void SetTemporaryUnit(CUnit* unit) override
-    {
-        if (unit == m_ownedUnit.get())
-            return;
-        if (m_currentUnit == m_ownedUnit.get())
-            m_currentUnit = nullptr;
-        m_ownedUnit.reset(unit);
-        m_temporaryUnit = unit;
-    }
-    void DeleteTemporaryUnit() override
-    {
-        if (m_currentUnit && m_currentUnit == m_ownedUnit.get())
-            m_currentUnit = nullptr;
-        m_ownedUnit.reset();
-        m_temporaryUnit = nullptr;
-    }
-
-private:
-    std::unique_ptr<CUnit> m_ownedUnit;
-};
 
 // A model with a joining view; the real families are registered.
 class BoltTest : public ::testing::Test
@@ -70,7 +43,7 @@ protected:
         m_services.random.Seed(5);
         RegisterAllParts();
         m_model = std::make_unique<CModel>(&m_document);
-        m_view = std::make_unique<COwningView>(m_model.get(), &m_document);
+        m_view = std::make_unique<CJoinView>(m_model.get(), &m_document);
     }
     void TearDown() override
     {
@@ -101,7 +74,7 @@ protected:
     SMemoryServices m_services;
     CFakeDocument m_document;
     std::unique_ptr<CModel> m_model;
-    std::unique_ptr<COwningView> m_view;
+    std::unique_ptr<CJoinView> m_view;
 };
 
 // A part with a tri-axle bore.

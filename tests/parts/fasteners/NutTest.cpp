@@ -20,8 +20,8 @@
 #include "model/Unit.h"
 #include "parts/RegisterAllParts.h"
 #include "platform/MemoryServices.h"
-#include "tests/support/FakeView.h"
 #include "tests/support/GLContext.h"
+#include "tests/support/JoinView.h"
 
 namespace
 {
@@ -33,33 +33,6 @@ constexpr int kHexNut = 241;
 constexpr int kSelfLockNut = 242;
 const int kSquareNuts[] = {238, 546, 549, 551, 553, 555};
 
-// A view that owns its temporary unit, as the desktop's view does.
-class COwningView : public CFakeView
-{
-public:
-    using CFakeView::CFakeView;
-    ~COwningView() override { DeleteTemporaryUnit(); }
-    void SetTemporaryUnit(CUnit* unit) override
-    {
-        if (unit == m_ownedUnit.get())
-            return;
-        if (m_currentUnit == m_ownedUnit.get())
-            m_currentUnit = nullptr;
-        m_ownedUnit.reset(unit);
-        m_temporaryUnit = unit;
-    }
-    void DeleteTemporaryUnit() override
-    {
-        if (m_currentUnit && m_currentUnit == m_ownedUnit.get())
-            m_currentUnit = nullptr;
-        m_ownedUnit.reset();
-        m_temporaryUnit = nullptr;
-    }
-
-private:
-    std::unique_ptr<CUnit> m_ownedUnit;
-};
-
 class NutTest : public ::testing::Test
 {
 protected:
@@ -69,7 +42,7 @@ protected:
         m_services.random.Seed(7);
         RegisterAllParts();
         m_model = std::make_unique<CModel>(&m_document);
-        m_view = std::make_unique<COwningView>(m_model.get(), &m_document);
+        m_view = std::make_unique<CJoinView>(m_model.get(), &m_document);
     }
     void TearDown() override
     {
@@ -90,7 +63,7 @@ protected:
     SMemoryServices m_services;
     CFakeDocument m_document;
     std::unique_ptr<CModel> m_model;
-    std::unique_ptr<COwningView> m_view;
+    std::unique_ptr<CJoinView> m_view;
 };
 
 TEST_F(NutTest, OutlinesAreClosedSquaresAndHexagons)

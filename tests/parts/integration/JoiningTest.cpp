@@ -40,6 +40,7 @@
 #include "platform/MemoryServices.h"
 #include "tests/support/FakeView.h"
 #include "tests/support/GLContext.h"
+#include "tests/support/JoinView.h"
 #include "tests/support/TestParts.h"
 
 namespace
@@ -64,36 +65,19 @@ constexpr int32_t kYellow = 0x00FFFF;
 // A view of a document: its model is always the document's current one
 // (Undo puts another in place), and it owns its temporary unit as the
 // desktop's view does.
-class CDocJoinView : public CFakeView
+class CDocJoinView : public CJoinView
 {
 public:
-    explicit CDocJoinView(CTolvaneDoc& doc) : CFakeView(nullptr, &doc), m_doc(doc) { doc.AddView(this); }
+    explicit CDocJoinView(CTolvaneDoc& doc) : CJoinView(nullptr, &doc), m_doc(doc) { doc.AddView(this); }
     ~CDocJoinView() override
     {
         DeleteTemporaryUnit();
         m_doc.RemoveView(this);
     }
     CModel* GetModel() override { return m_doc.GetModel(); }
-    void SetTemporaryUnit(CUnit* unit) override
-    {
-        if (unit == m_ownedUnit.get())
-            return;
-        if (m_currentUnit == m_ownedUnit.get())
-            m_currentUnit = nullptr;
-        m_ownedUnit.reset(unit);
-        m_temporaryUnit = unit;
-    }
-    void DeleteTemporaryUnit() override
-    {
-        if (m_currentUnit && m_currentUnit == m_ownedUnit.get())
-            m_currentUnit = nullptr;
-        m_ownedUnit.reset();
-        m_temporaryUnit = nullptr;
-    }
 
 private:
     CTolvaneDoc& m_doc;
-    std::unique_ptr<CUnit> m_ownedUnit;
 };
 
 // ---- vectors ----
