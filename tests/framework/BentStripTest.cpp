@@ -26,37 +26,17 @@
 #include "model/TolvaneDoc.h"
 #include "platform/Archive.h"
 #include "platform/MemoryServices.h"
+#include "tests/support/Frames.h"
 #include "tests/support/GLContext.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestBendParts.h"
 #include "tests/support/TestParts.h"
 
 namespace
 {
 
-using CFrame = std::array<float, 16>;
-
 constexpr int kHoles = 5;
 constexpr int kBoltHole = 4;
-
-CFrame HoleFrame(CPart* part, int i)
-{
-    CFrame m;
-    part->GetHole(i)->GetWorldMatrix(m.data());
-    return m;
-}
-
-CFrame PartFrame(CPart* part)
-{
-    CFrame m;
-    part->GetMatrix(m.data());
-    return m;
-}
-
-void ExpectFramesNear(const CFrame& a, const CFrame& b, double tolerance, const std::string& what)
-{
-    for (int i = 0; i < 16; ++i)
-        EXPECT_NEAR(a[size_t(i)], b[size_t(i)], tolerance) << what << " element " << i;
-}
 
 // What a comparison needs of a model: the strip's hole frames, the bolt's
 // frame and the picture.
@@ -79,15 +59,9 @@ protected:
         RegisterTestParts();
         RegisterTestBendParts();
         CBends::s_invertToggle = 0;
-        static std::atomic<int> counter{0};
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("tolvane-bent-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(m_folder);
     }
     void TearDown() override
     {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
         InstallServices({});
         GLTest::TearDown();
     }
@@ -213,7 +187,7 @@ protected:
     }
 
     SMemoryServices m_services;
-    std::filesystem::path m_folder;
+    CTempFolder m_folder{"bent"};
 };
 
 TEST_F(BentStripTest, SavingLoadingAndUndoGiveTheSameBentStrip)

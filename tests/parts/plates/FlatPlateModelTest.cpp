@@ -29,12 +29,12 @@
 #include "platform/MemoryServices.h"
 #include "tests/parts/support/FamilyChecks.h"
 #include "tests/support/FakeView.h"
+#include "tests/support/Frames.h"
 #include "tests/support/GLContext.h"
+#include "tests/support/TempFolder.h"
 
 namespace
 {
-
-using CFrame = std::array<float, 16>;
 
 class FlatPlateModelTest : public GLTest
 {
@@ -140,30 +140,6 @@ TEST_F(FlatPlateDrawingTest, TheSheetShowsItsColourAndTheHolesShowTheBackground)
     EXPECT_NE(PixelAt(1.22, 0.0), background);
 }
 
-CFrame HoleFrame(CPart* part, int i)
-{
-    CFrame m;
-    part->GetHole(i)->GetWorldMatrix(m.data());
-    return m;
-}
-
-std::vector<CFrame> HoleFrames(CPart* part)
-{
-    std::vector<CFrame> frames;
-    for (size_t i = 0; i < part->GetHoles().size(); ++i)
-        frames.push_back(HoleFrame(part, int(i)));
-    return frames;
-}
-
-void ExpectSameFrames(const std::vector<CFrame>& got, const std::vector<CFrame>& want,
-                      const std::string& what)
-{
-    ASSERT_EQ(got.size(), want.size()) << what;
-    for (size_t i = 0; i < got.size(); ++i)
-        for (size_t k = 0; k < 16; ++k)
-            EXPECT_NEAR(got[i][k], want[i][k], 1e-5) << what << " hole " << i << " element " << k;
-}
-
 class FlatPlateDocumentTest : public ::testing::Test
 {
 protected:
@@ -172,17 +148,8 @@ protected:
         m_services.Install();
         m_services.random.Seed(5);
         RegisterAllParts();
-        static std::atomic<int> counter{0};
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("tolvane-plate-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(m_folder);
     }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-        InstallServices({});
-    }
+    void TearDown() override { InstallServices({}); }
 
     static CFlatPlate* FindPlate(CModel& model, int index)
     {
@@ -193,7 +160,7 @@ protected:
     }
 
     SMemoryServices m_services;
-    std::filesystem::path m_folder;
+    CTempFolder m_folder{"plate"};
 };
 
 TEST_F(FlatPlateDocumentTest, BentPlatesComeBackWithTheSameHoleFrames)
