@@ -147,7 +147,7 @@ void RegisterCommands(CCommandTable& table, CMainFrame& frame)
             Cmd::fileSave, [f] { f->OnFileSave(); }, hasDocument),
         Built(
             Cmd::fileSaveAs, [f] { f->OnFileSaveAs(); }, hasDocument),
-        Unbuilt(Cmd::mergeWith),
+        onView(Cmd::mergeWith, [](CTolvaneView& view) { view.OnMergeWith(); }),
         Unbuilt(Cmd::properties),
         Unbuilt(Cmd::saveImageAs),
         Unbuilt(Cmd::filePrint),
@@ -180,9 +180,12 @@ void RegisterCommands(CCommandTable& table, CMainFrame& frame)
                 CAppDocument* document = activeDocument();
                 return document && document->Doc().IsRedoEnabled();
             }),
-        Unbuilt(Cmd::editCut),
-        Unbuilt(Cmd::editCopy),
-        Unbuilt(Cmd::editPaste),
+        onModel(
+            Cmd::editCut, [](CTolvaneView& view) { view.OnCut(); }, &CModel::UpdateSelectionUI),
+        onModel(
+            Cmd::editCopy, [](CTolvaneView& view) { view.OnCopy(); }, &CModel::UpdateSelectionUI),
+        onModel(
+            Cmd::editPaste, [](CTolvaneView& view) { view.OnPaste(); }, &CModel::UpdatePasteUI),
         onModel(
             Cmd::deletePart, [](CTolvaneView& view) { view.OnDeletePart(); }, &CModel::UpdateDeleteUI),
         onView(Cmd::selectAll, [](CTolvaneView& view) { view.OnSelectAll(); }),

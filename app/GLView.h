@@ -49,7 +49,8 @@ public:
     virtual void FillUnitCombo(QComboBox& combo);
     virtual void ShowBlockByName(const QString& name);
     virtual void SetCurrentUnitByName(const QString& name);
-    virtual bool UpdateAddPartUI() const { return false; }
+    // Whether Add Part is enabled for this view; the model decides in a 3D view.
+    virtual bool UpdateAddPartUI() { return false; }
 
 signals:
     void Activated(CGLView* view);

@@ -686,6 +686,11 @@ void CTolvaneView::RenderScene()
     else
         glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
+    // A model being placed moves between frames: no kept picture then.
+    CModel* placing = MergeModel();
+    if (placing)
+        m_player.m_drawnStep = -1;
+    SyncPlacementTracking();
     if (!model->CanDrawIncrementally(this, &m_player))
     {
         glClear(GL_COLOR_BUFFER_BIT);
@@ -696,6 +701,8 @@ void CTolvaneView::RenderScene()
     if (waitCursor)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     model->Draw(this, &m_player);
+    if (placing)
+        placing->Draw(this);
     DrawRubberBand();
     if (waitCursor)
         QApplication::restoreOverrideCursor();
@@ -810,6 +817,9 @@ int64_t CTolvaneView::Now() const
 void CTolvaneView::mousePressEvent(QMouseEvent* event)
 {
     CGLView::mousePressEvent(event);
+    // During placement only the release counts.
+    if (IsPlacing())
+        return;
     const QPoint point = ToDevice(event->position());
     const uint32_t keyFlags = MouseKeyFlags(event->buttons(), event->modifiers());
     const uint32_t flags = m_renderState.m_viewFlags;
@@ -879,6 +889,8 @@ void CTolvaneView::mousePressEvent(QMouseEvent* event)
 
 void CTolvaneView::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    if (IsPlacing())
+        return;
     // A quick second right or middle press is still a press.
     if (event->button() != Qt::LeftButton)
     {
@@ -894,6 +906,11 @@ void CTolvaneView::mouseDoubleClickEvent(QMouseEvent* event)
 void CTolvaneView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint point = ToDevice(event->position());
+    if (IsPlacing())
+    {
+        PlacementMove(point);
+        return;
+    }
     const Qt::MouseButtons buttons = event->buttons();
     const uint32_t keyFlags = MouseKeyFlags(buttons, event->modifiers());
     if ((keyFlags & kMouseShiftKey) && (keyFlags & kMouseLeftButton))
@@ -1017,6 +1034,13 @@ void CTolvaneView::OnRightRelease(const QPoint& point, uint32_t keyFlags)
 void CTolvaneView::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint point = ToDevice(event->position());
+    // Any button places a pasted or merged model; a right release opens no menu then.
+    if (IsPlacing())
+    {
+        CommitPlacement();
+        UpdateCursor();
+        return;
+    }
     const uint32_t keyFlags = MouseKeyFlags(event->buttons(), event->modifiers());
     switch (event->button())
     {
@@ -1054,6 +1078,12 @@ void CTolvaneView::contextMenuEvent(QContextMenuEvent* event)
 
 void CTolvaneView::wheelEvent(QWheelEvent* event)
 {
+    if (IsPlacing())
+    {
+        PlacementWheel(event->angleDelta().y(), ToDevice(event->position()));
+        event->accept();
+        return;
+    }
     // One notch forward zooms in by one percent; half a notch does nothing.
     ZoomByPercent(event->angleDelta().y() / -120, false);
     event->accept();
@@ -1251,4 +1281,51 @@ void CTolvaneView::keyPressEvent(QKeyEvent* event)
         return;
     }
     CGLView::keyPressEvent(event);
+}
+
+// ---- placement ----
+
+CModel* CTolvaneView::MergeModel() const
+{
+    const CTolvaneDoc* document = Document();
+    return document ? document->GetMergeModel() : nullptr;
+}
+
+void CTolvaneView::PlacementMove(const QPoint& point)
+{
+    CModel* merge = MergeModel();
+    if (!merge)
+        return;
+    if (!m_capture)
+        CaptureMouse();
+    CTriplet target;
+    if (WindowToModel(point.x(), point.y(), target))
+        merge->MovePivotTo(this, target);
+    update();
+}
+
+void CTolvaneView::CommitPlacement()
+{
+    if (CTolvaneDoc* document = Document())
+        document->CommitMerge();
+    ReleaseMouse();
+    SyncPlacementTracking();
+    update();
+}
+
+void CTolvaneView::SyncPlacementTracking()
+{
+    // The pending model follows the mouse with no button held, which Qt
+    // reports only to a widget that tracks the mouse.
+    const bool placing = IsPlacing();
+    if (hasMouseTracking() != placing)
+        setMouseTracking(placing);
+}
+
+void CTolvaneView::PlacementWheel(int delta, const QPoint& point)
+{
+    // 0.001 nearer per notch forward.
+    m_insertionDepth += double(delta) * -0.001 / 120.0;
+    m_insertionDepth = std::max(std::min(m_insertionDepth, 1.0), 0.0);
+    PlacementMove(point);
 }

@@ -155,6 +155,16 @@ public:
     bool CanSelectInPartsList();
     // An "Add Part No." item of a part's context menu.
     void OnCompanionCommand(int32_t commandId);
+    // Cut, Copy and Paste of the selected parts; a paste follows the mouse
+    // until a click places it.
+    void OnCut();
+    void OnCopy();
+    void OnPaste();
+    // Merge With: asks for a file, then MergeWithFile.
+    void OnMergeWith();
+    // The file's model follows the mouse until a click places it; false
+    // (with the reason shown) when it could not be read.
+    bool MergeWithFile(const QString& path);
     // Sets one edit mode; the other edit bits go.
     void SetEditMode(uint32_t mode);
     // What a model update handler answers for this view: enabled unless it
@@ -165,6 +175,7 @@ public:
         int check = 0;
     };
     SCommandState AskModel(void (CModel::*update)(CView*, CCmdUI*));
+    bool UpdateAddPartUI() override;
     // A context menu resource at a device-pixel point of the view; a single
     // selected part adds its own items.
     void ShowContextMenu(int32_t menuId, CPart* part, int x, int y) override;
@@ -269,5 +280,23 @@ private:
     int DrawForPick(const QPoint* point, std::vector<uint32_t>& buffer);
     bool CameraKey(int key, Qt::KeyboardModifiers modifiers);
     CClock m_clock;
+
+    // ---- placement ----
+public:
+    // A pasted or merged model is following the mouse.
+    bool IsPlacing() const { return MergeModel() != nullptr; }
+    double GetInsertionDepth() const { return m_insertionDepth; }
+
+private:
+    CModel* MergeModel() const;
+    // The pending model moves to the point under the mouse at the
+    // insertion depth.
+    void PlacementMove(const QPoint& point);
+    // A button release places it.
+    void CommitPlacement();
+    // The wheel moves the insertion depth, then the model follows.
+    void PlacementWheel(int delta, const QPoint& point);
+    // Mouse tracking while a model is pending, so that it follows the mouse.
+    void SyncPlacementTracking();
     size_t m_pickBufferWords = kPickBufferWords;
 };

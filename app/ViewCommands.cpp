@@ -11,7 +11,10 @@
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QFileDialog>
 #include <QPointer>
+
+#include <filesystem>
 
 namespace
 {
@@ -52,6 +55,11 @@ CTolvaneView::SCommandState CTolvaneView::AskModel(void (CModel::*update)(CView*
     CRecordingCmdUI ui;
     (model->*update)(this, &ui);
     return {ui.m_enabled, ui.m_check};
+}
+
+bool CTolvaneView::UpdateAddPartUI()
+{
+    return AskModel(&CModel::UpdateAddPartUI).enabled;
 }
 
 void CTolvaneView::SetEditMode(uint32_t mode)
@@ -411,4 +419,68 @@ void CTolvaneView::ShowContextMenu(int32_t menuId, CPart* part, int x, int y)
     RunContextMenu(frame->Commands(), menuId, part, *this, QPoint(x, y));
     if (self)
         update();
+}
+
+// ---- clipboard and merge ----
+
+void CTolvaneView::OnCut()
+{
+    CModel* model = GetModel();
+    if (!model)
+        return;
+    CWaitCursor wait;
+    if (model->CutToClipboard(this))
+        update();
+}
+
+void CTolvaneView::OnCopy()
+{
+    if (CModel* model = GetModel())
+    {
+        CWaitCursor wait;
+        model->CopyToClipboard(this);
+    }
+}
+
+void CTolvaneView::OnPaste()
+{
+    CModel* model = GetModel();
+    if (!model)
+        return;
+    bool pasted = false;
+    {
+        CWaitCursor wait;
+        pasted = model->PasteFromClipboard(this);
+    }
+    if (pasted)
+    {
+        SyncPlacementTracking();
+        update();
+    }
+}
+
+void CTolvaneView::OnMergeWith()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Merge With"), QString(),
+                                                      QStringLiteral("Tolvane Files (*.mdl)"));
+    if (!path.isEmpty())
+        MergeWithFile(path);
+}
+
+bool CTolvaneView::MergeWithFile(const QString& path)
+{
+    CTolvaneDoc* document = Document();
+    if (!document)
+        return false;
+    bool merged = false;
+    {
+        CWaitCursor wait;
+        merged = document->MergeWith(std::filesystem::path(path.toStdU16String()));
+    }
+    if (merged)
+    {
+        SyncPlacementTracking();
+        update();
+    }
+    return merged;
 }

@@ -217,11 +217,7 @@ void CBendSelector::DrawSphere(CRenderState& state, double radius)
     GetFrame(frame);
     glPushMatrix();
     glMultMatrixf(frame);
-    if (GLUquadric* quadric = gluNewQuadric())
-    {
-        gluSphere(quadric, radius, 8, 8);
-        gluDeleteQuadric(quadric);
-    }
+    ::DrawSphere(radius, 8, 8);
     glPopMatrix();
     glColor4fv(saved);
     state.SetLighting(lighting ? 1 : 1);

@@ -51,7 +51,7 @@ void CBendSelectorTrans::Draw(CRenderState& state)
     glDisable(GL_CULL_FACE);
     if (GLUquadric* quadric = gluNewQuadric())
     {
-        gluCylinder(quadric, 1.0 / 24, 1.0 / 24, 2, 8, 8);
+        gluCylinder(quadric, 1.0 / 24, 1.0 / 24, 2, 8, 1);
         gluDeleteQuadric(quadric);
     }
     glEnable(GL_CULL_FACE);

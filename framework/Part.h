@@ -449,3 +449,7 @@ protected:
 // A line loop of n points round the origin in the z = 0 plane, from +y
 // towards +x.
 void DrawCircle(double radius, int n);
+// A sphere round the origin facing outward, as a GLU quadric draws it with
+// smooth normals, but with each stack a primitive of its own: Mesa's picking
+// pass crashes on a display list that holds a quadric's merged runs.
+void DrawSphere(double radius, int slices, int stacks);

@@ -920,6 +920,49 @@ void DrawCircle(double radius, int n)
     CPart::EndPrimitiveRun();
 }
 
+void DrawSphere(double radius, int slices, int stacks)
+{
+    if (slices <= 0 || stacks <= 1)
+        return;
+    const double dRho = kPi / stacks;
+    const double dTheta = 2 * kPi / slices;
+    auto point = [radius](double theta, double rho)
+    {
+        const double x = -std::sin(theta) * std::sin(rho);
+        const double y = std::cos(theta) * std::sin(rho);
+        const double z = std::cos(rho);
+        glNormal3d(x, y, z);
+        glVertex3d(x * radius, y * radius, z * radius);
+    };
+    glBegin(GL_TRIANGLE_FAN);
+    glNormal3d(0, 0, 1);
+    glVertex3d(0, 0, radius);
+    for (int j = 0; j <= slices; ++j)
+        point(j == slices ? 0.0 : j * dTheta, dRho);
+    glEnd();
+    CPart::EndPrimitiveRun();
+    for (int i = 1; i < stacks - 1; ++i)
+    {
+        const double rho = i * dRho;
+        glBegin(GL_QUAD_STRIP);
+        for (int j = 0; j <= slices; ++j)
+        {
+            const double theta = j == slices ? 0.0 : j * dTheta;
+            point(theta, rho);
+            point(theta, rho + dRho);
+        }
+        glEnd();
+        CPart::EndPrimitiveRun();
+    }
+    glBegin(GL_TRIANGLE_FAN);
+    glNormal3d(0, 0, -1);
+    glVertex3d(0, 0, -radius);
+    for (int j = slices; j >= 0; --j)
+        point(j == slices ? 0.0 : j * dTheta, kPi - dRho);
+    glEnd();
+    CPart::EndPrimitiveRun();
+}
+
 void CPart::EndPrimitiveRun()
 {
     // A command between primitives ends the display list's vertex run; a

@@ -340,6 +340,32 @@ public:
     bool TranslateSelected(CView* view, int axis, double distance);
     bool RotateSelected(CView* view, double angle, int axis);
 
+    // ---- clipboard and merge (ModelClipboard.cpp) ----
+    // Writes a model of the selected parts, with their relations among
+    // themselves, to the clipboard; false when nothing could be placed there.
+    bool CopyToClipboard(CView* view);
+    // Copy, then Delete ("Deleting") when the copy succeeded.
+    bool CutToClipboard(CView* view);
+    // The document reads the clipboard's model for placement.
+    bool PasteFromClipboard(CView* view);
+    void RememberSelection(CView* view);
+    void ClearRememberedSelection(CView* view);
+    // The clipboard copy: every part not remembered goes, then (with more
+    // than one block) every block no part uses.
+    void TrimClipboardCopy();
+    // Moves the whole model so that its selection pivot (of the visible
+    // parts when none is selected) lands on the point.
+    void MovePivotTo(CView* view, const CTriplet& point);
+    // Every object of the other model takes the next id of this one, so
+    // that it can be merged in later; the other's id map is keyed anew.
+    void RenumberForMerge(CModel& other);
+    // Moves parts (as the newest), blocks, units and engagements of the
+    // other model into this one; with mergeSet the part sets combine.
+    bool Merge(CModel& other, bool mergeSet);
+    // Parts outside the current block join this model's first block of
+    // their block's name; blocks left without parts that way go.
+    void FixBlockReferences();
+
     // ---- part list (ModelPartList.cpp) ----
     // Per catalogue part in index order with a count: the kind-0 catalogue
     // text (number TAB name) and the count. Top-level parts only.

@@ -609,6 +609,10 @@ bool CModel::OnKeyDown(uint32_t key, uint32_t repeat, uint32_t flags, CView* vie
 {
     if (!view)
         return false;
+    // The view's unit takes the keys before the selection.
+    if (CUnit* unit = view->GetCurrentUnit())
+        if (unit->OnKey(key, flags, view))
+            return true;
     if (CPart* part = GetFirstSelected(view))
         if (part->OnKeyDown(key, repeat, flags, view))
             return true;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace
@@ -301,6 +302,116 @@ bool CTolvaneDoc::OnProperties()
     return true;
 }
 
+// ---- paste and merge ----
+
+bool CTolvaneDoc::PasteModel(CView*)
+{
+    if (!m_model)
+        return false;
+    std::optional<std::vector<uint8_t>> bytes = Services().clipboard->GetModelBytes();
+    if (!bytes)
+        return false;
+    std::unique_ptr<CModel> model;
+    try
+    {
+        CArchive ar(CArchive::Form::clipboard, bytes->data(), bytes->size());
+        model.reset(ar.ReadOwnedAs<CModel>());
+        if (!model)
+            ar.Fail(CArchiveException::badIndex, "The clipboard holds no model");
+        ar.EndLoading();
+    }
+    catch (const std::exception&)
+    {
+        ShowError(kUnexpectedFormatId, kUnexpectedFormatText);
+        return false;
+    }
+    BeginMerge(std::move(model));
+    return true;
+}
+
+bool CTolvaneDoc::MergeWith(const std::filesystem::path& path)
+{
+    if (!m_model)
+        return false;
+    std::vector<uint8_t> bytes;
+    try
+    {
+        bytes = ReadWholeFile(path);
+    }
+    catch (const std::exception& error)
+    {
+        ShowError(0, Describe(u"The document could not be opened.", error));
+        return false;
+    }
+    SContents contents;
+    try
+    {
+        // No document: the archive carries the merged file's own version,
+        // not this document's.
+        CArchive ar(CArchive::Form::file, bytes.data(), bytes.size());
+        contents = ReadContents(ar);
+        ar.EndLoading();
+    }
+    catch (const std::exception&)
+    {
+        // Nothing of a file read part-way stays pending.
+        ShowError(kUnexpectedFormatId, kUnexpectedFormatText);
+        return false;
+    }
+    BeginMerge(std::move(contents.model));
+    return true;
+}
+
+void CTolvaneDoc::BeginMerge(std::unique_ptr<CModel> model)
+{
+    DropMergeModel();
+    model->BuildHoles();
+    // The ids of this model already, so that the parts keep them when merged.
+    m_model->RenumberForMerge(*model);
+    // Compiled in the shared screen context like the document's own parts.
+    model->SetDisplayListRegistry(&m_displayLists);
+    m_mergeModel = std::move(model);
+    UpdateAllViews(nullptr, kHintNone, nullptr);
+}
+
+bool CTolvaneDoc::CommitMerge()
+{
+    if (!m_mergeModel || !m_model)
+        return false;
+    std::unique_ptr<CModel> merged = std::move(m_mergeModel);
+    BeginUndoStep(0);
+    if (m_model->Merge(*merged, true))
+    {
+        SetModifiedFlag(true);
+        UpdateAllViews(nullptr, kHintNone, nullptr);
+    }
+    WithScreenContext([&merged] { merged->FlushDisplayLists(); });
+    merged.reset();
+    return true;
+}
+
+void CTolvaneDoc::CancelMerge()
+{
+    if (!m_mergeModel)
+        return;
+    DropMergeModel();
+    UpdateAllViews(nullptr, kHintNone, nullptr);
+}
+
+void CTolvaneDoc::DropMergeModel()
+{
+    std::unique_ptr<CModel> merged = std::move(m_mergeModel);
+    if (!merged)
+        return;
+    // Its lists live in the shared screen context.
+    WithScreenContext(
+        [&merged]
+        {
+            merged->ReleaseParts();
+            merged->FlushDisplayLists();
+        });
+}
+
 // ---- undo ----
 
 void CTolvaneDoc::BeginUndoStep(int32_t nameId)
@@ -394,6 +505,7 @@ void CTolvaneDoc::DeleteLists(const std::vector<uint32_t>& lists)
 
 void CTolvaneDoc::DeleteContents()
 {
+    DropMergeModel();
     // The lists first, while the parts that name them are still here; then
     // those that only undo steps knew.
     if (m_model)

@@ -17,6 +17,7 @@
 
 class CArchive;
 class CModel;
+class CView;
 class CViewPoints;
 
 // One model window's content, a *.mdl file: the model, the named viewpoints,
@@ -104,6 +105,22 @@ public:
     // The Properties dialog; true when the texts were taken.
     bool OnProperties();
 
+    // ---- paste and merge ----
+    // Reads the clipboard's model as the pending merge, renumbered with ids
+    // of this document's model; a payload that is not a model shows the
+    // unexpected-format message and changes nothing (false).
+    bool PasteModel(CView* view);
+    // Reads a document file's model as the pending merge, as PasteModel.
+    bool MergeWith(const std::filesystem::path& path);
+    // The pending model, which the views draw and move until the commit.
+    CModel* GetMergeModel() const { return m_mergeModel.get(); }
+    bool IsMergePending() const { return m_mergeModel != nullptr; }
+    // One unnamed undo step, then the pending model's content joins this
+    // document's model; the document is modified and every view updated.
+    bool CommitMerge();
+    // Drops the pending model.
+    void CancelMerge();
+
     // ---- CDocumentLink ----
     int32_t GetFileVersion() const override { return m_fileVersion; }
     // Records a whole-model undo step before a change.
@@ -136,11 +153,16 @@ private:
     void DeleteLists(const std::vector<uint32_t>& lists);
     void FreeUnusedLists();
     static void ShowError(int32_t id, std::u16string_view text);
+    // Takes a freshly read model as the pending merge.
+    void BeginMerge(std::unique_ptr<CModel> model);
+    void DropMergeModel();
 
     std::array<std::unique_ptr<IGLContext>, IDocumentHost::kContextKinds> m_glContexts;
     int32_t m_fileVersion = kCurrentFileVersion;
     std::unique_ptr<CViewPoints> m_viewPoints;
     std::unique_ptr<CModel> m_model;
+    // A pasted or merged model that follows the mouse until committed.
+    std::unique_ptr<CModel> m_mergeModel;
     SDocumentProperties m_properties;
     CDisplayListRegistry m_displayLists;
     size_t m_lastSnapshotSize = 0;

@@ -3,13 +3,19 @@
 #include "framework/DocumentLink.h"
 #include "framework/Hole.h"
 #include "framework/Part.h"
+#include "framework/RenderState.h"
 #include "framework/View.h"
 #include "model/Model.h"
+#include "model/UndoableDocument.h"
 #include "model/Units.h"
 #include "platform/ArchiveCollections.h"
 #include "platform/Services.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <string_view>
 
 TV_IMPLEMENT_SERIAL(CUnit, CSelectorOwner, kVersionableSchema)
 
@@ -29,6 +35,33 @@ void Erase(std::vector<CPart*>& parts, const CPart* part)
 // A temporary unit moving more than this many parts may ask first.
 constexpr size_t kBigMoveParts = 10;
 constexpr int32_t kBigMoveStringId = 180;
+
+constexpr uint32_t kKeyPadPlus = 0x6B;
+constexpr uint32_t kKeyPadMinus = 0x6D;
+constexpr int32_t kMovingStringId = 256;
+
+// A step setting as the profile keeps it: a decimal string with a point in
+// every locale. Like the settings dialog, the leading number counts and
+// text that is none gives 0.
+double StepSetting(std::u16string_view key, std::u16string_view defaultValue)
+{
+    std::u16string text(defaultValue);
+    if (IProfile* profile = Services().profile)
+        text = profile->GetString(u"Settings", key, defaultValue);
+    size_t start = 0;
+    while (start < text.size() && (text[start] == u' ' || text[start] == u'\t'))
+        ++start;
+    if (start < text.size() && text[start] == u'+')
+        ++start;
+    std::string narrow;
+    for (size_t i = start; i < text.size() && text[i] < 128; ++i)
+        narrow += char(text[i]);
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(narrow.data(), narrow.data() + narrow.size(), value);
+    if (error != std::errc() || end == narrow.data() || !std::isfinite(value))
+        return 0.0;
+    return value;
+}
 
 } // namespace
 
@@ -265,6 +298,36 @@ bool CUnit::Move(CView* view, int kind, double amount, int axis)
     }
     if (IsNamed())
         PassMotion(view, kind, amount, axis, nullptr, this);
+    return true;
+}
+
+bool CUnit::OnKey(uint32_t key, uint32_t flags, CView* view)
+{
+    if (!view)
+        return false;
+    const int mode = view->GetRenderState().m_handleMode;
+    if (mode < 2 || mode > 7 || (key != kKeyPadPlus && key != kKeyPadMinus))
+        return false;
+    const bool turning = mode >= 5;
+    const bool small = (flags & CModel::kKeyShift) != 0;
+    double step = 0.0;
+    if (turning)
+        step = small ? StepSetting(u"SmallAngularStep", u"1") : StepSetting(u"BigAngularStep", u"10");
+    else
+        step = -(small ? StepSetting(u"SmallLinearStep", u"0.015625")
+                       : StepSetting(u"BigLinearStep", u"0.0625"));
+    const double factor = key == kKeyPadPlus ? -1.0 : 1.0;
+
+    CDocumentLink* document = view->GetDocument();
+    if (document)
+        document->BeginUndoStep(kMovingStringId);
+    if (step == 0.0 || !Move(view, turning ? kRotation : kTranslation, factor * step, (mode - 2) % 3))
+    {
+        // Nothing moved: an empty step would only undo nothing.
+        if (auto* undoable = dynamic_cast<CUndoableDocument*>(document))
+            undoable->DropLastBlock();
+    }
+    view->Invalidate();
     return true;
 }
 

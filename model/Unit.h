@@ -104,6 +104,10 @@ public:
     // the pivot's axes: the part at the pivot hole moves, the rest of the
     // moved set follows; a named unit passes the motion on. True when it moved.
     bool Move(CView* view, int kind, double amount, int axis) override;
+    // The numeric pad's + and - step the unit along or about the axis of the
+    // view's handle mode by the profile's step settings (the small ones with
+    // Shift, CModel::kKeyShift in flags); true when the key was used.
+    bool OnKey(uint32_t key, uint32_t flags, CView* view);
     // The motion of a driving part reaches this unit through an engagement or
     // a mesh: it moves once per pass, then drives the units its parts touch.
     void PassMotion(CView* view, int kind, double amount, int axis, CPart* driving, CUnit* source);

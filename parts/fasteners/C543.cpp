@@ -43,20 +43,17 @@ int C543::DrawGeometry(CRenderState& state)
 {
     CBolt::DrawGeometry(state);
     if (ApplyMainMaterial(state))
-        if (GLUquadric* quadric = gluNewQuadric())
-        {
-            // Only the cap on the head's side of z = 0 is kept.
-            const double plane[4] = {0, 0, -1, 0};
-            glClipPlane(GL_CLIP_PLANE5, plane);
-            glEnable(GL_CLIP_PLANE5);
-            glPushMatrix();
-            glTranslated(0, 0, kDomeCentre);
-            gluSphere(quadric, kDomeRadius, 32, 32);
-            CPart::EndPrimitiveRun();
-            glPopMatrix();
-            glDisable(GL_CLIP_PLANE5);
-            gluDeleteQuadric(quadric);
-        }
+    {
+        // Only the cap on the head's side of z = 0 is kept.
+        const double plane[4] = {0, 0, -1, 0};
+        glClipPlane(GL_CLIP_PLANE5, plane);
+        glEnable(GL_CLIP_PLANE5);
+        glPushMatrix();
+        glTranslated(0, 0, kDomeCentre);
+        DrawSphere(kDomeRadius, 32, 32);
+        glPopMatrix();
+        glDisable(GL_CLIP_PLANE5);
+    }
     if (ApplyOutlineStyle(state))
     {
         glPushMatrix();

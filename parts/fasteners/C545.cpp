@@ -59,7 +59,8 @@ int C545::DrawGeometry(CRenderState& state)
             glPushMatrix();
             glTranslated(0, 0, length);
             glRotated(180, 1, 0, 0);
-            gluCylinder(quadric, kRecessRadius, 0, kRecessDepth, 20, 20);
+            // One stack: the same cone, and a single primitive in the list.
+            gluCylinder(quadric, kRecessRadius, 0, kRecessDepth, 20, 1);
             CPart::EndPrimitiveRun();
             glPopMatrix();
             glPopAttrib();

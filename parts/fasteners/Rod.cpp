@@ -72,34 +72,30 @@ int CRod::DrawRodBody(CRenderState& state, int ends, int segments)
     const double shaft = GetShaftLength();
 
     if (ApplyMainMaterial(state))
-        if (GLUquadric* quadric = gluNewQuadric())
+    {
+        if (ends & 1)
         {
-            if (ends & 1)
-            {
-                glClipPlane(GL_CLIP_PLANE5, kKeepBelow);
-                glEnable(GL_CLIP_PLANE5);
-                glPushMatrix();
-                glTranslated(0, 0, d);
-                gluSphere(quadric, kCapSphereRadius, segments, segments);
-                EndPrimitiveRun();
-                glPopMatrix();
-                glDisable(GL_CLIP_PLANE5);
-            }
-            if (ends & 2)
-            {
-                glPushMatrix();
-                glTranslated(0, 0, shaft);
-                glRotated(180, 0, 1, 0);
-                glClipPlane(GL_CLIP_PLANE5, kKeepBelow);
-                glEnable(GL_CLIP_PLANE5);
-                glTranslated(0, 0, d);
-                gluSphere(quadric, kCapSphereRadius, segments, segments);
-                EndPrimitiveRun();
-                glPopMatrix();
-                glDisable(GL_CLIP_PLANE5);
-            }
-            gluDeleteQuadric(quadric);
+            glClipPlane(GL_CLIP_PLANE5, kKeepBelow);
+            glEnable(GL_CLIP_PLANE5);
+            glPushMatrix();
+            glTranslated(0, 0, d);
+            DrawSphere(kCapSphereRadius, segments, segments);
+            glPopMatrix();
+            glDisable(GL_CLIP_PLANE5);
         }
+        if (ends & 2)
+        {
+            glPushMatrix();
+            glTranslated(0, 0, shaft);
+            glRotated(180, 0, 1, 0);
+            glClipPlane(GL_CLIP_PLANE5, kKeepBelow);
+            glEnable(GL_CLIP_PLANE5);
+            glTranslated(0, 0, d);
+            DrawSphere(kCapSphereRadius, segments, segments);
+            glPopMatrix();
+            glDisable(GL_CLIP_PLANE5);
+        }
+    }
 
     const int outlined = ApplyOutlineStyle(state);
     if (outlined)

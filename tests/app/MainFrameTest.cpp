@@ -424,8 +424,8 @@ private slots:
         QVERIFY(frame.Commands().IsEnabled(Cmd::addPart));
         frame.Commands().Trigger(Cmd::addPart);
         QVERIFY(!frame.PartsBar()->isHidden());
-        // Shown, with a view: the view decides (nothing is chosen yet).
-        QVERIFY(!frame.Commands().IsEnabled(Cmd::addPart));
+        // Shown, with a view: the model decides, and an empty model takes any part.
+        QVERIFY(frame.Commands().IsEnabled(Cmd::addPart));
         frame.CloseDocument(frame.ActiveDocument());
         QTRY_VERIFY(frame.FindActiveView() == nullptr);
         QVERIFY(frame.Commands().IsEnabled(Cmd::addPart));
@@ -440,10 +440,10 @@ private slots:
         QMenu* file = TopMenu(frame, QStringLiteral("&File"));
         CCommandTable& commands = frame.Commands();
         commands.Action(Cmd::fileClose)->setEnabled(false);
-        commands.Action(Cmd::mergeWith)->setEnabled(true);
+        commands.Action(Cmd::saveImageAs)->setEnabled(true);
         OpenMenu(file);
         QVERIFY(commands.Action(Cmd::fileClose)->isEnabled());
-        QVERIFY(!commands.Action(Cmd::mergeWith)->isEnabled());
+        QVERIFY(!commands.Action(Cmd::saveImageAs)->isEnabled());
         QVERIFY(commands.Action(Cmd::fileNew)->isEnabled());
         for (int32_t id : commands.UnbuiltIds())
             QVERIFY2(!commands.IsEnabled(id), qPrintable(QString::number(id)));

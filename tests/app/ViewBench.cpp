@@ -2,11 +2,14 @@
 // bound it should approach, measured in the same run:
 // - the main window with an empty document up to its first drawn frame,
 //   beside a bare window with one OpenGL widget up to its first frame;
-// - opening a saved model of 2,000 parts and drawing it, beside reading the
+// - opening a saved model of 2,000 catalogue parts (plates with strips bolted
+//   on by bolts and nuts, rods through the strips with washers) and drawing
+//   its first frame, which compiles the display lists; beside reading the
 //   same file into a document without a window and beside drawing the open
-//   model again from its display lists.
+//   model again from its lists.
 // Run under a display (Xvfb); the figures are medians of a few runs
-// (TOLVANE_BENCH_RUNS, 5 when unset).
+// (TOLVANE_BENCH_RUNS, 5 when unset). TOLVANE_BENCH_KEEP_MODEL names a path
+// where a copy of the model file is left, to look at in the program.
 
 #include "AppTestMain.h"
 
@@ -14,12 +17,14 @@
 #include "app/MainFrame.h"
 #include "app/TolvaneApp.h"
 #include "app/TolvaneView.h"
-#include "framework/CoreClasses.h"
-#include "framework/Geometry.h"
+#include "framework/Hole.h"
 #include "framework/Part.h"
+#include "model/Model.h"
 #include "model/TolvaneDoc.h"
+#include "model/Unit.h"
+#include "parts/RegisterAllParts.h"
 #include "platform/MemoryServices.h"
-#include "tests/support/TestParts.h"
+#include "tests/support/FakeView.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -32,6 +37,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace
@@ -61,6 +67,37 @@ bool WaitForFrame(QOpenGLWidget* widget)
     loop.exec();
     return swapped;
 }
+
+// Times the first paint of a program's view: the view draws its first frame
+// inside the window's showing, before opening returns, so that frame is
+// timed apart from the rest of the opening.
+class CFirstPaintTimer : public QObject
+{
+public:
+    CFirstPaintTimer() { QCoreApplication::instance()->installEventFilter(this); }
+    ~CFirstPaintTimer() override { QCoreApplication::instance()->removeEventFilter(this); }
+    // Milliseconds; negative until the view has painted.
+    double Milliseconds() const { return m_ms; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (m_painting || m_ms >= 0 || event->type() != QEvent::Paint ||
+            !qobject_cast<CTolvaneView*>(watched))
+            return false;
+        m_painting = true;
+        QElapsedTimer timer;
+        timer.start();
+        QCoreApplication::sendEvent(watched, event);
+        m_ms = double(timer.nsecsElapsed()) / 1e6;
+        m_painting = false;
+        return true;
+    }
+
+private:
+    bool m_painting = false;
+    double m_ms = -1;
+};
 
 double Median(std::vector<double> values)
 {
@@ -93,24 +130,99 @@ void Print(const char* what, double ms)
     std::printf("%-58s %9.1f ms\n", what, ms);
 }
 
+constexpr int kStrip = 10;  // 2: 5 1/2 inches, 11 holes
+constexpr int kPlate = 326; // 73: 3 by 1 1/2 inches
+constexpr int kRod = 58;    // 15
+// Plate, two bolted strips with their bolts and nuts, a rod and two washers.
+constexpr int kPartsPerGroup = 10;
+constexpr int kColumns = 20;
+constexpr double kSpacing = 9.0; // inches between the groups
+
+// A view without a window that owns the temporary unit a hole click leaves,
+// as the program's view does; its document only records, so that building
+// the model keeps no undo snapshots.
+class CBuildView : public CFakeView
+{
+public:
+    CBuildView(CModel* model, CDocumentLink* document) : CFakeView(model, document) {}
+    ~CBuildView() override { DeleteTemporaryUnit(); }
+    void SetTemporaryUnit(CUnit* unit) override
+    {
+        if (unit == m_ownedUnit.get())
+            return;
+        if (m_currentUnit == m_ownedUnit.get())
+            m_currentUnit = nullptr;
+        m_ownedUnit.reset(unit);
+        m_temporaryUnit = unit;
+    }
+    void DeleteTemporaryUnit() override
+    {
+        if (m_currentUnit && m_currentUnit == m_ownedUnit.get())
+            m_currentUnit = nullptr;
+        m_ownedUnit.reset();
+        m_temporaryUnit = nullptr;
+    }
+
+private:
+    std::unique_ptr<CUnit> m_ownedUnit;
+};
+
+// A click into the hole adds the chosen part (a bolt when none is chosen)
+// and leaves it selected.
+bool PickHole(CBuildView& view, CModel& model, CPart* part, int hole, int chosenKind)
+{
+    view.m_chosenPartKind = chosenKind;
+    model.Select(&view, nullptr, 0);
+    CHole* target = part->GetHole(hole);
+    return target && target->OnPick(&view, &model, 0, 1) == 1;
+}
+
+// The model as a user builds it: per group a plate put in its place, two
+// strips bolted to its corner holes with nuts, and a rod through the far end
+// of the first strip carrying two washers. Empty when a step fails.
 std::vector<uint8_t> ModelFile(int parts)
 {
     CTolvaneDoc document;
     document.OnNewDocument();
     CModel& model = *document.GetModel();
-    for (int i = 0; i < parts; ++i)
+    CFakeDocument recorder;
+    CBuildView view(&model, &recorder);
+    for (int group = 0; group * kPartsPerGroup < parts; ++group)
     {
-        std::unique_ptr<CPart> part = model.CreatePart(0, false);
-        float m[16];
-        SetIdentityF(m);
-        // A grid of 50 columns, half an inch apart.
-        m[12] = 3.0f * float(i % 50) - 75.0f;
-        m[13] = 0.75f * float(i / 50) - 15.0f;
-        part->SetMatrix(m);
-        CPart* raw = part.release();
-        raw->AddToModel(&model);
-        raw->SetBlock(model.GetCurrentBlock());
+        model.Select(&view, nullptr, 0);
+        if (!model.InsertPart(&view, model.CreatePart(kPlate, false).release()))
+            return {};
+        CPart* plate = model.GetFirstSelected(&view);
+        if (!plate || plate->GetCatalogueIndex() != kPlate)
+            plate = model.GetParts().front().get();
+        model.Select(&view, plate, 1);
+        model.TranslateSelected(&view, 0, kSpacing * (group % kColumns));
+        model.TranslateSelected(&view, 1, kSpacing * (group / kColumns));
+        model.BuildHoles();
+        const int corners[2] = {0, int(plate->GetHoles().size()) - 1};
+        CPart* firstStrip = nullptr;
+        for (int corner : corners)
+        {
+            if (!PickHole(view, model, plate, corner, -1) || !model.AddPart(&view, kStrip) ||
+                !model.AddNut(&view))
+                return {};
+            if (!firstStrip)
+                for (const auto& part : model.GetParts())
+                    if (part->GetCatalogueIndex() == kStrip)
+                    {
+                        firstStrip = part.get();
+                        break;
+                    }
+        }
+        model.BuildHoles();
+        if (!firstStrip || !PickHole(view, model, firstStrip, int(firstStrip->GetHoles().size()) - 1, kRod) ||
+            !model.AddWasher(&view) || !model.AddWasher(&view))
+            return {};
+        view.DeleteTemporaryUnit();
     }
+    model.Select(&view, nullptr, 0);
+    if (model.GetPartCount() != size_t(parts))
+        return {};
     return document.StoreFile();
 }
 
@@ -121,11 +233,7 @@ class CViewBench : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        RegisterCoreClasses();
-        RegisterTestParts();
-    }
+    void initTestCase() { RegisterAllParts(); }
 
     void StartUpToTheFirstFrame()
     {
@@ -160,9 +268,15 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("parts.mdl"));
         {
             const std::vector<uint8_t> bytes = ModelFile(kParts);
+            QVERIFY2(!bytes.empty(), "the model could not be built");
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+        }
+        if (const QString keep = qEnvironmentVariable("TOLVANE_BENCH_KEEP_MODEL"); !keep.isEmpty())
+        {
+            QFile::remove(keep);
+            QFile::copy(path, keep);
         }
         CMainFrame frame;
         QVERIFY(frame.Create([] { return 24; }));
@@ -176,16 +290,25 @@ private slots:
                 CTolvaneDoc document;
                 return document.OnOpenDocument(path.toStdU16String());
             });
-        const double open = Median(
-            [&]
-            {
-                CAppDocument* document = frame.OpenDocumentFile(path);
-                auto* view = qobject_cast<CTolvaneView*>(frame.FindActiveView());
-                const bool drawn = document && view && WaitForFrame(view) &&
-                                   document->Model()->GetPartCount() == size_t(kParts);
-                frame.CloseDocument(document);
-                return drawn;
-            });
+        // Opening and the first frame in one run, timed apart.
+        std::vector<double> wholeTimes, openTimes, drawTimes;
+        for (int i = 0, runs = Runs(); i < runs; ++i)
+        {
+            CFirstPaintTimer paint;
+            QElapsedTimer timer;
+            timer.start();
+            CAppDocument* document = frame.OpenDocumentFile(path);
+            auto* view = qobject_cast<CTolvaneView*>(frame.FindActiveView());
+            QVERIFY(document && view && document->Model()->GetPartCount() == size_t(kParts));
+            QVERIFY(WaitForFrame(view));
+            const double whole = double(timer.nsecsElapsed()) / 1e6;
+            QVERIFY(paint.Milliseconds() >= 0);
+            wholeTimes.push_back(whole);
+            openTimes.push_back(whole - paint.Milliseconds());
+            drawTimes.push_back(paint.Milliseconds());
+            frame.CloseDocument(document);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
         CAppDocument* document = frame.OpenDocumentFile(path);
         auto* view = qobject_cast<CTolvaneView*>(frame.FindActiveView());
         QVERIFY(document && view && WaitForFrame(view));
@@ -195,8 +318,10 @@ private slots:
                 view->update();
                 return WaitForFrame(view);
             });
-        Print("open and draw a saved model of 2000 parts", open);
-        Print("  bound: read the file into a document, no window", read);
+        Print("open a saved model of 2000 parts and show its first frame", Median(wholeTimes));
+        Print("  of which opening, the window and the frame's swap", Median(openTimes));
+        Print("    bound: read the file into a document, no window", read);
+        Print("  of which the first draw, compiling the display lists", Median(drawTimes));
         Print("  bound: draw the open model again from its lists", redraw);
         InstallServices({});
     }

@@ -3,13 +3,18 @@
 
 #include "framework/Hole.h"
 #include "framework/Matrix.h"
+#include "framework/RenderState.h"
+#include "model/Model.h"
+#include "model/TolvaneDoc.h"
 #include "model/Unit.h"
+#include "tests/model/DocumentFixture.h"
 #include "tests/support/TestParts.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -102,6 +107,119 @@ TEST_F(UnitMotionTest, AnUnnamedUnitMovingMostOfTheModelAsksOnce)
     EXPECT_TRUE(unit.Move(m_view.get(), CUnit::kTranslation, 0.5, 0));
     EXPECT_TRUE(unit.Move(m_view.get(), CUnit::kTranslation, 0.5, 0));
     EXPECT_EQ(m_services.messages.m_shown.size(), 2u) << "asked once more, then settled";
+}
+
+// The numeric pad's + and - step the view's current unit by the step
+// settings: each row's step is undone by the opposite Move, which shows both
+// the kind and the signed amount of the motion.
+TEST_F(UnitMotionTest, PadKeysStepTheCurrentUnitByTheStepSettings)
+{
+    struct SCase
+    {
+        int32_t handleMode;
+        uint32_t key;
+        uint32_t flags;
+        const char16_t* setting;
+        const char16_t* value;
+        int kind;
+        double amount;
+        int axis;
+    };
+    const SCase cases[] = {
+        {4, 0x6B, 0, nullptr, nullptr, CUnit::kTranslation, 0.0625, 2},
+        {4, 0x6D, CModel::kKeyShift, nullptr, nullptr, CUnit::kTranslation, -0.015625, 2},
+        {2, 0x6B, 0, u"BigLinearStep", u"0.25", CUnit::kTranslation, 0.25, 0},
+        {3, 0x6D, 0, u"BigLinearStep", u" 0.5", CUnit::kTranslation, -0.5, 1},
+        {7, 0x6B, 0, nullptr, nullptr, CUnit::kRotation, -10.0, 2},
+        {5, 0x6D, CModel::kKeyShift, nullptr, nullptr, CUnit::kRotation, 1.0, 0},
+        {6, 0x6D, 0, u"BigAngularStep", u"45", CUnit::kRotation, 45.0, 1},
+        {7, 0x6B, CModel::kKeyShift, u"SmallAngularStep", u"2.5", CUnit::kRotation, -2.5, 2},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message()
+                     << "mode " << c.handleMode << " key " << c.key << " flags " << c.flags);
+        m_services.profile.DeleteSection(u"Settings");
+        if (c.setting)
+            m_services.profile.SetString(u"Settings", c.setting, c.value);
+        auto* strip = Add<CTestStrip>(5);
+        CUnit unit;
+        unit.AddMaster(strip);
+        unit.SetPivot(strip);
+        m_view->SetCurrentUnit(&unit);
+        m_view->GetRenderState().m_handleMode = c.handleMode;
+        m_document.m_undoSteps.clear();
+        const CFrame before = FrameOf(strip);
+
+        // Through the model's key handling: the unit goes first.
+        ASSERT_TRUE(m_model->OnKeyDown(c.key, 1, c.flags, m_view.get()));
+        EXPECT_EQ(m_document.m_undoSteps, std::vector<int32_t>{256});
+        const CFrame moved = FrameOf(strip);
+        EXPECT_NE(moved, before);
+
+        ASSERT_TRUE(unit.Move(m_view.get(), c.kind, -c.amount, c.axis));
+        const CFrame back = FrameOf(strip);
+        for (size_t i = 0; i < back.size(); ++i)
+            EXPECT_NEAR(back[i], before[i], 1e-5) << "element " << i;
+        m_view->SetCurrentUnit(nullptr);
+    }
+}
+
+TEST_F(UnitMotionTest, OtherKeysAndModesLeaveTheUnitAlone)
+{
+    struct SCase
+    {
+        int32_t handleMode;
+        uint32_t key;
+    };
+    // No handle grabbed (1, or the negative of a missed press), a mode past
+    // the six handles, and the main keyboard's plus and minus.
+    const SCase cases[] = {{1, 0x6B}, {-4, 0x6B}, {0, 0x6D}, {8, 0x6B}, {4, 0xBB}, {4, 0xBD}, {7, 0x41}};
+    auto* strip = Add<CTestStrip>(5);
+    CUnit unit;
+    unit.AddMaster(strip);
+    unit.SetPivot(strip);
+    const CFrame before = FrameOf(strip);
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "mode " << c.handleMode << " key " << c.key);
+        m_view->GetRenderState().m_handleMode = c.handleMode;
+        EXPECT_FALSE(unit.OnKey(c.key, 0, m_view.get()));
+        EXPECT_TRUE(m_document.m_undoSteps.empty());
+        EXPECT_EQ(FrameOf(strip), before);
+    }
+    EXPECT_FALSE(unit.OnKey(0x6B, 0, nullptr));
+}
+
+class UnitKeyDocumentTest : public DocumentTestBase
+{
+protected:
+    CFakeHost m_host;
+};
+
+// A key that moves nothing leaves no step behind for Undo to waste itself on.
+TEST_F(UnitKeyDocumentTest, OnlyAKeyThatMovesLeavesAnUndoStep)
+{
+    CTolvaneDoc document(&m_host);
+    ASSERT_TRUE(document.OnNewDocument());
+    CDocView view(document);
+    view.GetRenderState().m_handleMode = 4;
+
+    CUnit empty;
+    view.SetCurrentUnit(&empty);
+    EXPECT_TRUE(document.GetModel()->OnKeyDown(0x6B, 1, 0, &view));
+    EXPECT_FALSE(document.CanUndo());
+
+    CPart* part = AddTestPart(*document.GetModel(), 0);
+    CUnit unit;
+    unit.AddMaster(part);
+    unit.SetPivot(part);
+    view.SetCurrentUnit(&unit);
+    const CFrame before = FrameOf(part);
+    EXPECT_TRUE(document.GetModel()->OnKeyDown(0x6D, 1, 0, &view));
+    EXPECT_NE(FrameOf(part), before);
+    EXPECT_TRUE(document.CanUndo());
+    view.SetCurrentUnit(nullptr);
 }
 
 } // namespace

@@ -109,6 +109,15 @@ void CheckDrawing(CModel& model, CTolvaneDoc& doc, CPart& part, int index)
         glFinish();
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << "index " << index;
         EXPECT_GT(DrawnPixels(ReadBack()), 0u) << "index " << index << " draws nothing";
+        // The picking pass calls the lists the screen compiled, in selection
+        // mode: it must find the part.
+        std::vector<GLuint> hits(4096);
+        glSelectBuffer(GLsizei(hits.size()), hits.data());
+        glRenderMode(GL_SELECT);
+        state.m_viewFlags |= CRenderState::kPicking;
+        model.Draw(&view);
+        state.m_viewFlags &= ~CRenderState::kPicking;
+        EXPECT_GE(glRenderMode(GL_RENDER), 1) << "index " << index << " is not picked";
         // Each mode compiles its own lists; drop them so that the next mode
         // and the next class start clean.
         model.FlushDisplayLists();

@@ -1,0 +1,471 @@
+// A first session with the program, driven as a user drives it: real mouse
+// and key events on the catalogue pane and the 3D view of a main window,
+// from an empty model to a saved file opened again.
+
+#include "AppTestMain.h"
+
+#include "app/AppDocument.h"
+#include "app/CataloguePane.h"
+#include "app/CommandTable.h"
+#include "app/MainFrame.h"
+#include "app/TolvaneView.h"
+#include "framework/CoreClasses.h"
+#include "framework/Hole.h"
+#include "framework/Part.h"
+#include "framework/Selector.h"
+#include "framework/SelectorOwner.h"
+#include "framework/Triplet.h"
+#include "model/Model.h"
+#include "parts/RegisterAllParts.h"
+#include "platform/MemoryServices.h"
+#include "resources/CommandIds.h"
+
+#include <QAbstractItemView>
+#include <QDockWidget>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace
+{
+
+constexpr int kStrip = 10; // 2, "Perforated Strip, 5½""
+constexpr int kNut = 238;  // 37a
+constexpr int kBolt = 239; // 37b, the default bolt
+
+using CFrame = std::array<float, 16>;
+
+CFrame FrameOf(CPart* part)
+{
+    CFrame m;
+    part->GetMatrix(m.data());
+    return m;
+}
+
+// The turn about the part's z, degrees.
+double TurnOf(CPart* part)
+{
+    const CFrame m = FrameOf(part);
+    return std::atan2(m[1], m[0]) * 180.0 / 3.14159265358979323846;
+}
+
+double Wrapped(double degrees)
+{
+    return std::remainder(degrees, 360.0);
+}
+
+struct SPartRecord
+{
+    int index;
+    CFrame matrix;
+};
+
+// The model's parts, newest first.
+std::vector<CPart*> Parts(const CModel& model)
+{
+    std::vector<CPart*> parts;
+    for (const auto& part : model.GetParts())
+        parts.push_back(part.get());
+    return parts;
+}
+
+// In the model's order: a file read back keeps it.
+std::vector<SPartRecord> Record(const CModel& model)
+{
+    std::vector<SPartRecord> parts;
+    for (CPart* part : Parts(model))
+        parts.push_back({part->GetCatalogueIndex(), FrameOf(part)});
+    return parts;
+}
+
+bool SameFrames(const CFrame& a, const CFrame& b, double tolerance = 1e-5)
+{
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::fabs(double(a[i]) - double(b[i])) > tolerance)
+            return false;
+    return true;
+}
+
+bool SameParts(const std::vector<SPartRecord>& a, const std::vector<SPartRecord>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].index != b[i].index || !SameFrames(a[i].matrix, b[i].matrix))
+            return false;
+    return true;
+}
+
+} // namespace
+
+class CScriptedUseTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        RegisterCoreClasses();
+        RegisterAllParts();
+    }
+    void init()
+    {
+        m_services = std::make_unique<SMemoryServices>();
+        m_services->Install();
+        m_frame = std::make_unique<CMainFrame>();
+        QVERIFY(m_frame->Create([] { return 24; }));
+        m_frame->resize(1000, 760);
+        m_frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+        m_frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
+        QVERIFY(m_frame->NewDocument());
+        QTRY_VERIFY(View() != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(View()));
+        Idle();
+    }
+    void cleanup()
+    {
+        m_frame.reset();
+        InstallServices({});
+        m_services.reset();
+    }
+
+    // Enter in the view runs Add Part: the model, not the view, decides
+    // whether it may. An empty model takes the chosen part; a strip alone
+    // takes no companion.
+    void EnterInTheViewAddsTheChosenPart()
+    {
+        QVERIFY(ChooseInPane(kStrip));
+        CTolvaneView* view = View();
+        // A click on empty space takes the focus to the view.
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(QApplication::focusWidget(), view);
+        QVERIFY(m_frame->Commands().IsEnabled(Cmd::addPart));
+        QTest::keyClick(view, Qt::Key_Return);
+        Idle();
+        QCOMPARE(Model()->GetPartCount(), size_t(1));
+        QCOMPARE(Newest()->GetCatalogueIndex(), kStrip);
+        QVERIFY(!m_frame->Commands().IsEnabled(Cmd::addPart));
+        QTest::keyClick(view, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(Model()->GetPartCount(), size_t(1));
+    }
+
+    void ANewModelIsBuiltMovedSavedAndOpenedAgain()
+    {
+        // A strip from the catalogue pane, added with Enter in its list.
+        QAbstractItemView* list = ChooseInPane(kStrip);
+        QVERIFY(list);
+        QTest::keyClick(list, Qt::Key_Return);
+        Idle();
+        QCOMPARE(Model()->GetPartCount(), size_t(1));
+        CPart* strip = Newest();
+        QCOMPARE(strip->GetCatalogueIndex(), kStrip);
+
+        // A click on one of its holes puts the default bolt through it.
+        CTolvaneView* view = View();
+        float hole[16];
+        strip->GetHole(1)->GetWorldMatrix(hole);
+        const std::optional<QPoint> holePoint = At(CTriplet(hole[12], hole[13], hole[14]));
+        QVERIFY(holePoint);
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, *holePoint);
+        Idle();
+        QCOMPARE(Model()->GetPartCount(), size_t(2));
+        CPart* bolt = Newest();
+        QCOMPARE(bolt->GetCatalogueIndex(), kBolt);
+        QVERIFY(strip->GetHole(1)->IsOccupiedBy(bolt));
+        QVERIFY(Selected(bolt));
+
+        // N adds a nut on the selected bolt.
+        QCOMPARE(QApplication::focusWidget(), view); // the click took it
+        QTest::keyClick(view, Qt::Key_N);
+        Idle();
+        QCOMPARE(Model()->GetPartCount(), size_t(3));
+        CPart* nut = Newest();
+        QCOMPARE(nut->GetCatalogueIndex(), kNut);
+        QVERIFY(nut->FindHoleOccupiedBy(bolt, 0));
+        QCOMPARE(view->GetRenderState().m_selected.size(), size_t(1));
+
+        // A double-click on the strip shows its arrows. Held by the bolt, a
+        // drag of a move arrow across the bolt slides the strip by the play
+        // of its hole, however far the mouse goes; bolt and nut stay.
+        const std::optional<QPoint> stripPoint = At(StripPoint(strip));
+        QVERIFY(stripPoint);
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, *stripPoint);
+        QVERIFY(Selected(strip));
+        QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, *stripPoint);
+        Idle();
+        QVERIFY(Selected(strip));
+        QVERIFY(strip->HasSelectors());
+        QVERIFY(view->GetCurrentUnit());
+        const std::vector<SPartRecord> before = Record(*Model());
+
+        int32_t arrowType = -1;
+        const std::optional<QPoint> arrowPoint =
+            FindHandle(strip, {CSelector::kMoveX, CSelector::kMoveY}, arrowType);
+        QVERIFY2(arrowPoint, "no move arrow on screen");
+        const QPoint towards = ArrowDirection(strip, arrowType);
+        QVERIFY(!towards.isNull());
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, *arrowPoint);
+        QCOMPARE(view->GetRenderState().m_handleMode, arrowType + 2);
+        QVERIFY(view->HasMouseCapture());
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(view, *arrowPoint + towards * step / 4);
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, *arrowPoint + towards);
+        Idle();
+        QVERIFY(!view->HasMouseCapture());
+        QVERIFY(m_frame->ActiveDocument()->IsModified());
+        const std::vector<SPartRecord> moved = Record(*Model());
+        QCOMPARE(moved.size(), before.size());
+        const double play = strip->GetHole(1)->GetRadius() - bolt->GetRadius();
+        QVERIFY(play > 1e-3);
+        for (size_t i = 0; i < moved.size(); ++i)
+        {
+            const CFrame& a = before[i].matrix;
+            const CFrame& b = moved[i].matrix;
+            const double distance = std::hypot(b[12] - a[12], b[13] - a[13], b[14] - a[14]);
+            if (moved[i].index == kStrip)
+                QVERIFY2(std::fabs(distance - play) < 1e-5, qPrintable(QString::number(distance)));
+            else
+                QVERIFY(distance < 1e-6);
+            // Moved, not turned.
+            for (int k = 0; k < 12; ++k)
+                QVERIFY(std::fabs(a[k] - b[k]) < 1e-5);
+        }
+
+        // The turning arc about the bolt swings the strip round it: the mouse
+        // goes 40 degrees round the arc's centre in four moves.
+        const std::optional<QPoint> arcPoint = FindHandle(strip, {CSelector::kTurnZ}, arrowType);
+        QVERIFY2(arcPoint, "no turning arc on screen");
+        float frame[16];
+        strip->GetSelectorFrame(view, frame);
+        const std::optional<QPoint> centre = At(CTriplet(frame[12], frame[13], frame[14]));
+        QVERIFY(centre);
+        const double turnBefore = TurnOf(strip);
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, *arcPoint);
+        QCOMPARE(view->GetRenderState().m_handleMode, CSelector::kTurnZ + 2);
+        const QPointF radius = QPointF(*arcPoint - *centre);
+        QPoint last = *arcPoint;
+        for (int step = 1; step <= 4; ++step)
+        {
+            const double a = 10.0 * step * 3.14159265358979323846 / 180.0;
+            last = *centre + QPointF(radius.x() * std::cos(a) - radius.y() * std::sin(a),
+                                     radius.x() * std::sin(a) + radius.y() * std::cos(a))
+                                 .toPoint();
+            QTest::mouseMove(view, last);
+        }
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, last);
+        Idle();
+        const double turned = Wrapped(TurnOf(strip) - turnBefore);
+        // Whole pixels: a degree or two either way.
+        QVERIFY2(std::fabs(std::fabs(turned) - 40.0) < 3.0, qPrintable(QString::number(turned)));
+        QVERIFY(SameFrames(FrameOf(bolt), before[1].matrix) && SameFrames(FrameOf(nut), before[0].matrix));
+
+        // The view's keys step the grabbed handle's motion: numeric pad +
+        // turns by the big step the other way round from -, which with Shift
+        // turns by the small step.
+        QCOMPARE(QApplication::focusWidget(), view);
+        double turn = TurnOf(strip);
+        QTest::keyClick(view, Qt::Key_Plus, Qt::KeypadModifier);
+        const double plus = Wrapped(TurnOf(strip) - turn);
+        QVERIFY2(std::fabs(std::fabs(plus) - 10.0) < 1e-3, qPrintable(QString::number(plus)));
+        turn = TurnOf(strip);
+        QTest::keyClick(view, Qt::Key_Minus, Qt::KeypadModifier | Qt::ShiftModifier);
+        const double minus = Wrapped(TurnOf(strip) - turn);
+        QVERIFY2(std::fabs(minus * 10.0 + plus) < 1e-3, qPrintable(QString::number(minus)));
+        Idle();
+        const std::vector<SPartRecord> done = Record(*Model());
+
+        // Ctrl+Z takes the four steps back one by one, Ctrl+Y does them again.
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        Idle();
+        QVERIFY(SameParts(Record(*Model()), moved));
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        Idle();
+        QVERIFY(SameParts(Record(*Model()), before));
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(view, Qt::Key_Y, Qt::ControlModifier);
+        Idle();
+        QVERIFY(SameParts(Record(*Model()), done));
+
+        // Saved without the file dialog, closed and opened again.
+        QTemporaryDir directory;
+        QVERIFY(directory.isValid());
+        const QString path = directory.filePath(QStringLiteral("First model.mdl"));
+        CAppDocument* document = m_frame->ActiveDocument();
+        document->SetSavePathChooser([path](const QString&) { return std::optional<QString>(path); });
+        QVERIFY(document->Save());
+        QVERIFY(!document->IsModified());
+        QCOMPARE(document->Path(), path);
+        m_frame->CloseDocument(document);
+        QTRY_VERIFY(m_frame->Documents().empty());
+
+        CAppDocument* reopened = m_frame->OpenDocumentFile(path);
+        QVERIFY(reopened);
+        QVERIFY(reopened->Model());
+        const std::vector<SPartRecord> loaded = Record(*reopened->Model());
+        QCOMPARE(loaded.size(), done.size());
+        for (size_t i = 0; i < loaded.size(); ++i)
+        {
+            QCOMPARE(loaded[i].index, done[i].index);
+            QVERIFY2(SameFrames(loaded[i].matrix, done[i].matrix), qPrintable(QString::number(i)));
+        }
+        QVERIFY(!reopened->IsModified());
+
+        // The file kept the fastening, and the model read back takes clicks:
+        // another hole gets another bolt, and Ctrl+Z takes it out again.
+        const std::vector<CPart*> parts = Parts(*reopened->Model());
+        CPart* loadedStrip = parts[2];
+        QVERIFY(loadedStrip->GetHole(1)->IsOccupiedBy(parts[1]));
+        QTRY_VERIFY(View() != nullptr && View()->GetModel() == reopened->Model());
+        QVERIFY(QTest::qWaitForWindowExposed(View()));
+        Idle();
+        loadedStrip->GetHole(3)->GetWorldMatrix(hole);
+        const std::optional<QPoint> freeHole = At(CTriplet(hole[12], hole[13], hole[14]));
+        QVERIFY(freeHole);
+        QTest::mouseClick(View(), Qt::LeftButton, Qt::NoModifier, *freeHole);
+        Idle();
+        QCOMPARE(reopened->Model()->GetPartCount(), size_t(4));
+        QCOMPARE(Newest()->GetCatalogueIndex(), kBolt);
+        QVERIFY(loadedStrip->GetHole(3)->IsOccupiedBy(Newest()));
+        QVERIFY(reopened->IsModified());
+        QCOMPARE(QApplication::focusWidget(), View());
+        QTest::keyClick(View(), Qt::Key_Z, Qt::ControlModifier);
+        Idle();
+        QVERIFY(SameParts(Record(*reopened->Model()), done));
+    }
+
+private:
+    void Idle()
+    {
+        QCoreApplication::processEvents();
+        m_frame->OnIdleUpdate();
+        QCoreApplication::processEvents();
+    }
+
+    CTolvaneView* View() const { return dynamic_cast<CTolvaneView*>(m_frame->FindActiveView()); }
+    CModel* Model() const { return m_frame->ActiveDocument()->Model(); }
+    CPart* Newest() const { return Parts(*Model()).front(); }
+    bool Selected(const CPart* part) const { return View()->GetRenderState().IsPartSelected(part) != 0; }
+
+    // Clicks the part's row in the pane's list; null unless that chose it and
+    // gave the list the focus.
+    QAbstractItemView* ChooseInPane(int index)
+    {
+        CResizableDlgBar* pane = m_frame->PartsPane();
+        if (m_frame->PartsBar()->isHidden())
+            m_frame->PartsBar()->show();
+        Idle();
+        QAbstractItemView* list = pane->CurrentListView();
+        const int row = pane->RowOfIndex(index);
+        if (!list || row < 0)
+            return nullptr;
+        const QModelIndex item = list->model()->index(row, 0);
+        list->scrollTo(item);
+        QCoreApplication::processEvents();
+        const QRect rect = list->visualRect(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+        Idle();
+        if (m_frame->GetChosenPartKind() != index || QApplication::focusWidget() != list)
+            return nullptr;
+        return list;
+    }
+
+    // Where a model point shows, in the view's logical pixels.
+    std::optional<QPoint> At(const CTriplet& point) const
+    {
+        double x = 0, y = 0;
+        if (!View()->ProjectToWindow(point, x, y))
+            return std::nullopt;
+        const double ratio = View()->devicePixelRatioF();
+        return QPoint(int(std::floor((x + 0.5) / ratio)), int(std::floor((y + 0.5) / ratio)));
+    }
+
+    // A point on the strip's face between its third and fourth holes.
+    static CTriplet StripPoint(CPart* strip)
+    {
+        float a[16];
+        float b[16];
+        strip->GetHole(2)->GetWorldMatrix(a);
+        strip->GetHole(3)->GetWorldMatrix(b);
+        return CTriplet((a[12] + b[12]) / 2, (a[13] + b[13]) / 2, (a[14] + b[14]) / 2);
+    }
+
+    // A pixel of one of the part's handles of those types in the view's last frame:
+    // the arrows are told apart by their colour. One with its neighbours of
+    // the same colour, away from the edges the rasteriser may blend.
+    std::optional<QPoint> FindHandle(CPart* part, std::initializer_list<int32_t> types, int32_t& type)
+    {
+        CTolvaneView* view = View();
+        const QImage image = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        const double ratio = view->devicePixelRatioF();
+        for (const CSelectorOwner::SArrow& arrow : CSelectorOwner::kArrows)
+        {
+            if (std::find(types.begin(), types.end(), arrow.type) == types.end())
+                continue;
+            bool offered = false;
+            for (const auto& selector : part->GetSelectors())
+                if (selector->GetType() == arrow.type)
+                    offered = true;
+            if (!offered)
+                continue;
+            const QRgb wanted = qRgb(int(arrow.colour & 0xFF), int((arrow.colour >> 8) & 0xFF),
+                                     int((arrow.colour >> 16) & 0xFF));
+            auto is = [&](int x, int y)
+            {
+                return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
+                       (image.pixel(x, y) & 0xFFFFFFu) == (wanted & 0xFFFFFFu);
+            };
+            for (int y = 1; y < image.height() - 1; ++y)
+                for (int x = 1; x < image.width() - 1; ++x)
+                    if (is(x, y) && is(x - 1, y) && is(x + 1, y) && is(x, y - 1) && is(x, y + 1))
+                    {
+                        // The view reads the same pixel when it hit-tests.
+                        if (view->ReadPixelColour(x, y) != arrow.colour)
+                            continue;
+                        const QPoint logical(int(std::floor((x + 0.5) / ratio)),
+                                             int(std::floor((y + 0.5) / ratio)));
+                        if (QPoint(int(logical.x() * ratio), int(logical.y() * ratio)) != QPoint(x, y))
+                            continue;
+                        type = arrow.type;
+                        return logical;
+                    }
+        }
+        return std::nullopt;
+    }
+
+    // Forty pixels along the arrow's axis on screen.
+    QPoint ArrowDirection(CPart* part, int32_t type)
+    {
+        float frame[16];
+        part->GetSelectorFrame(View(), frame);
+        const int axis = type == CSelector::kMoveX ? 0 : 1;
+        const CTriplet origin(frame[12], frame[13], frame[14]);
+        const CTriplet tip(frame[12] + frame[4 * axis], frame[13] + frame[4 * axis + 1],
+                           frame[14] + frame[4 * axis + 2]);
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        if (!View()->ProjectToWindow(origin, x0, y0) || !View()->ProjectToWindow(tip, x1, y1))
+            return {};
+        const double length = std::hypot(x1 - x0, y1 - y0);
+        if (length < 1)
+            return {};
+        const double ratio = View()->devicePixelRatioF();
+        return QPoint(int(std::lround(40 * (x1 - x0) / length / ratio)),
+                      int(std::lround(40 * (y1 - y0) / length / ratio)));
+    }
+
+    std::unique_ptr<SMemoryServices> m_services;
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+TOLVANE_QTEST_MAIN(CScriptedUseTest)
+#include "ScriptedUseTest.moc"
