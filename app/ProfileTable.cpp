@@ -1,6 +1,7 @@
 #include "app/ProfileTable.h"
 
 #include "platform/Services.h"
+#include "platform/Text.h"
 
 #include <charconv>
 #include <cmath>
@@ -180,19 +181,7 @@ double CProfileTable::GetDecimal(EProfileValue value)
 
 double CProfileTable::ParseDecimal(std::u16string_view text)
 {
-    size_t start = 0;
-    while (start < text.size() && (text[start] == u' ' || text[start] == u'\t'))
-        ++start;
-    if (start < text.size() && text[start] == u'+')
-        ++start;
-    std::string narrow;
-    for (size_t i = start; i < text.size() && text[i] < 128; ++i)
-        narrow += char(text[i]);
-    double number = 0.0;
-    auto [end, ec] = std::from_chars(narrow.data(), narrow.data() + narrow.size(), number);
-    if (ec != std::errc() || end == narrow.data() || !std::isfinite(number))
-        return 0.0;
-    return number;
+    return ParseSettingDecimal(text);
 }
 
 std::u16string CProfileTable::SubKey(std::u16string_view section, int32_t n)

@@ -426,6 +426,9 @@ public:
     // shown when none is selected) as a translation; held while the view has
     // the mouse, so a drag turns about the pivot of its start.
     void GetSelectionPivot(CView* view, float out[16]);
+    // The mean of the selected parts' reference points, or of the visible
+    // parts' when none is selected; the origin for an empty model.
+    CTriplet GetMeanReferencePoint(CView* view) const;
     // The origin of the current unit's handle frame, else of the pivot.
     void GetPivotPoint(CView* view, CTriplet& out);
     // Around the camera rotation: makes it turn about the pivot in world axes.

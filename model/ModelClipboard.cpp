@@ -141,28 +141,7 @@ void CModel::MovePivotTo(CView* view, const CTriplet& point)
     // The pivot is worked out afresh at every move: the view holds the mouse
     // during placement, and a pivot kept from the first move would send the
     // parts further away with every move after it.
-    double sum[3] = {0, 0, 0};
-    int count = 0;
-    if (view)
-    {
-        const CRenderState& state = view->GetRenderState();
-        const bool anySelected = CountSelected(view) > 0;
-        for (const auto& part : m_parts)
-        {
-            const bool counts = anySelected ? part->IsSelected(&state) != 0 : !part->IsHidden(&state);
-            if (!counts)
-                continue;
-            float frame[16];
-            part->GetReferenceFrame(view, frame);
-            sum[0] += frame[12];
-            sum[1] += frame[13];
-            sum[2] += frame[14];
-            ++count;
-        }
-    }
-    CTriplet pivot(0, 0, 0);
-    if (count > 0)
-        pivot = CTriplet(sum[0] / count, sum[1] / count, sum[2] / count);
+    const CTriplet pivot = GetMeanReferencePoint(view);
     float to[16], back[16], move[16];
     MakeTranslationMatrix(to, point);
     MakeTranslationMatrix(back, CTriplet(-pivot.x, -pivot.y, -pivot.z));

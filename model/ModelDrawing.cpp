@@ -325,18 +325,10 @@ bool CModel::DrawRedrawList(CView* view)
 
 // ---- selection pivot ----
 
-void CModel::GetSelectionPivot(CView* view, float out[16])
+CTriplet CModel::GetMeanReferencePoint(CView* view) const
 {
-    if (!view || !view->HasMouseCapture())
-        g_pivotCacheValid = false;
-    else if (g_pivotCacheValid)
-    {
-        std::copy(g_pivotCache, g_pivotCache + 16, out);
-        return;
-    }
-    SetIdentityF(out);
     if (!view)
-        return;
+        return CTriplet(0, 0, 0);
     const CRenderState& state = view->GetRenderState();
     const bool anySelected = CountSelected(view) > 0;
     double sum[3] = {0, 0, 0};
@@ -353,12 +345,27 @@ void CModel::GetSelectionPivot(CView* view, float out[16])
         sum[2] += frame[14];
         ++count;
     }
-    if (count > 0)
+    if (count == 0)
+        return CTriplet(0, 0, 0);
+    return CTriplet(sum[0] / count, sum[1] / count, sum[2] / count);
+}
+
+void CModel::GetSelectionPivot(CView* view, float out[16])
+{
+    if (!view || !view->HasMouseCapture())
+        g_pivotCacheValid = false;
+    else if (g_pivotCacheValid)
     {
-        out[12] = float(sum[0] / count);
-        out[13] = float(sum[1] / count);
-        out[14] = float(sum[2] / count);
+        std::copy(g_pivotCache, g_pivotCache + 16, out);
+        return;
     }
+    SetIdentityF(out);
+    if (!view)
+        return;
+    const CTriplet mean = GetMeanReferencePoint(view);
+    out[12] = float(mean.x);
+    out[13] = float(mean.y);
+    out[14] = float(mean.z);
     // Kept only from inside a capture: a pivot from before the press may
     // belong to a selection the press changed.
     if (view->HasMouseCapture())

@@ -10,6 +10,7 @@
 #include "model/Units.h"
 #include "platform/ArchiveCollections.h"
 #include "platform/Services.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -48,19 +49,7 @@ double StepSetting(std::u16string_view key, std::u16string_view defaultValue)
     std::u16string text(defaultValue);
     if (IProfile* profile = Services().profile)
         text = profile->GetString(u"Settings", key, defaultValue);
-    size_t start = 0;
-    while (start < text.size() && (text[start] == u' ' || text[start] == u'\t'))
-        ++start;
-    if (start < text.size() && text[start] == u'+')
-        ++start;
-    std::string narrow;
-    for (size_t i = start; i < text.size() && text[i] < 128; ++i)
-        narrow += char(text[i]);
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(narrow.data(), narrow.data() + narrow.size(), value);
-    if (error != std::errc() || end == narrow.data() || !std::isfinite(value))
-        return 0.0;
-    return value;
+    return ParseSettingDecimal(text);
 }
 
 } // namespace

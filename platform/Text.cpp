@@ -1,5 +1,8 @@
 #include "platform/Text.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace
 {
 
@@ -157,4 +160,21 @@ std::string TextToWindows1252(std::u16string_view text)
         out += byte;
     }
     return out;
+}
+
+double ParseSettingDecimal(std::u16string_view text)
+{
+    size_t start = 0;
+    while (start < text.size() && (text[start] == u' ' || text[start] == u'\t'))
+        ++start;
+    if (start < text.size() && text[start] == u'+')
+        ++start;
+    std::string narrow;
+    for (size_t i = start; i < text.size() && text[i] < 128; ++i)
+        narrow += char(text[i]);
+    double number = 0.0;
+    const auto [end, error] = std::from_chars(narrow.data(), narrow.data() + narrow.size(), number);
+    if (error != std::errc() || end == narrow.data() || !std::isfinite(number))
+        return 0.0;
+    return number;
 }

@@ -20,3 +20,8 @@ std::u16string TextFromWindows1252(const uint8_t* data, size_t size);
 std::u16string TextFromWindows1252(std::string_view bytes);
 // Characters that Windows-1252 lacks become '?'.
 std::string TextToWindows1252(std::u16string_view text);
+
+// The leading decimal number of a stored setting, read with a point whatever
+// the locale (leading blanks and a plus sign allowed); 0 when there is none
+// or it is not finite.
+double ParseSettingDecimal(std::u16string_view text);

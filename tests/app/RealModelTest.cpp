@@ -18,6 +18,7 @@
 #include "platform/MemoryServices.h"
 #include "resources/CommandIds.h"
 #include "tests/support/FakeView.h"
+#include "tests/support/JoinView.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -42,31 +43,7 @@ constexpr int32_t kYellow = 0x00FFFF;
 
 // A view without a window that owns the temporary unit a hole click leaves,
 // as the program's view does.
-class CBuildView : public CFakeView
-{
-public:
-    CBuildView(CModel* model, CDocumentLink* document) : CFakeView(model, document) {}
-    ~CBuildView() override { DeleteTemporaryUnit(); }
-    void SetTemporaryUnit(CUnit* unit) override
-    {
-        if (unit == m_ownedUnit.get())
-            return;
-        if (m_currentUnit == m_ownedUnit.get())
-            m_currentUnit = nullptr;
-        m_ownedUnit.reset(unit);
-        m_temporaryUnit = unit;
-    }
-    void DeleteTemporaryUnit() override
-    {
-        if (m_currentUnit && m_currentUnit == m_ownedUnit.get())
-            m_currentUnit = nullptr;
-        m_ownedUnit.reset();
-        m_temporaryUnit = nullptr;
-    }
-
-private:
-    std::unique_ptr<CUnit> m_ownedUnit;
-};
+using CBuildView = CJoinView;
 
 CPart* FindPart(CModel& model, int index)
 {

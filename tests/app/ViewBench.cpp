@@ -25,6 +25,7 @@
 #include "parts/RegisterAllParts.h"
 #include "platform/MemoryServices.h"
 #include "tests/support/FakeView.h"
+#include "tests/support/JoinView.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -141,31 +142,7 @@ constexpr double kSpacing = 9.0; // inches between the groups
 // A view without a window that owns the temporary unit a hole click leaves,
 // as the program's view does; its document only records, so that building
 // the model keeps no undo snapshots.
-class CBuildView : public CFakeView
-{
-public:
-    CBuildView(CModel* model, CDocumentLink* document) : CFakeView(model, document) {}
-    ~CBuildView() override { DeleteTemporaryUnit(); }
-    void SetTemporaryUnit(CUnit* unit) override
-    {
-        if (unit == m_ownedUnit.get())
-            return;
-        if (m_currentUnit == m_ownedUnit.get())
-            m_currentUnit = nullptr;
-        m_ownedUnit.reset(unit);
-        m_temporaryUnit = unit;
-    }
-    void DeleteTemporaryUnit() override
-    {
-        if (m_currentUnit && m_currentUnit == m_ownedUnit.get())
-            m_currentUnit = nullptr;
-        m_ownedUnit.reset();
-        m_temporaryUnit = nullptr;
-    }
-
-private:
-    std::unique_ptr<CUnit> m_ownedUnit;
-};
+using CBuildView = CJoinView;
 
 // A click into the hole adds the chosen part (a bolt when none is chosen)
 // and leaves it selected.
