@@ -510,10 +510,7 @@ void CResizableDlgBar::FillSetCombo(CModel& model)
         int32_t set;
     };
     std::vector<SEntry> entries;
-    QString complete = LoadQString(kCompleteSetString);
-    if (complete.isEmpty())
-        complete = QStringLiteral("<Complete Set>");
-    entries.push_back({complete, -1});
+    entries.push_back({LoadQString(kCompleteSetString), -1});
     std::vector<int32_t> sets;
     int32_t position = 0;
     for (int32_t n = CProfileTable::NextSet(position); n >= 0; n = CProfileTable::NextSet(position))

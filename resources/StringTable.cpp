@@ -20,6 +20,7 @@ constexpr SEntry kStrings[] = {
     {132, u"Standard"},
     {135, u"Player"},
     {149, u"Parts"},
+    {161, u"<Complete Set>"},
     {177, u"Model"},
     {178,
      u"Sorry, Tolvane requires at least 65536 colours. Please use Control Panel to increase the number of "
