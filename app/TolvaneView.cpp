@@ -227,6 +227,18 @@ template <class F> bool CTolvaneView::WithContext(F&& f)
     return true;
 }
 
+void CTolvaneView::LoadViewMatrices(int width, int height, double projection[16], double modelView[16])
+{
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixd(m_renderState.m_projection);
+    SetupFrustum(width, height);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    ApplyCamera();
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+}
+
 bool CTolvaneView::ProjectToWindow(const CTriplet& point, double& x, double& y)
 {
     const int width = DeviceWidth();
@@ -238,14 +250,7 @@ bool CTolvaneView::ProjectToWindow(const CTriplet& point, double& x, double& y)
             const GLint viewport[4] = {0, 0, width, height};
             GLdouble projection[16];
             GLdouble modelView[16];
-            glMatrixMode(GL_PROJECTION);
-            glLoadMatrixd(m_renderState.m_projection);
-            SetupFrustum(width, height);
-            glGetDoublev(GL_PROJECTION_MATRIX, projection);
-            glMatrixMode(GL_MODELVIEW);
-            glLoadIdentity();
-            ApplyCamera();
-            glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+            LoadViewMatrices(width, height, projection, modelView);
             GLdouble wx = 0, wy = 0, wz = 0;
             projected = gluProject(point.x, point.y, point.z, modelView, projection, viewport, &wx, &wy,
                                    &wz) == GL_TRUE;
@@ -266,14 +271,7 @@ bool CTolvaneView::WindowToModel(int x, int y, CTriplet& out)
             const GLint viewport[4] = {0, 0, width, height};
             GLdouble projection[16];
             GLdouble modelView[16];
-            glMatrixMode(GL_PROJECTION);
-            glLoadMatrixd(m_renderState.m_projection);
-            SetupFrustum(width, height);
-            glGetDoublev(GL_PROJECTION_MATRIX, projection);
-            glMatrixMode(GL_MODELVIEW);
-            glLoadIdentity();
-            ApplyCamera();
-            glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+            LoadViewMatrices(width, height, projection, modelView);
             unprojected = gluUnProject(x, height - y, m_insertionDepth, modelView, projection, viewport,
                                        &out.x, &out.y, &out.z) == GL_TRUE;
         });

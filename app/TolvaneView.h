@@ -250,6 +250,9 @@ private:
     // Runs f with the view's context current and the matrices as they were
     // afterwards; false without a context.
     template <class F> bool WithContext(F&& f);
+    // Loads the view's projection and camera into GL (context current) and
+    // reads both back, for projecting points to and from the window.
+    void LoadViewMatrices(int width, int height, double projection[16], double modelView[16]);
     void ReportDrawErrors();
 
     CAppDocument* m_document;

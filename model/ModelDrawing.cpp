@@ -48,6 +48,10 @@ CPart* CModel::GetFirstSelected(CView* view, bool second) const
     if (!view)
         return nullptr;
     const CRenderState& state = view->GetRenderState();
+    // Every part (a composite through its pieces) is selected by being in the
+    // view's set: with none there, no walk of the parts.
+    if (state.m_selected.empty())
+        return nullptr;
     bool skip = second;
     for (const auto& part : m_parts)
         if (part->IsSelected(&state))
@@ -73,6 +77,8 @@ int CModel::CountSelected(CView* view) const
     if (!view)
         return 0;
     const CRenderState& state = view->GetRenderState();
+    if (state.m_selected.empty())
+        return 0;
     int count = 0;
     for (const auto& part : m_parts)
         if (part->IsSelected(&state))

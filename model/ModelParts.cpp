@@ -105,8 +105,7 @@ bool CModel::InsertPart(CView* view, CPart* part)
 {
     if (!part)
         return false;
-    // One walk of the parts, and none with nothing selected.
-    CPart* selected = view && !view->GetRenderState().m_selected.empty() ? GetFirstSelected(view) : nullptr;
+    CPart* selected = GetFirstSelected(view);
     if (selected && selected->IsScrew())
     {
         if (part->InsertIntoFreeHole(view, selected, 0) && view->GetTemporaryUnit())

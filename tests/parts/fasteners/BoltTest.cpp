@@ -25,6 +25,7 @@
 #include "parts/fasteners/C069a.h"
 #include "platform/MemoryServices.h"
 #include "tests/parts/support/FamilyChecks.h"
+#include "tests/parts/support/FamilyFixtures.h"
 #include "tests/support/GLContext.h"
 #include "tests/support/JoinView.h"
 
@@ -34,47 +35,12 @@ namespace
 constexpr double kPi = 3.14159265358979323846;
 
 // A model with a joining view; the real families are registered.
-class BoltTest : public ::testing::Test
+class BoltTest : public CFamilyModelTest
 {
 protected:
-    void SetUp() override
-    {
-        m_services.Install();
-        m_services.random.Seed(5);
-        RegisterAllParts();
-        m_model = std::make_unique<CModel>(&m_document);
-        m_view = std::make_unique<CJoinView>(m_model.get(), &m_document);
-    }
-    void TearDown() override
-    {
-        m_view.reset();
-        m_model.reset();
-        InstallServices({});
-    }
+    BoltTest() : CFamilyModelTest(5) {}
 
-    // A part of the index built by the factory and entered in the model.
-    CPart* Add(int index)
-    {
-        CPart* part = m_model->CreatePart(index, false).release();
-        EXPECT_NE(part, nullptr) << "index " << index;
-        if (part)
-            part->AddToModel(m_model.get());
-        return part;
-    }
     CScrew* AddScrew(int index) { return dynamic_cast<CScrew*>(Add(index)); }
-
-    std::vector<int> IndicesInModel() const
-    {
-        std::vector<int> indices;
-        for (const auto& part : m_model->GetParts())
-            indices.push_back(part->GetCatalogueIndex());
-        return indices;
-    }
-
-    SMemoryServices m_services;
-    CFakeDocument m_document;
-    std::unique_ptr<CModel> m_model;
-    std::unique_ptr<CJoinView> m_view;
 };
 
 // A part with a tri-axle bore.

@@ -20,6 +20,7 @@
 #include "model/Unit.h"
 #include "parts/RegisterAllParts.h"
 #include "platform/MemoryServices.h"
+#include "tests/parts/support/FamilyFixtures.h"
 #include "tests/support/GLContext.h"
 #include "tests/support/JoinView.h"
 
@@ -33,37 +34,10 @@ constexpr int kHexNut = 241;
 constexpr int kSelfLockNut = 242;
 const int kSquareNuts[] = {238, 546, 549, 551, 553, 555};
 
-class NutTest : public ::testing::Test
+class NutTest : public CFamilyModelTest
 {
 protected:
-    void SetUp() override
-    {
-        m_services.Install();
-        m_services.random.Seed(7);
-        RegisterAllParts();
-        m_model = std::make_unique<CModel>(&m_document);
-        m_view = std::make_unique<CJoinView>(m_model.get(), &m_document);
-    }
-    void TearDown() override
-    {
-        m_view.reset();
-        m_model.reset();
-        InstallServices({});
-    }
-
-    CPart* Add(int index)
-    {
-        CPart* part = m_model->CreatePart(index, false).release();
-        EXPECT_NE(part, nullptr) << "index " << index;
-        if (part)
-            part->AddToModel(m_model.get());
-        return part;
-    }
-
-    SMemoryServices m_services;
-    CFakeDocument m_document;
-    std::unique_ptr<CModel> m_model;
-    std::unique_ptr<CJoinView> m_view;
+    NutTest() : CFamilyModelTest(7) {}
 };
 
 TEST_F(NutTest, OutlinesAreClosedSquaresAndHexagons)

@@ -4,6 +4,8 @@
 
 #include "parts/plates/FlatPlate.h"
 
+#include "tests/parts/support/FamilyFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,37 +26,7 @@
 namespace
 {
 
-class FlatPlateTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_services.Install();
-        RegisterAllParts();
-        m_model = std::make_unique<CModel>(&m_document);
-    }
-    void TearDown() override
-    {
-        m_parts.clear();
-        m_model.reset();
-        InstallServices({});
-    }
-
-    CFlatPlate* Make(int index)
-    {
-        std::unique_ptr<CPart> part = m_model->CreatePart(index, false);
-        EXPECT_NE(part, nullptr) << "index " << index;
-        auto* plate = dynamic_cast<CFlatPlate*>(part.get());
-        EXPECT_NE(plate, nullptr) << "index " << index;
-        m_parts.push_back(std::move(part));
-        return plate;
-    }
-
-    SMemoryServices m_services;
-    CFakeDocument m_document;
-    std::unique_ptr<CModel> m_model;
-    std::vector<std::unique_ptr<CPart>> m_parts;
-};
+using FlatPlateTest = CFamilyPartTest<CFlatPlate>;
 
 // Every flat plate with the values of its catalogue entry.
 struct SPlateRow

@@ -28,6 +28,7 @@
 #include "platform/Archive.h"
 #include "platform/MemoryServices.h"
 #include "tests/parts/support/FamilyChecks.h"
+#include "tests/parts/support/FamilyFixtures.h"
 #include "tests/support/FakeView.h"
 #include "tests/support/Frames.h"
 #include "tests/support/GLContext.h"
@@ -52,59 +53,7 @@ TEST_F(StripModelTest, EveryStripPassesTheCatalogueChecks)
 }
 
 // Looking straight down on the strip's face; one pixel is 1/51.2 inch.
-class StripDrawingTest : public GLTest
-{
-protected:
-    static constexpr double kHalfView = 1.25;
-
-    void SetUp() override
-    {
-        GLTest::SetUp();
-        m_services.Install();
-        RegisterAllParts();
-        m_model = std::make_unique<CModel>(&m_document);
-        m_view = std::make_unique<CFakeView>(m_model.get(), &m_document);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-kHalfView, kHalfView, -kHalfView, kHalfView, -10, 10);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-    }
-    void TearDown() override
-    {
-        m_part.reset();
-        m_view.reset();
-        m_model.reset();
-        InstallServices({});
-        GLTest::TearDown();
-    }
-
-    uint32_t PixelAt(double x, double y) const
-    {
-        return m_gl->ReadPixel(int((x + kHalfView) / (2 * kHalfView) * kWidth),
-                               int((y + kHalfView) / (2 * kHalfView) * kHeight));
-    }
-
-    SMemoryServices m_services;
-    CFakeDocument m_document;
-    std::unique_ptr<CModel> m_model;
-    std::unique_ptr<CFakeView> m_view;
-    std::unique_ptr<CPart> m_part;
-};
-
-struct SRgba
-{
-    int r, g, b;
-};
-
-SRgba Split(uint32_t pixel)
-{
-    // ReadPixel gives the RGBA bytes in memory order.
-    const auto* bytes = reinterpret_cast<const uint8_t*>(&pixel);
-    return {bytes[0], bytes[1], bytes[2]};
-}
+using StripDrawingTest = CFaceOnDrawingTest;
 
 TEST_F(StripDrawingTest, TheSheetShowsItsColourAndTheHolesShowTheBackground)
 {

@@ -4,6 +4,8 @@
 
 #include "parts/strips/Strip.h"
 
+#include "tests/parts/support/FamilyFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -28,37 +30,7 @@ namespace
 
 constexpr double kPi = 3.14159265358979323846;
 
-class StripTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_services.Install();
-        RegisterAllParts();
-        m_model = std::make_unique<CModel>(&m_document);
-    }
-    void TearDown() override
-    {
-        m_parts.clear();
-        m_model.reset();
-        InstallServices({});
-    }
-
-    CStrip* Make(int index)
-    {
-        std::unique_ptr<CPart> part = m_model->CreatePart(index, false);
-        EXPECT_NE(part, nullptr) << "index " << index;
-        auto* strip = dynamic_cast<CStrip*>(part.get());
-        EXPECT_NE(strip, nullptr) << "index " << index;
-        m_parts.push_back(std::move(part));
-        return strip;
-    }
-
-    SMemoryServices m_services;
-    CFakeDocument m_document;
-    std::unique_ptr<CModel> m_model;
-    std::vector<std::unique_ptr<CPart>> m_parts;
-};
+using StripTest = CFamilyPartTest<CStrip>;
 
 // Every catalogue strip with the values its catalogue entry gives.
 struct SStripRow
