@@ -92,7 +92,8 @@ bool CTolvaneDoc::OnNewDocument()
     return true;
 }
 
-bool CTolvaneDoc::OnOpenDocument(const std::filesystem::path& path)
+bool CTolvaneDoc::ReadDocumentFile(const std::filesystem::path& path, bool asThisDocument,
+                                   SContents& contents)
 {
     std::vector<uint8_t> bytes;
     try
@@ -104,12 +105,13 @@ bool CTolvaneDoc::OnOpenDocument(const std::filesystem::path& path)
         ShowError(0, Describe(u"The document could not be opened.", error));
         return false;
     }
-
-    SContents contents;
     try
     {
+        // Without the document the archive carries the file's own version
+        // (a file merged into this one).
         CArchive ar(CArchive::Form::file, bytes.data(), bytes.size());
-        ar.SetDocument(this);
+        if (asThisDocument)
+            ar.SetDocument(this);
         contents = ReadContents(ar);
         ar.EndLoading();
     }
@@ -120,6 +122,14 @@ bool CTolvaneDoc::OnOpenDocument(const std::filesystem::path& path)
         ShowError(kUnexpectedFormatId, kUnexpectedFormatText);
         return false;
     }
+    return true;
+}
+
+bool CTolvaneDoc::OnOpenDocument(const std::filesystem::path& path)
+{
+    SContents contents;
+    if (!ReadDocumentFile(path, true, contents))
+        return false;
     Install(std::move(contents));
     m_closed = false;
     SetPathName(path);
@@ -333,31 +343,9 @@ bool CTolvaneDoc::MergeWith(const std::filesystem::path& path)
 {
     if (!m_model)
         return false;
-    std::vector<uint8_t> bytes;
-    try
-    {
-        bytes = ReadWholeFile(path);
-    }
-    catch (const std::exception& error)
-    {
-        ShowError(0, Describe(u"The document could not be opened.", error));
-        return false;
-    }
     SContents contents;
-    try
-    {
-        // No document: the archive carries the merged file's own version,
-        // not this document's.
-        CArchive ar(CArchive::Form::file, bytes.data(), bytes.size());
-        contents = ReadContents(ar);
-        ar.EndLoading();
-    }
-    catch (const std::exception&)
-    {
-        // Nothing of a file read part-way stays pending.
-        ShowError(kUnexpectedFormatId, kUnexpectedFormatText);
+    if (!ReadDocumentFile(path, false, contents))
         return false;
-    }
     BeginMerge(std::move(contents.model));
     return true;
 }

@@ -146,6 +146,10 @@ private:
     // record their lists here.
     void AdoptModel(CModel* model);
     void Install(SContents contents);
+    // Reads a whole document file; on failure shows the reason and answers
+    // false with nothing kept. asThisDocument: the records see this
+    // document's file version (Open) rather than the file's own (Merge With).
+    bool ReadDocumentFile(const std::filesystem::path& path, bool asThisDocument, SContents& contents);
     // Frees the lists and drops model, viewpoints and undo steps.
     void DeleteContents();
     // Runs with the screen context current; false (not run) without one.
