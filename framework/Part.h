@@ -414,6 +414,10 @@ public:
 protected:
     // rand() / 32767 / 15 - 1/30 in single precision: within about 1/30 of 0.
     static float DrawShade();
+    // The first step of selecting what is connected: the part (its master
+    // when it has one) is selected, unless skipSelected finds it selected
+    // already; false when there is nothing more to do.
+    bool SelectMasterOrSelf(CView* view, int skipSelected);
 
     // ---- the display-list caches (the part's own, and a bendable part's
     // second set for its bent shape) ----

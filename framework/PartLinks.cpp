@@ -108,15 +108,20 @@ int CPart::OnPick(CView* view, CModel* model, uint32_t flags, int mode)
     return 1;
 }
 
-void CPart::SelectConnected(CView* view, int recurse, int skipSelected)
+bool CPart::SelectMasterOrSelf(CView* view, int skipSelected)
 {
     if (!view)
-        return;
+        return false;
     CPart* self = GetMasterOrSelf();
     if (skipSelected && self->IsSelected(&view->GetRenderState()))
-        return;
+        return false;
     self->Select(view, 1);
-    if (!recurse)
+    return true;
+}
+
+void CPart::SelectConnected(CView* view, int recurse, int skipSelected)
+{
+    if (!SelectMasterOrSelf(view, skipSelected) || !recurse)
         return;
     std::vector<CPart*> occupants;
     for (const auto& hole : m_holes)

@@ -727,13 +727,7 @@ void CScrew::SelectHookedParts(CView* view)
 
 void CScrew::SelectConnected(CView* view, int recurse, int skipSelected)
 {
-    if (!view)
-        return;
-    CPart* self = GetMasterOrSelf();
-    if (skipSelected && self->IsSelected(&view->GetRenderState()))
-        return;
-    self->Select(view, 1);
-    if (!recurse)
+    if (!SelectMasterOrSelf(view, skipSelected) || !recurse)
         return;
     for (const CHole* hole : CHoleRefs(m_throughHoles))
         if (CPart* owner = hole->GetOwner())
