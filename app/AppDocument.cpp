@@ -222,11 +222,9 @@ MessageAnswer CAppDocument::AskSaveChanges(const CUndoableDocument&)
     return Services().messages->Show(0, ToU16(text), MessageButtons::yesNoCancel);
 }
 
-std::unique_ptr<IGLContext> CAppDocument::CreateGLContext(int kind, void*)
+std::unique_ptr<IGLContext> CAppDocument::CreateGLContext(int, void*)
 {
-    // Printing makes its own contexts when it comes; the screen context
-    // shares the views' lists.
-    if (kind != kScreenContext)
-        return nullptr;
+    // Every kind shares the views' lists: printing and preview draw into
+    // framebuffers of their own, with the display lists of their output.
     return CQtGLContext::Create();
 }

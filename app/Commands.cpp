@@ -149,9 +149,9 @@ void RegisterCommands(CCommandTable& table, CMainFrame& frame)
             Cmd::fileSaveAs, [f] { f->OnFileSaveAs(); }, hasDocument),
         onView(Cmd::mergeWith, [](CTolvaneView& view) { view.OnMergeWith(); }),
         Unbuilt(Cmd::properties),
-        Unbuilt(Cmd::saveImageAs),
-        Unbuilt(Cmd::filePrint),
-        Unbuilt(Cmd::filePrintPreview),
+        onView(Cmd::saveImageAs, [](CTolvaneView& view) { view.OnSaveImageAs(); }),
+        onView(Cmd::filePrint, [f](CTolvaneView& view) { view.OnFilePrint(f->Printer()); }),
+        onView(Cmd::filePrintPreview, [f](CTolvaneView& view) { view.OnFilePrintPreview(f->Printer()); }),
         Built(Cmd::filePrintSetup, [f] { f->OnFilePrintSetup(); }),
         Built(Cmd::appExit, [f] { f->close(); }),
 
@@ -194,7 +194,7 @@ void RegisterCommands(CCommandTable& table, CMainFrame& frame)
         onModel(
             Cmd::extendSelection, [](CTolvaneView& view) { view.OnExtendSelection(); },
             &CModel::UpdateExtendSelectionUI),
-        Unbuilt(Cmd::copyImage),
+        onView(Cmd::copyImage, [](CTolvaneView& view) { view.OnCopyImage(); }),
 
         // View
         renderMode(Cmd::whiteRendering, CRenderState::kModeWhite),
@@ -361,7 +361,9 @@ void RegisterCommands(CCommandTable& table, CMainFrame& frame)
         // Help
         Unbuilt(Cmd::helpTopics),
         Built(Cmd::goToWebPage, [f] { f->OnGoToWebPage(); }),
-        Unbuilt(Cmd::checkForUpdates),
+        Built(
+            Cmd::checkForUpdates, [f] { f->OnCheckForUpdates(); },
+            [f] { return !f->IsCheckingForUpdates(); }),
         Built(Cmd::appAbout, [f] { f->OnAppAbout(); }),
 
         // Keys only

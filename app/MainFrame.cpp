@@ -15,6 +15,7 @@
 #include "app/ProfileTable.h"
 #include "app/TolvaneSplitterWnd.h"
 #include "app/TolvaneToolBar.h"
+#include "app/UpdateCheck.h"
 #include "app/VisualLook.h"
 #include "app/WindowsDlg.h"
 #include "framework/View.h"
@@ -763,6 +764,23 @@ void CMainFrame::OnAppAbout()
     CAboutDlg dialog(this);
     connect(&dialog, &CAboutDlg::LinkClicked, this, &CMainFrame::OnGoToWebPage);
     dialog.exec();
+}
+
+CUpdateCommand& CMainFrame::UpdateCommand()
+{
+    if (!m_updateCommand)
+        m_updateCommand = new CUpdateCommand(this);
+    return *m_updateCommand;
+}
+
+void CMainFrame::OnCheckForUpdates()
+{
+    UpdateCommand().Run();
+}
+
+bool CMainFrame::IsCheckingForUpdates() const
+{
+    return m_updateCommand && m_updateCommand->IsRunning();
 }
 
 void CMainFrame::OnGoToWebPage()

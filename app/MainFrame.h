@@ -14,6 +14,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QPrinter;
+class CUpdateCommand;
 class QTimer;
 class CAppDocument;
 class CBitmapManager;
@@ -114,6 +115,10 @@ public:
     void OnWindowsDialog();
     void OnAppAbout();
     void OnGoToWebPage();
+    // Help > Check for Updates: runs in the background, one at a time.
+    void OnCheckForUpdates();
+    bool IsCheckingForUpdates() const;
+    CUpdateCommand& UpdateCommand();
     QPrinter& Printer();
 
 protected:
@@ -165,6 +170,7 @@ private:
     // when the frame is no longer of its own class.
     QPointer<QObject> m_currentFrame;
     std::unique_ptr<QPrinter> m_printer;
+    CUpdateCommand* m_updateCommand = nullptr;
     int32_t m_appLook;
     int m_untitledCount = 0;
     bool m_firstChildActivation = true;

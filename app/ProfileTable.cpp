@@ -45,6 +45,8 @@ constexpr SProfileValueDef kValues[] = {
     {V::recentFile2, kRecent, u"File2", T::text, 0, {}},
     {V::recentFile3, kRecent, u"File3", T::text, 0, {}},
     {V::recentFile4, kRecent, u"File4", T::text, 0, {}},
+    // The update server's address; empty: the program's own (string 191).
+    {V::updateAddress, kSettings, u"UpdateAddress", T::text, 0, {}},
 };
 
 constexpr bool InEnumOrder()

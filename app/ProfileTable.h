@@ -46,6 +46,7 @@ enum class EProfileValue
     recentFile2,
     recentFile3,
     recentFile4,
+    updateAddress,
 };
 
 struct SProfileValueDef

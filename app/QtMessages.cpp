@@ -1,6 +1,7 @@
 #include "app/QtMessages.h"
 
 #include "app/AppResources.h"
+#include "platform/Services.h"
 #include "resources/StringTable.h"
 
 #include <QApplication>
@@ -17,10 +18,20 @@ CQtMessages::~CQtMessages()
 
 MessageAnswer CQtMessages::Show(int32_t stringId, std::u16string_view text, MessageButtons buttons)
 {
-    SRequest request{stringId, text.empty() ? LoadQString(stringId) : ToQString(text), buttons,
-                     IconFor(stringId, buttons)};
+    return Ask({stringId, text.empty() ? LoadQString(stringId) : ToQString(text), buttons,
+                IconFor(stringId, buttons)});
+}
+
+MessageAnswer CQtMessages::ShowText(const QString& text, MessageButtons buttons, QMessageBox::Icon icon)
+{
+    return Ask({0, text, buttons, icon});
+}
+
+MessageAnswer CQtMessages::Ask(SRequest request)
+{
     if (!IsPainting())
         return m_presenter(request);
+    const MessageButtons buttons = request.buttons;
     m_deferred.push_back(std::move(request));
     if (!m_deferredPending)
     {
@@ -45,8 +56,19 @@ void CQtMessages::ShowDeferred()
         m_presenter(request);
 }
 
+void ShowErrorText(const QString& text)
+{
+    IMessages* messages = Services().messages;
+    if (auto* qt = dynamic_cast<CQtMessages*>(messages))
+        qt->ShowText(text, MessageButtons::ok, QMessageBox::Critical);
+    else if (messages)
+        messages->Show(0, ToU16(text), MessageButtons::ok);
+}
+
 QMessageBox::Icon CQtMessages::IconFor(int32_t stringId, MessageButtons buttons)
 {
+    if (stringId == Str::latestVersion)
+        return QMessageBox::Information;
     if (stringId == Str::tooFewColours)
         return QMessageBox::Critical;
     if (stringId == Str::lowColourWarning)

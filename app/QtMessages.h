@@ -28,6 +28,9 @@ public:
     ~CQtMessages() override;
 
     MessageAnswer Show(int32_t stringId, std::u16string_view text, MessageButtons buttons) override;
+    // A text of the desktop's own (a printer's or the network's reason)
+    // with the icon it needs.
+    MessageAnswer ShowText(const QString& text, MessageButtons buttons, QMessageBox::Icon icon);
 
     // Replaces the message box (tests record the requests instead).
     void SetPresenter(Presenter presenter) { m_presenter = std::move(presenter); }
@@ -49,6 +52,7 @@ public:
     static bool IsPainting() { return s_painting > 0; }
 
 private:
+    MessageAnswer Ask(SRequest request);
     void ShowDeferred();
 
     Presenter m_presenter;
@@ -57,3 +61,7 @@ private:
     std::shared_ptr<bool> m_alive;
     static int s_painting;
 };
+
+// An error box with a text of the desktop's own (a printer's or the
+// network's reason).
+void ShowErrorText(const QString& text);

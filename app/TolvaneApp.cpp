@@ -5,10 +5,15 @@
 #include "app/QtClipboard.h"
 #include "app/QtMessages.h"
 #include "app/QtProfile.h"
+#include "app/TolvaneView.h"
+#include "model/DocumentHost.h"
 #include "platform/MemoryServices.h"
 #include "resources/StringTable.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 #ifndef TOLVANE_VERSION_MAJOR
 #define TOLVANE_VERSION_MAJOR 0
@@ -54,6 +59,13 @@ bool CTolvaneApp::InitInstance(const QStringList& arguments, std::function<int()
         m_mainFrame.reset();
         return false;
     }
+    const qsizetype print = arguments.indexOf(QStringLiteral("--print"));
+    if (print >= 0)
+    {
+        // Prints the file on the default printer; the program then ends.
+        m_exitCode = print + 1 < arguments.size() && PrintFile(arguments[print + 1]) ? 0 : 1;
+        return false;
+    }
     ProcessCommandLine(arguments);
     m_mainFrame->show();
     return true;
@@ -71,6 +83,36 @@ void CTolvaneApp::ProcessCommandLine(const QStringList& arguments)
     }
     if (!opened)
         m_mainFrame->NewDocument();
+}
+
+void CTolvaneApp::SetPrinterSetUp(std::function<void(QPrinter&)> setUp)
+{
+    PrinterSetUp() = std::move(setUp);
+}
+
+std::function<void(QPrinter&)>& CTolvaneApp::PrinterSetUp()
+{
+    static std::function<void(QPrinter&)> setUp;
+    return setUp;
+}
+
+bool CTolvaneApp::PrintFile(const QString& path)
+{
+    if (!m_mainFrame->OpenDocumentFile(path))
+        return false;
+    auto* view = qobject_cast<CTolvaneView*>(m_mainFrame->FindActiveView());
+    if (!view)
+        return false;
+    QPrinter& printer = m_mainFrame->Printer();
+    if (PrinterSetUp())
+        PrinterSetUp()(printer);
+    else if (QPrinterInfo::defaultPrinter().isNull() && printer.outputFileName().isEmpty())
+    {
+        ShowErrorText(
+            QStringLiteral("There is no printer to print %1 on.").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    return view->PrintPage(printer, IDocumentHost::kPrintContext);
 }
 
 CGLView* CTolvaneApp::FindActiveView() const

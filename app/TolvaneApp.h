@@ -9,6 +9,7 @@
 #include <memory>
 
 class CGLView;
+class QPrinter;
 class CMainFrame;
 class CQtClipboard;
 class CQtMessages;
@@ -42,8 +43,13 @@ public:
 
     // Creates and shows the main window and opens the documents of the
     // command line (a new one when it names none). False: the program ends.
+    // With "--print FILE" it prints the file on the default printer and
+    // answers false: the program then ends with ExitCode().
     bool InitInstance(const QStringList& arguments, std::function<int()> colourDepth = {});
     void ProcessCommandLine(const QStringList& arguments);
+    int ExitCode() const { return m_exitCode; }
+    // Prepares the printer of "--print" (tests print to a file).
+    static void SetPrinterSetUp(std::function<void(QPrinter&)> setUp);
 
     CMainFrame* MainFrame() const { return m_mainFrame.get(); }
     CGLView* FindActiveView() const;
@@ -56,6 +62,10 @@ public:
     static QString GetVersionString(int& major, int& minor, int& build, int& revision, bool shortForm);
 
 private:
+    bool PrintFile(const QString& path);
+    static std::function<void(QPrinter&)>& PrinterSetUp();
+
+    int m_exitCode = 1;
     std::unique_ptr<IProfile> m_profile;
     std::unique_ptr<CQtMessages> m_messages;
     std::unique_ptr<CQtClipboard> m_clipboard;

@@ -658,8 +658,9 @@ void CTolvaneView::RenderScene()
         return;
     }
     CRenderState& state = m_renderState;
-    const int width = DeviceWidth();
-    const int height = DeviceHeight();
+    const bool offscreen = m_output.width > 0;
+    const int width = offscreen ? m_output.width : DeviceWidth();
+    const int height = offscreen ? m_output.height : DeviceHeight();
     model->BuildHoles();
     glViewport(0, 0, width, height);
     glMatrixMode(GL_PROJECTION);
@@ -667,6 +668,7 @@ void CTolvaneView::RenderScene()
     SetupFrustum(width, height);
 
     state.m_viewFlags &= ~(CRenderState::kPrinting | CRenderState::kPrintPreview);
+    state.m_viewFlags |= m_output.flags;
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     if (state.GetRenderMode() & 6)
@@ -689,7 +691,12 @@ void CTolvaneView::RenderScene()
     if (placing)
         m_player.m_drawnStep = -1;
     SyncPlacementTracking();
-    if (!model->CanDrawIncrementally(this, &m_player))
+    // An offscreen picture is always whole, and leaves the screen's kept
+    // picture as it was.
+    CModel::SPlayerState offscreenPlayer = m_player;
+    offscreenPlayer.m_drawnStep = -1;
+    CModel::SPlayerState* player = offscreen ? &offscreenPlayer : &m_player;
+    if (offscreen || !model->CanDrawIncrementally(this, player))
     {
         glClear(GL_COLOR_BUFFER_BIT);
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -698,12 +705,13 @@ void CTolvaneView::RenderScene()
     const bool waitCursor = !m_capture && !m_motionRunning;
     if (waitCursor)
         QApplication::setOverrideCursor(Qt::WaitCursor);
-    model->Draw(this, &m_player);
+    model->Draw(this, player);
     if (placing)
         placing->Draw(this);
     DrawRubberBand();
     if (waitCursor)
         QApplication::restoreOverrideCursor();
+    state.m_viewFlags &= ~(CRenderState::kPrinting | CRenderState::kPrintPreview);
     ReportDrawErrors();
 }
 

@@ -7,15 +7,19 @@
 #include "model/Model.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QPoint>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CAppDocument;
 class CObject;
+class QPainter;
+class QPrinter;
 class CTolvaneDoc;
 class CViewStack;
 
@@ -283,6 +287,48 @@ private:
     int DrawForPick(const QPoint* point, std::vector<uint32_t>& buffer);
     bool CameraKey(int key, Qt::KeyboardModifiers modifiers);
     CClock m_clock;
+
+    // ---- printing and image export (ViewPrinting.cpp) ----
+public:
+    // The picture drawn offscreen at that size in the document's printing
+    // or preview context (IDocumentHost::kPrintContext, kPreviewContext),
+    // with that output's display lists, rows top first. A null image with
+    // the reason in `error` when it could not be made.
+    QImage RenderForOutput(int width, int height, int contextKind, QString* error = nullptr);
+    // The largest side of an offscreen picture: the renderbuffer's limit,
+    // and a memory limit of our own.
+    static int MaxOutputSide();
+    // One page: the scene at the page's shape, as large as the limits
+    // allow, scaled onto the printable area. False when nothing was printed
+    // (the reason was shown).
+    bool PrintPage(QPrinter& printer, int contextKind);
+    // Draws a picture rendered for a page into the page's rectangle.
+    static void PaintPage(QPainter& painter, const QRect& page, const QImage& picture);
+    // File > Print and Print Preview: the print dialog or the preview
+    // window, on the main window's printer. A preview pauses the motions.
+    void OnFilePrint(QPrinter& printer);
+    void OnFilePrintPreview(QPrinter& printer);
+    // The view's picture as shown, upright.
+    QImage CaptureImage();
+    void OnCopyImage();
+    // Asks for a name (string 159's filters, the profile's "Image format"
+    // first) and writes the picture; a failed write is reported.
+    void OnSaveImageAs();
+    // The name and filter the save dialog answers; tests set their own.
+    using ImagePathChooser = std::function<std::optional<QString>(const QString& proposed, int& filterIndex)>;
+    static void SetImagePathChooser(ImagePathChooser chooser);
+    // The proposed name: the document's path without its extension, or its
+    // title.
+    QString ProposedImageName() const;
+
+private:
+    // While set, the scene is drawn for an offscreen output of that size.
+    struct SOutput
+    {
+        int width = 0;
+        int height = 0;
+        uint32_t flags = 0;
+    } m_output;
 
     // ---- placement ----
 public:

@@ -13,6 +13,6 @@ int main(int argc, char* argv[])
     CTolvaneApp::SetUpApplication();
     CTolvaneApp app;
     if (!app.InitInstance(QApplication::arguments().mid(1)))
-        return 1;
+        return app.ExitCode();
     return application.exec();
 }

@@ -14,12 +14,18 @@ struct SEntry
 
 // Sorted by id (checked by the tests): looked up by binary search.
 constexpr SEntry kStrings[] = {
+    {13,
+     u"Tolvane is not able to save your current window because one or more other windows are covering it. "
+     u"Please close or reposition the offending windows and then try again."},
+    {14, u"Sorry, image copying is not supported by your video adapter."},
     {125, u"Customize..."},
     {129, u"\nTolvane\nTolvane\nTolvane Files (*.mdl)\n.mdl\nTolvane.Document\nTolvane Document"},
     {131, u"&Windows..."},
     {132, u"Standard"},
     {135, u"Player"},
     {149, u"Parts"},
+    {159, u"Bitmap Files (*.bmp)|*.bmp|GIF Files (*.gif)|*.gif|JPEG Files (*.jpg)|*.jpg|PNG Files "
+          u"(*.png)|*.png|TIFF Files (*.tif)|*.tif||"},
     {161, u"<Complete Set>"},
     {177, u"Model"},
     {178,

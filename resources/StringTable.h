@@ -20,6 +20,8 @@ namespace Str
 {
 enum : int32_t
 {
+    windowCovered = 13,
+    imageCopyUnsupported = 14,
     customize = 125,
     documentTemplate =
         129, // "\nTolvane\n..." fields: window, document name, filter name, extension, type id, type name
@@ -27,6 +29,7 @@ enum : int32_t
     standardBarTitle = 132,
     playerBarTitle = 135,
     partsBarTitle = 149,
+    imageFileFilter = 159,
     modelBarTitle = 177,
     tooFewColours = 178,
     motionBarTitle = 181,

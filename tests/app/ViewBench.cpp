@@ -32,6 +32,7 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QOpenGLWidget>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -300,6 +301,26 @@ private slots:
         Print("    bound: read the file into a document, no window", read);
         Print("  of which the first draw, compiling the display lists", Median(drawTimes));
         Print("  bound: draw the open model again from its lists", redraw);
+
+        // A print picture of the page's shape at the capped size, its
+        // output's lists compiled on the first one, beside a warm frame.
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+        const int side = CTolvaneView::MaxOutputSide();
+        const double scale = std::min(1.0, double(side) / std::max(page.width(), page.height()));
+        const int width = int(page.width() * scale), height = int(page.height() * scale);
+        QElapsedTimer first;
+        first.start();
+        QVERIFY(!view->RenderForOutput(width, height, IDocumentHost::kPrintContext).isNull());
+        const double firstPrint = double(first.nsecsElapsed()) / 1e6;
+        const double print =
+            Median([&] { return !view->RenderForOutput(width, height, IDocumentHost::kPrintContext).isNull(); });
+        const double pixels = double(width) * height / (double(view->DeviceWidth()) * view->DeviceHeight());
+        std::printf("print picture %dx%d, %.1f times the view's pixels\n", width, height, pixels);
+        Print("print picture of 2000 parts, first (compiling its lists)", firstPrint);
+        Print("print picture of 2000 parts, from its lists", print);
+        Print("  bound: one warm frame at the view's size", redraw);
         InstallServices({});
     }
 };

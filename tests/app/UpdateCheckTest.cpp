@@ -1,0 +1,233 @@
+// Help > Check for Updates against a server on the loopback address: the
+// first line of the reply decides, anything else is an error, and a server
+// that never answers gives an error in time while the window goes on.
+
+#include "AppTestMain.h"
+
+#include "app/ProfileTable.h"
+#include "app/TolvaneApp.h"
+#include "app/UpdateCheck.h"
+#include "platform/MemoryServices.h"
+#include "resources/StringTable.h"
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUrlQuery>
+
+#include <memory>
+
+namespace
+{
+
+// Answers every GET with one body, or (silent) reads and never answers.
+class CCheckServer : public QObject
+{
+public:
+    CCheckServer(QByteArray body, bool silent) : m_body(std::move(body)), m_silent(silent)
+    {
+        QObject::connect(&m_server, &QTcpServer::newConnection, this, &CCheckServer::Accept);
+        m_server.listen(QHostAddress::LocalHost);
+    }
+    QString Base() const { return QStringLiteral("http://127.0.0.1:%1/tolvane").arg(m_server.serverPort()); }
+    const QByteArray& Request() const { return m_request; }
+
+private:
+    void Accept()
+    {
+        while (QTcpSocket* socket = m_server.nextPendingConnection())
+            QObject::connect(socket, &QTcpSocket::readyRead, this,
+                             [this, socket]
+                             {
+                                 m_request += socket->readAll();
+                                 if (m_silent || !m_request.contains("\r\n\r\n"))
+                                     return;
+                                 socket->write(
+                                     "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
+                                     QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n" +
+                                     m_body);
+                                 socket->disconnectFromHost();
+                             });
+    }
+
+    QTcpServer m_server;
+    QByteArray m_body;
+    bool m_silent;
+    QByteArray m_request;
+};
+
+struct SOutcome
+{
+    CUpdateCheck::EResult result = CUpdateCheck::EResult::failed;
+    QString error;
+    bool finished = false;
+};
+
+SOutcome RunCheck(CUpdateCheck& check, const QString& version, int waitMs)
+{
+    SOutcome outcome;
+    QObject::connect(&check, &CUpdateCheck::Finished, &check,
+                     [&outcome](CUpdateCheck::EResult result, const QString& error)
+                     {
+                         outcome.result = result;
+                         outcome.error = error;
+                         outcome.finished = true;
+                     });
+    if (!check.Start(version))
+        return outcome;
+    QElapsedTimer clock;
+    clock.start();
+    while (!outcome.finished && clock.elapsed() < waitMs)
+        QTest::qWait(10);
+    return outcome;
+}
+
+} // namespace
+
+class CUpdateCheckTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_services = std::make_unique<SMemoryServices>();
+        m_services->Install();
+    }
+    void cleanup()
+    {
+        InstallServices({});
+        m_services.reset();
+    }
+
+    void TheVersionGoesInTheQuery_data()
+    {
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("build");
+        QTest::addColumn<int>("revision");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("2.1.4.0") << 2 << 1 << 4 << 0 << "2.1.4";
+        // The build is 0: major.minor only, and the revision is never sent.
+        QTest::newRow("3.0.0.1") << 3 << 0 << 0 << 1 << "3.0";
+    }
+    void TheVersionGoesInTheQuery()
+    {
+        QFETCH(int, major);
+        QFETCH(int, minor);
+        QFETCH(int, build);
+        QFETCH(int, revision);
+        QFETCH(QString, sent);
+        const QString version = CTolvaneApp::FormatVersion({major, minor, build, revision}, false);
+        // The program's own address, and one the profile names.
+        const QUrl own = CUpdateCheck::QueryAddress(version);
+        QCOMPARE(own.scheme(), QStringLiteral("https"));
+        QVERIFY(own.path().endsWith(QStringLiteral("/check.aspx")));
+        QCOMPARE(QUrlQuery(own).queryItemValue(QStringLiteral("v")), sent);
+        CProfileTable::SetText(EProfileValue::updateAddress, u"http://127.0.0.1:8080/site");
+        QCOMPARE(CUpdateCheck::QueryAddress(version).toString(),
+                 QStringLiteral("http://127.0.0.1:8080/site/check.aspx?v=") + sent);
+    }
+
+    void TheFirstLineOfTheReplyDecides_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("result");
+        QTest::newRow("0") << QByteArray("0") << int(CUpdateCheck::EResult::upToDate);
+        QTest::newRow("1 and more lines")
+            << QByteArray("1\r\nnews\n") << int(CUpdateCheck::EResult::newerVersion);
+        QTest::newRow("empty") << QByteArray() << int(CUpdateCheck::EResult::failed);
+        QTest::newRow("yes") << QByteArray("yes") << int(CUpdateCheck::EResult::failed);
+        QTest::newRow(" 0") << QByteArray(" 0") << int(CUpdateCheck::EResult::failed);
+        QTest::newRow("too long") << QByteArray(4096, '0') << int(CUpdateCheck::EResult::failed);
+    }
+    void TheFirstLineOfTheReplyDecides()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, result);
+        CCheckServer server(body, false);
+        CProfileTable::SetText(EProfileValue::updateAddress, ToU16(server.Base()));
+        CUpdateCheck check;
+        const SOutcome outcome = RunCheck(check, QStringLiteral("2.1.4"), 5000);
+        QVERIFY(outcome.finished);
+        QCOMPARE(int(outcome.result), result);
+        QCOMPARE(outcome.error.isEmpty(), result != int(CUpdateCheck::EResult::failed));
+        QVERIFY(server.Request().startsWith("GET /tolvane/check.aspx?v=2.1.4 HTTP/1.1\r\n"));
+    }
+
+    void ASilentServerFailsInTimeWhileTheWindowGoesOn()
+    {
+        CCheckServer server({}, true);
+        CProfileTable::SetText(EProfileValue::updateAddress, ToU16(server.Base()));
+        CUpdateCheck check;
+        check.SetTimeout(800);
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+        ticker.start(50);
+        QElapsedTimer clock;
+        clock.start();
+        const SOutcome outcome = RunCheck(check, QStringLiteral("2.1.4"), 5000);
+        QVERIFY(outcome.finished);
+        QCOMPARE(outcome.result, CUpdateCheck::EResult::failed);
+        QVERIFY(!outcome.error.isEmpty());
+        QVERIFY(clock.elapsed() < 3000);
+        // The event loop ran all the while.
+        QVERIFY(ticks >= 8);
+        QVERIFY(!check.IsRunning());
+    }
+
+    void TheCommandShowsTheAnswer()
+    {
+        {
+            CCheckServer server("0", false);
+            CProfileTable::SetText(EProfileValue::updateAddress, ToU16(server.Base()));
+            QWidget window;
+            CUpdateCommand command(&window);
+            command.Run();
+            QVERIFY(command.IsRunning());
+            QTRY_VERIFY(!command.IsRunning());
+            QCOMPARE(m_services->messages.m_shown.size(), size_t(1));
+            QCOMPARE(m_services->messages.m_shown[0].stringId, int32_t(Str::latestVersion));
+        }
+        {
+            CCheckServer server("1", false);
+            CProfileTable::SetText(EProfileValue::updateAddress, ToU16(server.Base()));
+            QWidget window;
+            CUpdateCommand command(&window);
+            bool dialogShown = false;
+            QTimer closer;
+            connect(&closer, &QTimer::timeout,
+                    [&dialogShown]
+                    {
+                        for (QWidget* top : QApplication::topLevelWidgets())
+                            if (auto* dialog = qobject_cast<CUpdateDlg*>(top); dialog && dialog->isVisible())
+                            {
+                                dialogShown = dialog->windowTitle() == QStringLiteral("Tolvane Update");
+                                dialog->accept();
+                            }
+                    });
+            closer.start(50);
+            command.Run();
+            QTRY_VERIFY(dialogShown);
+            QTRY_VERIFY(!command.IsRunning());
+            QCOMPARE(m_services->messages.m_shown.size(), size_t(1));
+        }
+        {
+            CCheckServer server("yes", false);
+            CProfileTable::SetText(EProfileValue::updateAddress, ToU16(server.Base()));
+            QWidget window;
+            CUpdateCommand command(&window);
+            command.Run();
+            QTRY_COMPARE(m_services->messages.m_shown.size(), size_t(2));
+            QCOMPARE(m_services->messages.m_shown[1].stringId, 0);
+            QVERIFY(!m_services->messages.m_shown[1].text.empty());
+        }
+    }
+
+private:
+    std::unique_ptr<SMemoryServices> m_services;
+};
+
+TOLVANE_QTEST_MAIN(CUpdateCheckTest)
+#include "UpdateCheckTest.moc"
