@@ -664,8 +664,13 @@ void CTolvaneView::RenderScene()
     model->BuildHoles();
     glViewport(0, 0, width, height);
     glMatrixMode(GL_PROJECTION);
-    glLoadMatrixd(state.m_projection);
-    SetupFrustum(width, height);
+    if (offscreen)
+        LoadOutputProjection(width, height);
+    else
+    {
+        glLoadMatrixd(state.m_projection);
+        SetupFrustum(width, height);
+    }
 
     state.m_viewFlags &= ~(CRenderState::kPrinting | CRenderState::kPrintPreview);
     state.m_viewFlags |= m_output.flags;

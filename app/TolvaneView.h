@@ -322,6 +322,10 @@ public:
     QString ProposedImageName() const;
 
 private:
+    // The view's projection for an output of another shape: the view's
+    // whole picture, centred, with more of the scene across or above and
+    // below it, so that a wide view is not cut on a tall page.
+    void LoadOutputProjection(int width, int height);
     // While set, the scene is drawn for an offscreen output of that size.
     struct SOutput
     {

@@ -89,6 +89,23 @@ int CTolvaneView::MaxOutputSide()
     return side;
 }
 
+void CTolvaneView::LoadOutputProjection(int width, int height)
+{
+    // A view not shown yet (printing from the command line) has no shape of
+    // its own: the output's is taken.
+    const int viewWidth = DeviceWidth() > 0 && DeviceHeight() > 0 ? DeviceWidth() : width;
+    const int viewHeight = DeviceWidth() > 0 && DeviceHeight() > 0 ? DeviceHeight() : height;
+    const double viewAspect = double(viewWidth) / double(viewHeight);
+    const double outputAspect = double(width) / double(std::max(height, 1));
+    glLoadIdentity();
+    if (outputAspect < viewAspect)
+        glScaled(1.0, outputAspect / viewAspect, 1.0);
+    else
+        glScaled(viewAspect / outputAspect, 1.0, 1.0);
+    glMultMatrixd(m_renderState.m_projection);
+    SetupFrustum(viewWidth, viewHeight);
+}
+
 QImage CTolvaneView::RenderForOutput(int width, int height, int contextKind, QString* error)
 {
     auto fail = [error](const QString& reason)

@@ -209,11 +209,17 @@ private slots:
         CTolvaneView::PaintPage(painter, sheet.rect(), picture);
         painter.end();
         const SRedSpot onPage = RedSpot(sheet);
-        const SRedSpot onScreen = RedSpot(m_view->CaptureImage());
+        const QImage shown = m_view->CaptureImage();
+        const SRedSpot onScreen = RedSpot(shown);
         QVERIFY(onPage.share > 0);
-        // The view's vertical field is kept; across, the page shows more.
-        QVERIFY(std::abs(onPage.y - onScreen.y) < 0.05);
-        QVERIFY(onPage.x < 0.5);
+        // The view's whole picture across the tall page, with more of the
+        // scene above and below it.
+        const double pageAspect = double(sheet.width()) / sheet.height();
+        const double viewAspect = double(shown.width()) / shown.height();
+        QVERIFY(pageAspect < viewAspect);
+        QVERIFY2(std::abs(onPage.x - onScreen.x) < 0.02, qPrintable(QString::number(onPage.x)));
+        const double expectedY = 0.5 + (onScreen.y - 0.5) * pageAspect / viewAspect;
+        QVERIFY2(std::abs(onPage.y - expectedY) < 0.02, qPrintable(QString::number(onPage.y)));
     }
 
     void LargePagesAreCappedAtTheFramebufferLimit()
