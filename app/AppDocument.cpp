@@ -2,6 +2,7 @@
 
 #include "app/AppResources.h"
 #include "app/ChildFrame.h"
+#include "app/PropertiesDlg.h"
 #include "app/QtGLContext.h"
 #include "app/TolvaneView.h"
 #include "framework/CoreClasses.h"
@@ -220,6 +221,15 @@ MessageAnswer CAppDocument::AskSaveChanges(const CUndoableDocument&)
 {
     const QString text = QStringLiteral("Save changes to %1?").arg(m_title);
     return Services().messages->Show(0, ToU16(text), MessageButtons::yesNoCancel);
+}
+
+bool CAppDocument::EditProperties(SDocumentProperties& properties)
+{
+    CPropertiesDlg dialog(properties, m_path, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    properties = dialog.Properties();
+    return true;
 }
 
 std::unique_ptr<IGLContext> CAppDocument::CreateGLContext(int, void*)

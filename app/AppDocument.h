@@ -78,6 +78,7 @@ public:
     void OnModifiedChanged(CUndoableDocument& document, bool modified) override;
     std::optional<std::filesystem::path> AskSavePath(const std::filesystem::path& current) override;
     MessageAnswer AskSaveChanges(const CUndoableDocument& document) override;
+    bool EditProperties(SDocumentProperties& properties) override;
     std::unique_ptr<IGLContext> CreateGLContext(int kind, void* surface) override;
 
 private:

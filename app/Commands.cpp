@@ -4,8 +4,10 @@
 #include "app/CommandTable.h"
 #include "app/MainFrame.h"
 #include "app/ModelBar.h"
+#include "app/PartListDlg.h"
 #include "app/PlayerBar.h"
 #include "app/ProfileTable.h"
+#include "app/StepsDlg.h"
 #include "app/TolvaneToolBar.h"
 #include "app/TolvaneView.h"
 #include "framework/RenderState.h"
@@ -148,7 +150,14 @@ void RegisterCommands(CCommandTable& table, CMainFrame& frame)
         Built(
             Cmd::fileSaveAs, [f] { f->OnFileSaveAs(); }, hasDocument),
         onView(Cmd::mergeWith, [](CTolvaneView& view) { view.OnMergeWith(); }),
-        Unbuilt(Cmd::properties),
+        Built(
+            Cmd::properties,
+            [f]
+            {
+                if (CAppDocument* document = f->ActiveDocument())
+                    document->Doc().OnProperties();
+            },
+            hasDocument),
         onView(Cmd::saveImageAs, [](CTolvaneView& view) { view.OnSaveImageAs(); }),
         onView(Cmd::filePrint, [f](CTolvaneView& view) { view.OnFilePrint(f->Printer()); }),
         onView(Cmd::filePrintPreview, [f](CTolvaneView& view) { view.OnFilePrintPreview(f->Printer()); }),
@@ -267,7 +276,15 @@ void RegisterCommands(CCommandTable& table, CMainFrame& frame)
             Cmd::addNut, [](CTolvaneView& view) { view.OnAddNut(); }, &CModel::UpdateAddNutUI),
         onModel(
             Cmd::addWasher, [](CTolvaneView& view) { view.OnAddWasher(); }, &CModel::UpdateAddWasherUI),
-        Unbuilt(Cmd::partList),
+        onView(Cmd::partList,
+               [](CTolvaneView& view)
+               {
+                   CAppDocument* document = view.AppDocument();
+                   if (!document || !view.GetModel())
+                       return;
+                   CPartListDlg dialog(*view.GetModel(), document->Path(), document->Title(), &view);
+                   dialog.exec();
+               }),
         onView(Cmd::reposition, [](CTolvaneView& view) { view.OnReposition(); }),
         Unbuilt(Cmd::blocks),
         Unbuilt(Cmd::moveToBlock),
@@ -279,7 +296,12 @@ void RegisterCommands(CCommandTable& table, CMainFrame& frame)
             Cmd::hideSelected, [](CTolvaneView& view) { view.OnHideParts(1); }, &CModel::UpdateSelectionUI),
         onView(Cmd::hideUnselected, [](CTolvaneView& view) { view.OnHideParts(0); }),
         onView(Cmd::unhide, [](CTolvaneView& view) { view.OnUnhide(); }),
-        Unbuilt(Cmd::steps),
+        Built(Cmd::steps,
+              [f]
+              {
+                  CStepsDlg dialog(f);
+                  dialog.exec();
+              }),
 
         // Part
         onModel(

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <string>
 
 namespace
 {
@@ -184,6 +185,22 @@ double CProfileTable::GetDecimal(EProfileValue value)
 double CProfileTable::ParseDecimal(std::u16string_view text)
 {
     return ParseSettingDecimal(text);
+}
+
+std::u16string CProfileTable::FormatDecimal(double number)
+{
+    char buffer[64];
+    // Locale-free, as %.18g in the C locale.
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::general, 18);
+    std::string text(buffer, result.ptr);
+    if (std::isfinite(number) && text.find_first_of(".e") == std::string::npos)
+        text += '.';
+    return std::u16string(text.begin(), text.end());
+}
+
+void CProfileTable::SetDecimal(EProfileValue value, double number)
+{
+    SetText(value, FormatDecimal(number));
 }
 
 std::u16string CProfileTable::SubKey(std::u16string_view section, int32_t n)

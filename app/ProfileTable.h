@@ -83,6 +83,11 @@ public:
     // or when it is not finite.
     static double GetDecimal(EProfileValue value);
     static double ParseDecimal(std::u16string_view text);
+    // Written with 18 significant digits, fixed-point unless the exponent
+    // calls for the exponential form; a whole number keeps its decimal
+    // point ("10.", "0.100000000000000006").
+    static std::u16string FormatDecimal(double number);
+    static void SetDecimal(EProfileValue value, double number);
 
     // Colour schemes and part sets, numbered n >= 0.
     static int32_t GetDefaultScheme();
