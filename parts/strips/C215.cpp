@@ -1,10 +1,6 @@
 #include "parts/strips/StripCatalogue.h"
 
-#include "framework/Bend.h"
-#include "framework/Bends.h"
-#include "framework/SlaveBend.h"
-
-#include <memory>
+#include "parts/strips/SheetSetUp.h"
 
 TV_IMPLEMENT_SERIAL(C215, CStrip, kVersionableSchema)
 
@@ -49,12 +45,5 @@ CHole* C215::GetReferenceHole()
 void C215::CreateDefaultBends()
 {
     CStrip::CreateDefaultBends();
-    if (!m_bends)
-        return;
-    auto* bend = static_cast<CBend*>(m_bends->InsertSorted(
-        std::make_unique<CBend>(m_bends.get(), 0.0, 0.0, 180.0, 120.0, GetLength() / 10, 0.0)));
-    for (int line = -5; line <= 5; ++line)
-        if (line != 0)
-            m_bends->InsertSorted(std::make_unique<CSlaveBend>(bend, line));
-    bend->ChangeExtraLines(9 - bend->GetExtraLines());
+    InsertSoftenedBend(*this, 0.0, 0.0, 180.0, 120.0, GetLength() / 10, 5, 9);
 }

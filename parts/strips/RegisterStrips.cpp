@@ -2,6 +2,11 @@
 #include "parts/RegisterAllParts.h"
 
 #include "model/PartClassTable.h"
+#include "parts/strips/AngleGirderCatalogue.h"
+#include "parts/strips/BentStripCatalogue.h"
+#include "parts/strips/BracedGirderCatalogue.h"
+#include "parts/strips/DoubleAngleStripCatalogue.h"
+#include "parts/strips/FlatGirderCatalogue.h"
 #include "parts/strips/StripCatalogue.h"
 
 bool RegisterStripClasses()
@@ -45,4 +50,9 @@ bool RegisterStripClasses()
 void RegisterStrips()
 {
     RegisterStripClasses();
+    RegisterBentStripClasses();
+    RegisterDoubleAngleStripClasses();
+    RegisterBracedGirderClasses();
+    RegisterAngleGirderClasses();
+    RegisterFlatGirderClasses();
 }

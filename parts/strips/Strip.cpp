@@ -2,6 +2,7 @@
 
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
+#include "parts/strips/SheetSetUp.h"
 
 TV_IMPLEMENT_DYNAMIC(CStrip, CBendablePart)
 
@@ -23,16 +24,12 @@ int CStrip::GetHoleCount()
 
 CHole* CStrip::FindHole(int index)
 {
-    if (index < 0 || size_t(index) >= m_holes.size())
-        return nullptr;
-    return m_holes[size_t(index)].get();
+    return FindPartHole(*this, index);
 }
 
 void CStrip::SetUpHole(int index, double x, double slotLength)
 {
-    if (CHole* hole = FindHole(index))
-        hole->BuildContour(this, CTriplet(x, 0, 0), CTriplet(0, 0, 0), GetThickness(), slotLength, 0, 0, 0, 1,
-                           0, 0);
+    SetUpSheetHole(*this, index, CTriplet(x, 0, 0), CTriplet(0, 0, 0), slotLength, 0);
 }
 
 int CStrip::SetUpSlot(int index, double x, double slotLength, int copies)

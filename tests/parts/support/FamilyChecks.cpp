@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,8 +144,18 @@ void CheckRecordForms(CModel& model, int index)
         ASSERT_NE(copy, nullptr) << "index " << index;
         copy->BuildHoles();
         ASSERT_EQ(copy->GetPartCount(), model.GetPartCount()) << "index " << index;
-        CPart* read = copy->GetParts().front().get();
-        CPart* original = model.GetParts().front().get();
+        // The part of the index at the same place in both lists: a bossed
+        // part's grub screw comes in ahead of it.
+        auto original_at = model.GetParts().begin();
+        auto read_at = copy->GetParts().begin();
+        while (std::next(original_at) != model.GetParts().end() &&
+               (*original_at)->GetCatalogueIndex() != index)
+        {
+            ++original_at;
+            ++read_at;
+        }
+        CPart* read = read_at->get();
+        CPart* original = original_at->get();
         EXPECT_EQ(read->GetCatalogueIndex(), index);
         EXPECT_EQ(read->GetHoles().size(), original->GetHoles().size()) << "index " << index;
         const std::vector<uint8_t> second = Store(*copy, form);
