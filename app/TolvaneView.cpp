@@ -1273,6 +1273,12 @@ void CTolvaneView::keyPressEvent(QKeyEvent* event)
         update();
         return;
     }
+    if (event->key() == Qt::Key_P && !(modifiers & (Qt::ControlModifier | Qt::AltModifier)))
+    {
+        ChangePlayerSpeed((modifiers & Qt::ShiftModifier) ? -1 : 1);
+        event->accept();
+        return;
+    }
     if (CameraKey(event->key(), modifiers))
     {
         event->accept();
