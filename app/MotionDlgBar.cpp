@@ -131,14 +131,14 @@ void CMotionDlgBar::MarkModified(CTolvaneView* view)
 void CMotionDlgBar::UpdateControls()
 {
     CTolvaneView* view = m_activeView ? m_activeView() : nullptr;
+    CModel* model = view ? view->GetModel() : nullptr;
+    // Enabled with an active view even while hidden; the rows wait until shown
+    // (the flag stays set), and act only on the manager they were filled from.
+    setEnabled(model != nullptr);
+    if (!model)
+        m_motionManager = nullptr;
     if (!isVisible())
         return;
-    CModel* model = view ? view->GetModel() : nullptr;
-    if (!model)
-    {
-        setEnabled(false);
-        m_motionManager = nullptr;
-    }
     if (!g_motionBarDirty)
         return;
     if (model)
@@ -149,7 +149,6 @@ void CMotionDlgBar::UpdateControls()
 void CMotionDlgBar::Refill(CTolvaneView* view)
 {
     CModel* model = view->GetModel();
-    setEnabled(true);
     m_motionManager = &model->GetMotions();
     const CMotionManager& motions = *m_motionManager;
 
@@ -200,7 +199,16 @@ void CMotionDlgBar::OnUnitSelected(int row)
     CMotionManager* motions = Manager(view);
     if (!motions)
         return;
-    motions->SetMotion(row, UnitOf(m_rows[size_t(row)].unit));
+    CUnit* unit = UnitOf(m_rows[size_t(row)].unit);
+    // A list filled before an undo may name a unit that is gone: refill instead.
+    const CUnits* units = view->GetModel()->GetUnits();
+    if (unit && (!units || !units->Contains(unit)))
+    {
+        g_motionBarDirty = true;
+        UpdateControls();
+        return;
+    }
+    motions->SetMotion(row, unit);
     g_motionBarDirty = true;
     UpdateControls();
     MarkModified(view);

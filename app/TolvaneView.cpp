@@ -324,6 +324,8 @@ void CTolvaneView::OnUpdate(CView* sender, int32_t hint, CObject* object)
 void CTolvaneView::OnViewStateRestored()
 {
     g_modelBarDirty = true;
+    // The restored model has units of its own: the panel's lists name the old ones.
+    g_motionBarDirty = true;
     update();
 }
 

@@ -33,6 +33,7 @@
 #include "model/MotionManager.h"
 #include "model/TolvaneDoc.h"
 #include "model/Unit.h"
+#include "model/Units.h"
 #include "parts/RegisterAllParts.h"
 #include "platform/FileIO.h"
 #include "platform/MemoryServices.h"

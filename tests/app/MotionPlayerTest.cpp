@@ -1,4 +1,5 @@
 #include "AppTestMain.h"
+#include "AppTestParts.h"
 
 #include "app/AppDocument.h"
 #include "app/BarFlags.h"
@@ -36,19 +37,6 @@
 
 namespace
 {
-
-CPart* AddPart(CModel& model, int index, float x = 0)
-{
-    std::unique_ptr<CPart> part = model.CreatePart(index, false);
-    float m[16];
-    SetIdentityF(m);
-    m[12] = x;
-    part->SetMatrix(m);
-    CPart* raw = part.release();
-    raw->AddToModel(&model);
-    raw->SetBlock(model.GetCurrentBlock());
-    return raw;
-}
 
 double TurnOf(CPart* part)
 {
@@ -104,7 +92,7 @@ private slots:
 
     void ThePanelDrivesAUnitFromItsRowsAndStartsTheTimer()
     {
-        CPart* strip = AddPart(*m_model, 0);
+        CPart* strip = AddCataloguePart(*m_model, 0);
         CUnit* unit = m_model->NewUnit(u"Crank");
         unit->AddMaster(strip);
         unit->SetPivot(strip);
@@ -173,7 +161,7 @@ private slots:
     {
         std::vector<CPart*> parts;
         for (int i = 0; i < 5; ++i)
-            parts.push_back(AddPart(*m_model, 0, float(i)));
+            parts.push_back(AddCataloguePart(*m_model, 0, float(i)));
         CCommandTable& commands = m_frame->Commands();
         for (int id : {Cmd::playerPlayForward, Cmd::playerStepBackward, Cmd::playerPause, Cmd::playerGoToEnd})
             QVERIFY2(commands.IsEnabled(id), qPrintable(QString::number(id)));
@@ -244,7 +232,7 @@ private slots:
     {
         std::vector<CPart*> parts;
         for (int i = 0; i < 5; ++i)
-            parts.push_back(AddPart(*m_model, 0, float(i)));
+            parts.push_back(AddCataloguePart(*m_model, 0, float(i)));
         // No Play yet in this view: a step by hand selects its part.
         m_view->PlayerCommand(Cmd::playerStepBackward, 1);
         QCOMPARE(m_view->FormatPartsDrawn(), QStringLiteral("4/5"));
@@ -259,8 +247,8 @@ private slots:
 
     void LinkAsksWhichPartFollowsWhich()
     {
-        CPart* strip = AddPart(*m_model, 0);
-        CPart* bolt = AddPart(*m_model, 239, 2);
+        CPart* strip = AddCataloguePart(*m_model, 0);
+        CPart* bolt = AddCataloguePart(*m_model, 239, 2);
         CCommandTable& commands = m_frame->Commands();
         m_model->Select(m_view, strip, 1);
         QVERIFY(!commands.IsEnabled(Cmd::link));
@@ -309,8 +297,8 @@ private slots:
 
     void EngageEditsAndDeletesTheEngagement()
     {
-        CPart* a = AddPart(*m_model, 0);
-        CPart* b = AddPart(*m_model, 0, 3);
+        CPart* a = AddCataloguePart(*m_model, 0);
+        CPart* b = AddCataloguePart(*m_model, 0, 3);
         m_model->Select(m_view, a, 1);
         m_model->Select(m_view, b, 2);
         CCommandTable& commands = m_frame->Commands();
@@ -368,16 +356,10 @@ private slots:
     // when paused, and is saved and opened again paused.
     void AMechanismTurnsOnScreenAndReopensPaused()
     {
-        auto* first = new CTestStrip(m_model, 5);
-        first->AddToModel(m_model);
-        first->SetBlock(m_model->GetCurrentBlock());
-        auto* rod = new CTestBolt(m_model, 2.0, 1);
-        rod->AddToModel(m_model);
-        rod->SetBlock(m_model->GetCurrentBlock());
+        CPart* first = AddModelPart(*m_model, new CTestStrip(m_model, 5));
+        CPart* rod = AddModelPart(*m_model, new CTestBolt(m_model, 2.0, 1));
         QCOMPARE(first->GetHole(4)->InsertOccupant(rod, 0, 0), 1);
-        auto* second = new CTestStrip(m_model, 5);
-        second->AddToModel(m_model);
-        second->SetBlock(m_model->GetCurrentBlock());
+        CPart* second = AddModelPart(*m_model, new CTestStrip(m_model, 5), 4);
         QCOMPARE(second->PlaceOnRod(rod), 1);
         // What the unit dialog would make: the second strip turning about the rod.
         CUnit* crank = m_model->NewUnit(u"Crank");
