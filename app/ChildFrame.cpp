@@ -62,6 +62,7 @@ void CChildFrame::OnViewCreated(CGLView* view)
                 m_activeView = active;
                 emit ActiveViewChanged(this);
             });
+    connect(view, &CGLView::BarsChanged, this, [this] { emit BarsChanged(this); });
 }
 
 CGLView* CChildFrame::ActiveView() const

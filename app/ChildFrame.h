@@ -39,6 +39,7 @@ public:
 signals:
     void Closed(CChildFrame* frame);
     void ActiveViewChanged(CChildFrame* frame);
+    void BarsChanged(CChildFrame* frame);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

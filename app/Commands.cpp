@@ -103,6 +103,12 @@ void RegisterCommands(CCommandTable& table, CMainFrame& frame)
         return onView(
             id, [flag](CTolvaneView& view) { view.ToggleInteractionMode(flag); }, viewFlag(flag));
     };
+    // A step player command: the view's state machine with amount 1.
+    auto player = [onView](int32_t id, ViewTest checked = {})
+    {
+        return onView(
+            id, [id](CTolvaneView& view) { view.PlayerCommand(id, 1); }, std::move(checked));
+    };
     // A command of the active 3D view that a model update handler enables.
     using ModelUpdate = void (CModel::*)(CView*, CCmdUI*);
     auto onModel = [view3d](int32_t id, ViewAction action, ModelUpdate update)
@@ -258,16 +264,16 @@ void RegisterCommands(CCommandTable& table, CMainFrame& frame)
         onView(Cmd::zoomOut, [](CTolvaneView& view) { view.ZoomByPercent(1, false); }),
 
         // Step player
-        Unbuilt(Cmd::playerGoToBeginning),
-        Unbuilt(Cmd::playerStepBackward),
-        Unbuilt(Cmd::playerPlayBackward),
-        Unbuilt(Cmd::playerStop),
-        Unbuilt(Cmd::playerPause),
-        Unbuilt(Cmd::playerPlayForward),
-        Unbuilt(Cmd::playerStepForward),
-        Unbuilt(Cmd::playerGoToEnd),
-        Unbuilt(Cmd::playerSavePoint),
-        Unbuilt(Cmd::playerGoToSavedPoint),
+        player(Cmd::playerGoToBeginning),
+        player(Cmd::playerStepBackward),
+        player(Cmd::playerPlayBackward, [](CTolvaneView& view) { return view.PlayDirection() == -1; }),
+        player(Cmd::playerStop),
+        player(Cmd::playerPause, [](CTolvaneView& view) { return view.IsPlayerPaused(); }),
+        player(Cmd::playerPlayForward, [](CTolvaneView& view) { return view.PlayDirection() == 1; }),
+        player(Cmd::playerStepForward),
+        player(Cmd::playerGoToEnd),
+        player(Cmd::playerSavePoint),
+        player(Cmd::playerGoToSavedPoint),
 
         // Model
         Built(
@@ -321,8 +327,10 @@ void RegisterCommands(CCommandTable& table, CMainFrame& frame)
             &CModel::UpdateSelectHookedUI),
         onModel(
             Cmd::tighten, [](CTolvaneView& view) { view.OnTighten(); }, &CModel::UpdateTightenUI),
-        Unbuilt(Cmd::link),
-        Unbuilt(Cmd::engage),
+        onModel(
+            Cmd::link, [](CTolvaneView& view) { view.OnLink(); }, &CModel::UpdateTwoSelectedUI),
+        onModel(
+            Cmd::engage, [](CTolvaneView& view) { view.OnEngage(); }, &CModel::UpdateTwoSelectedUI),
         onModel(
             Cmd::editBending, [](CTolvaneView& view) { view.OnEditBending(); },
             &CModel::UpdateInvertBendingUI),

@@ -54,6 +54,8 @@ public:
 
 signals:
     void Activated(CGLView* view);
+    // The bars should show the view's state at once (a player tick).
+    void BarsChanged();
 
 protected:
     void initializeGL() override;

@@ -10,12 +10,14 @@
 #include "app/Commands.h"
 #include "app/GLView.h"
 #include "app/ModelBar.h"
+#include "app/MotionDlgBar.h"
 #include "app/PartThumbnails.h"
 #include "app/PlayerBar.h"
 #include "app/ProfileTable.h"
 #include "app/TolvaneSplitterWnd.h"
 #include "app/TolvaneToolBar.h"
 #include "app/UpdateCheck.h"
+#include "app/TolvaneView.h"
 #include "app/VisualLook.h"
 #include "app/WindowsDlg.h"
 #include "framework/View.h"
@@ -222,10 +224,9 @@ void CMainFrame::CreatePanes()
 
     m_wndMotionBar = new QDockWidget(LoadQString(Str::motionBarTitle), this);
     m_wndMotionBar->setObjectName(QStringLiteral("motionBar"));
-    auto* motion = new QWidget(m_wndMotionBar);
-    motion->setObjectName(QStringLiteral("motionPane"));
-    motion->setMinimumSize(240, 200); // room for the panel's rows once it has them
-    m_wndMotionBar->setWidget(motion);
+    m_wndMotionPane =
+        new CMotionDlgBar([this] { return qobject_cast<CTolvaneView*>(FindActiveView()); }, m_wndMotionBar);
+    m_wndMotionBar->setWidget(m_wndMotionPane);
     addDockWidget(Qt::RightDockWidgetArea, m_wndMotionBar);
     m_wndMotionBar->hide();
 
@@ -321,6 +322,7 @@ CChildFrame* CMainFrame::CreateChildFrame(CAppDocument* document)
     m_mdiArea->addSubWindow(frame);
     connect(frame, &CChildFrame::Closed, this, &CMainFrame::OnChildFrameClosed);
     connect(frame, &CChildFrame::ActiveViewChanged, this, [this] { RequestIdle(); });
+    connect(frame, &CChildFrame::BarsChanged, this, [this] { UpdateBars(); });
     connect(frame, &QObject::destroyed, this,
             [this]
             {
@@ -560,9 +562,7 @@ void CMainFrame::UpdateBars()
         g_modelBarDirty = false;
     }
     m_wndPartsPane->UpdatePane();
-    // The motion panel refills itself, and clears its flag, once it has
-    // contents; until then only its enabling follows the active view.
-    m_wndMotionBar->widget()->setEnabled(view != nullptr);
+    m_wndMotionPane->UpdateControls();
 }
 
 void CMainFrame::UpdateStatusPanes()

@@ -23,6 +23,7 @@ class CChildFrame;
 class CCommandTable;
 class CGLView;
 class CModelBar;
+class CMotionDlgBar;
 class CPlayerBar;
 class CTolvaneToolBar;
 
@@ -77,6 +78,7 @@ public:
     CResizableDlgBar* PartsPane() const { return m_wndPartsPane; }
     CBitmapManager* Thumbnails() const { return m_thumbnails.get(); }
     QDockWidget* MotionBar() const { return m_wndMotionBar; }
+    CMotionDlgBar* MotionPane() const { return m_wndMotionPane; }
     QLabel* MessagePane() const { return m_messagePane; }
     QLabel* PartPane() const { return m_partPane; }
     QLabel* BlockPane() const { return m_blockPane; }
@@ -154,6 +156,7 @@ private:
     std::unique_ptr<CBitmapManager> m_thumbnails;
     QTimer* m_thumbnailTimer = nullptr;
     QDockWidget* m_wndMotionBar = nullptr;
+    CMotionDlgBar* m_wndMotionPane = nullptr;
     QLabel* m_messagePane = nullptr;
     QLabel* m_partPane = nullptr;
     QLabel* m_blockPane = nullptr;

@@ -324,6 +324,8 @@ void CTolvaneView::OnUpdate(CView* sender, int32_t hint, CObject* object)
 void CTolvaneView::OnViewStateRestored()
 {
     g_modelBarDirty = true;
+    // The restored model has units of its own: the panel's lists name the old ones.
+    g_motionBarDirty = true;
     update();
 }
 
@@ -1284,6 +1286,12 @@ void CTolvaneView::keyPressEvent(QKeyEvent* event)
     {
         event->accept();
         update();
+        return;
+    }
+    if (event->key() == Qt::Key_P && !(modifiers & (Qt::ControlModifier | Qt::AltModifier)))
+    {
+        ChangePlayerSpeed((modifiers & Qt::ShiftModifier) ? -1 : 1);
+        event->accept();
         return;
     }
     if (CameraKey(event->key(), modifiers))

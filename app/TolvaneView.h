@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+class QTimer;
 class CAppDocument;
 class CObject;
 class QPainter;
@@ -184,6 +185,29 @@ public:
     // selected part adds its own items.
     void ShowContextMenu(int32_t menuId, CPart* part, int x, int y) override;
 
+    // ---- motion and step player (ViewPlayer.cpp) ----
+    static constexpr int kMotionMilliseconds = 50;
+    static constexpr int kPlayerMilliseconds = 500;
+    static constexpr int kMaxPlayerSpeed = 10;
+    // Starts or stops the motion timer; each tick advances the model's motions.
+    void RunMotion(bool run);
+    // One tick of the motion timer.
+    void OnMotionTick();
+    // The step player's one entry: its commands (amount 1), the slider (the
+    // position) and the timer's ticks (the player speed).
+    void PlayerCommand(int32_t command, int amount) override;
+    // One tick of the player timer.
+    void OnPlayerTick();
+    bool HasPlayerTimer() const { return m_playerTimer != nullptr; }
+    bool IsPlayerPaused() const { return m_playerPaused; }
+    int PlayDirection() const { return m_playDirection; }
+    int PlayerSpeed() const { return m_playerSpeed; }
+    // P raises the player speed, Shift+P lowers it.
+    void ChangePlayerSpeed(int by);
+    // Link and Engage on the first and second selected parts.
+    void OnLink();
+    void OnEngage();
+
     // ---- what the bars ask ----
     int PlayerStep() const override { return m_player.m_playerStep; }
     int PartCount() const override;
@@ -277,6 +301,13 @@ private:
     double m_insertionDepth = 0.981;
     bool m_motionRunning = false;
     bool m_capture = false;
+    QTimer* m_motionTimer = nullptr;
+    // Created by the first Play, then kept for the life of the view.
+    QTimer* m_playerTimer = nullptr;
+    int32_t m_savedStep = -1;
+    int m_playDirection = 0;
+    bool m_playerPaused = false;
+    int m_playerSpeed = 1;
 
     // ---- picking, mouse and keyboard ----
     int64_t Now() const;

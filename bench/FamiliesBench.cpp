@@ -5,7 +5,9 @@
 // does before the first picture) beside reading them, and drawing it
 // offscreen (1024 x 768, semi-real mode): the first frame, which compiles
 // every list, and a frame from the lists, each beside the same geometry
-// called as one display list.
+// called as one display list. Then the model set going: 20 units of ten
+// groups each, coupled by 30 engagements, one motion row driving the first;
+// ticks alone, and a tick with its new picture beside a warm frame.
 
 #include "bench/InTurns.h"
 
@@ -26,8 +28,12 @@
 #include "framework/Hole.h"
 #include "framework/Part.h"
 #include "framework/RenderState.h"
+#include "model/Engagement.h"
 #include "model/Model.h"
+#include "model/MotionManager.h"
 #include "model/TolvaneDoc.h"
+#include "model/Unit.h"
+#include "model/Units.h"
 #include "parts/RegisterAllParts.h"
 #include "platform/FileIO.h"
 #include "platform/MemoryServices.h"
@@ -303,5 +309,90 @@ void BM_WarmFrameBesideOneList(benchmark::State& state)
     Counters(state, f);
 }
 BENCHMARK(BM_WarmFrameBesideOneList)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+constexpr int kUnits = 20;
+constexpr int kEngagements = 30;
+
+// Units of ten groups each: masters the strips that carry a rod, the pivot
+// the first strip's rod, so that a unit turns its groups about that rod.
+// Unit i is engaged with unit i + 1, and with unit i + 2 for the first
+// eleven: 30 engagements. Row 0 drives unit 0, the model runs.
+void SetGoing(SFamilies& f)
+{
+    CModel& model = *f.doc.GetModel();
+    if (model.GetUnits()->GetCount() != 0)
+        return;
+    std::vector<std::pair<CPart*, CPart*>> strips; // strip and its rod, oldest first
+    for (auto it = model.GetParts().rbegin(); it != model.GetParts().rend(); ++it)
+        if ((*it)->GetCatalogueIndex() == kStrip)
+            for (const auto& hole : (*it)->GetHoles())
+                if (CPart* occupant = hole->GetOccupant(); occupant && occupant->GetCatalogueIndex() == kRod)
+                {
+                    strips.emplace_back(it->get(), occupant);
+                    break;
+                }
+    const size_t perUnit = strips.size() / kUnits;
+    std::vector<CUnit*> units;
+    for (int u = 0; u < kUnits && perUnit > 0; ++u)
+    {
+        CUnit* unit = model.NewUnit(u"Unit" + std::u16string(1, char16_t(u'A' + u)));
+        for (size_t i = 0; i < perUnit; ++i)
+            unit->AddMaster(strips[size_t(u) * perUnit + i].first);
+        unit->SetPivot(strips[size_t(u) * perUnit].second);
+        units.push_back(unit);
+    }
+    int engaged = 0;
+    for (int step : {1, 2})
+        for (size_t u = 0; u + size_t(step) < units.size() && engaged < kEngagements; ++u, ++engaged)
+            model.GetEngagements().Add(std::make_unique<CEngagement>(
+                units[u]->GetMasters().front(), units[u + size_t(step)]->GetMasters().front()));
+    CMotionManager& motions = model.GetMotions();
+    motions.SetMotion(0, units.empty() ? nullptr : units.front());
+    motions.SetMotionSpeed(0, 100.0f);
+    motions.SetMotionPaused(0, 0);
+    motions.SetPaused(0);
+    f.view->m_motionRunning = true;
+}
+
+void MotionCounters(benchmark::State& state, SFamilies& f)
+{
+    CModel& model = *f.doc.GetModel();
+    state.counters["units"] = double(model.GetUnits()->GetCount());
+    state.counters["engagements"] = double(model.GetEngagements().GetCount());
+    Counters(state, f);
+}
+
+void BM_MotionTick(benchmark::State& state)
+{
+    SFamilies& f = Families();
+    SetGoing(f);
+    CModel& model = *f.doc.GetModel();
+    bool moved = true;
+    for (auto _ : state)
+        moved &= model.OnTimer(f.view.get());
+    if (!moved)
+        state.SkipWithError("a tick moved nothing");
+    state.SetItemsProcessed(int64_t(state.iterations())); // items per second: ticks per second
+    MotionCounters(state, f);
+}
+BENCHMARK(BM_MotionTick)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TickAndFrameBesideWarmFrame(benchmark::State& state)
+{
+    SFamilies& f = Families();
+    SetGoing(f);
+    CModel& model = *f.doc.GetModel();
+    f.Frame();
+    TimeInTurns(
+        state, "tick_frame",
+        [&]
+        {
+            model.OnTimer(f.view.get());
+            f.Frame();
+        },
+        "frame", [&] { f.Frame(); });
+    MotionCounters(state, f);
+}
+BENCHMARK(BM_TickAndFrameBesideWarmFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -6,6 +6,9 @@
 #include <functional>
 
 class CPart;
+class CRenderState;
+class CUnit;
+class CView;
 
 // A coupling the user declares between two parts: when one turns or slides,
 // the other follows by a ratio from their sizes (teeth or diameters) and
@@ -62,6 +65,20 @@ public:
         m_kind1 = kind1;
         m_kind2 = kind2;
     }
+
+    // The factor by which the other part moves per unit of the driver's
+    // motion of the given kind; outKind gets the kind the other part moves
+    // in. 0 when disabled, driven against the direction, of another kind,
+    // or when a size (it may come from a file) is not a positive number.
+    double GetRatio(const CPart* driver, const CPart* other, int kind, int* outKind) const;
+    // The ratio with the sense of the two units' axes: 0 unless the
+    // engagement joins exactly the driver and the driven part.
+    double TransferMotion(CView* view, CPart* driver, CUnit* sourceUnit, CPart* driven, CUnit* drivenUnit,
+                          int kind, int* outKind) const;
+    // A line from part 1's origin to part 2's, red when enabled and black
+    // when not, while the view shows engagements and both parts. Leaves the
+    // lighting off.
+    void Draw(CRenderState& state) const;
 
     // Whether both parts are there and pass the test; the model drops loaded
     // engagements that name parts it does not hold.

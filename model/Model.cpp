@@ -328,10 +328,22 @@ std::unique_ptr<CUnit> CModel::DeleteUnit(CUnit* unit)
     return removed;
 }
 
-double CModel::GetMotionTransfer(CView*, CPart*, CUnit*, CPart*, CUnit*, int, int*)
+double CModel::GetMotionTransfer(CView* view, CPart* driver, CUnit* sourceUnit, CPart* driven,
+                                 CUnit* drivenUnit, int kind, int* outKind)
 {
-    // The engagements answer here once they pass motion on.
-    return 0.0;
+    return m_engagements.TransferMotion(view, driver, sourceUnit, driven, drivenUnit, kind, outKind);
+}
+
+bool CModel::OnTimer(CView* view)
+{
+    return m_motions.Tick(view, m_units.get());
+}
+
+bool CModel::Engage(CView* view, const CEngagementEditor& editor)
+{
+    CPart* first = GetFirstSelected(view);
+    CPart* second = GetFirstSelected(view, true);
+    return first && second && m_engagements.EditEngagement(view, first, second, editor);
 }
 
 // ---- colours and part set ----

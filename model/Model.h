@@ -155,6 +155,11 @@ public:
     // The engagements' answer for a driving and a driven part; 0 when none.
     double GetMotionTransfer(CView* view, CPart* driver, CUnit* sourceUnit, CPart* driven, CUnit* drivenUnit,
                              int kind, int* outKind);
+    // One tick of the view's motion timer; true when anything moved.
+    bool OnTimer(CView* view);
+    // The engagement dialog on the first and second selected parts; true
+    // when OK was pressed.
+    bool Engage(CView* view, const CEngagementEditor& editor);
 
     // ---- catalogue, colours and part set ----
     // The entry has a category: it can be added on its own.

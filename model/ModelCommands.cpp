@@ -609,10 +609,15 @@ bool CModel::OnKeyDown(uint32_t key, uint32_t repeat, uint32_t flags, CView* vie
 {
     if (!view)
         return false;
-    // The view's unit takes the keys before the selection.
+    // The view's unit takes the keys before the selection; each key is a
+    // pass of its own through the engaged units.
     if (CUnit* unit = view->GetCurrentUnit())
+    {
+        if (m_units)
+            m_units->ResetMoveFlags();
         if (unit->OnKey(key, flags, view))
             return true;
+    }
     if (CPart* part = GetFirstSelected(view))
         if (part->OnKeyDown(key, repeat, flags, view))
             return true;

@@ -311,6 +311,8 @@ bool CModel::Draw(CView* view, SPlayerState* player)
     DrawHandles(view);
     ClearRedrawList();
     p.m_drawnStep = p.m_playerStep;
+    // Lines only: they push no names, so a pick never hits them.
+    m_engagements.DrawAll(state);
     return true;
 }
 

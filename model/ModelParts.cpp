@@ -250,6 +250,9 @@ bool CModel::RemovePart(CPart* part)
             text.replace(text.find(u"%s"), 2, unit->GetName());
             Services().messages->Show(kUnitDeletedStringId, text, MessageButtons::ok);
             std::unique_ptr<CUnit> gone = DeleteUnit(unit);
+            // Every view that shows the unit drops it before it goes.
+            if (m_document)
+                m_document->UpdateAllViews(nullptr, CDocumentLink::kHintNone, gone.get());
             g_motionBarDirty = true;
         }
     m_engagements.RemoveEngagementsOfPart(part);

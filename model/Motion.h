@@ -6,6 +6,8 @@
 #include <functional>
 
 class CUnit;
+class CUnits;
+class CView;
 
 // One row of the motion panel: a named unit driven at a speed and direction,
 // or standing still while paused. It refers to its unit, it never owns it.
@@ -31,6 +33,12 @@ public:
     void SetDirection(int32_t direction) { m_direction = direction; }
     int32_t IsPaused() const { return m_paused; }
     void SetPaused(int32_t paused) { m_paused = paused; }
+
+    // One tick: unless paused, turns the unit about its first offered
+    // rotation axis by 0.01 degrees (or slides it along its first offered
+    // axis by 0.00005 inches) times speed, direction and the global factor,
+    // as a new pass of the motion through the units. True when it moved.
+    bool Step(CView* view, float globalFactor, CUnits* units);
 
     // Whether the unit is there and passes the test; the model drops loaded
     // rows that drive a unit it does not hold.

@@ -19,6 +19,19 @@ void CMotionManager::Serialize(CArchive& ar)
     ar >> m_speed >> m_direction;
 }
 
+bool CMotionManager::Tick(CView* view, CUnits* units)
+{
+    if (m_paused)
+        return false;
+    const float factor = float(m_direction) * m_speed;
+    bool moved = false;
+    // Each row is a pass of its own through the units.
+    for (size_t row = 0; row < m_motions.size(); ++row)
+        if (CMotion* motion = m_motions[row].get())
+            moved = motion->Step(view, factor, units) || moved;
+    return moved;
+}
+
 void CMotionManager::SetMotion(int row, CUnit* unit)
 {
     if (row < 0)

@@ -10,6 +10,8 @@
 
 class CMotion;
 class CUnit;
+class CUnits;
+class CView;
 
 // The model's motions: slot i is row i of the motion panel. Rows may be empty,
 // but the array never ends with an empty slot once a row has been cleared.
@@ -50,6 +52,11 @@ public:
     void SetDirection(int32_t direction) { m_direction = direction; }
     int32_t IsPaused() const { return m_paused; }
     void SetPaused(int32_t paused) { m_paused = paused; }
+
+    // One tick of the motion timer: unless globally paused, every row in
+    // order steps its unit by the global direction times the global speed.
+    // True when anything moved.
+    bool Tick(CView* view, CUnits* units);
 
     // Slots, empty ones included.
     size_t GetRowCount() const { return m_motions.size(); }

@@ -160,6 +160,50 @@ int CUnit::GetMotionAxis(int kind) const
     return -1;
 }
 
+void CUnit::CreateSelectors(CView*)
+{
+    DeleteSelectors();
+    for (size_t i = 0; i < std::size(kUnitArrows); ++i)
+    {
+        const SArrow& arrow = kUnitArrows[i];
+        const int32_t enabled = (m_arrowMask & (1 << i)) ? 1 : 0;
+        m_selectors.push_back(
+            std::make_unique<CSelector>(this, arrow.size, arrow.type, arrow.colour, enabled));
+    }
+}
+
+int32_t CUnit::UpdateArrowMask()
+{
+    int32_t mask = 0;
+    for (size_t i = 0; i < m_selectors.size() && i < std::size(kUnitArrows); ++i)
+        if (m_selectors[i]->IsEnabled())
+            mask |= 1 << i;
+    m_arrowMask = mask;
+    return m_arrowMask;
+}
+
+void CUnit::SelectParts(CView* view, CModel* model)
+{
+    if (!view || !model)
+        return;
+    CollectMovedParts(nullptr);
+    model->Select(view, nullptr, 0);
+    for (CPart* part : std::vector<CPart*>(m_movedParts))
+        model->Select(view, part, 2);
+}
+
+void CUnit::FillDialogLists(std::vector<std::u16string>& masters, std::u16string& pivot,
+                            std::vector<std::u16string>& stops) const
+{
+    masters.clear();
+    stops.clear();
+    for (CPart* part : m_masters)
+        masters.push_back(part->GetDescription());
+    for (CPart* part : m_stops)
+        stops.push_back(part->GetDescription());
+    pivot = m_pivot ? m_pivot->GetDescription() : std::u16string();
+}
+
 bool CUnit::IsMovedInPass(int kind) const
 {
     return (kind == 0 || kind == 1) && m_movedInPass[kind] != 0;
@@ -349,6 +393,5 @@ void CUnit::PassMotion(CView* view, int kind, double amount, int axis, CPart* dr
     if (!units)
         return;
     for (CPart* drive : std::vector<CPart*>(m_driveParts))
-        for (size_t i = 0; i < units->GetCount(); ++i)
-            units->GetAt(i)->PassMotion(view, movedKind, amount, axis, drive, this);
+        units->PassMotionToAll(view, movedKind, amount, axis, drive, this);
 }

@@ -17,6 +17,7 @@ class CPart;
 // parts build unnamed ones for the moment. The unit refers to its parts, it
 // never owns them.
 class CHole;
+class CModel;
 class CView;
 
 class CUnit : public CSelectorOwner
@@ -33,6 +34,14 @@ public:
     // Lists of RemoveListEntry.
     static constexpr int kMasterList = 0;
     static constexpr int kStopList = 1;
+
+    // A unit's own arrows: other colours than a part's, so that the colour
+    // under the mouse tells whose arrow it is.
+    static constexpr SArrow kUnitArrows[6] = {
+        {CSelector::kMoveX, 0.3, 0xBD00FF}, {CSelector::kMoveY, 0.3, 0x6300FF},
+        {CSelector::kMoveZ, 0.5, 0x0000FF}, {CSelector::kTurnX, 0.3, 0xC6FF00},
+        {CSelector::kTurnY, 0.3, 0x5AFF00}, {CSelector::kTurnZ, 0.5, 0x08FF00},
+    };
 
     CUnit();
     explicit CUnit(std::u16string name);
@@ -75,6 +84,18 @@ public:
     // The first offered axis for a motion kind, trying axis 2, then 0, then 1;
     // -1 when the mask offers none.
     int GetMotionAxis(int kind) const;
+    // The six arrows of the unit, arrow i enabled when bit i of the mask is
+    // set. The view's handle mode is left as choosing the unit set it.
+    void CreateSelectors(CView* view) override;
+    // The mask again from the arrows' enabled flags (bit i from arrow i),
+    // after the unit dialog toggled some; answers it.
+    int32_t UpdateArrowMask();
+    // Selects exactly the parts the unit moves.
+    void SelectParts(CView* view, CModel* model);
+    // The descriptions of the masters and stops, and of the pivot (empty
+    // without one), as the unit dialog lists them.
+    void FillDialogLists(std::vector<std::u16string>& masters, std::u16string& pivot,
+                         std::vector<std::u16string>& stops) const;
 
     const std::vector<CPart*>& GetMasters() const { return m_masters; }
     const std::vector<CPart*>& GetStops() const { return m_stops; }

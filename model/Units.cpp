@@ -83,6 +83,13 @@ void CUnits::ResetMoveFlags()
         unit->ResetMoveFlags();
 }
 
+void CUnits::PassMotionToAll(CView* view, int kind, double amount, int axis, CPart* driving, CUnit* source)
+{
+    // By index: a unit's move cannot add or remove units.
+    for (size_t i = 0; i < m_units.size(); ++i)
+        m_units[i]->PassMotion(view, kind, amount, axis, driving, source);
+}
+
 bool CUnits::Contains(const CUnit* unit) const
 {
     for (const auto& own : m_units)

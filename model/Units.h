@@ -11,6 +11,7 @@
 
 class CPart;
 class CUnit;
+class CView;
 
 // The model's named units, in creation order. Names are compared exactly.
 class CUnits : public CObject
@@ -37,6 +38,9 @@ public:
     // is taken here to the next free name of its series (Crank to Crank_1).
     void MergeFrom(CUnits& other);
     void ResetMoveFlags();
+    // CUnit::PassMotion on every unit in list order; those already moved in
+    // this pass ignore it.
+    void PassMotionToAll(CView* view, int kind, double amount, int axis, CPart* driving, CUnit* source);
 
     bool Contains(const CUnit* unit) const;
     size_t GetCount() const { return m_units.size(); }

@@ -31,6 +31,7 @@ constexpr SEntry kStrings[] = {
     {178,
      u"Sorry, Tolvane requires at least 65536 colours. Please use Control Panel to increase the number of "
      u"colours. The application will close."},
+    {179, u"The current Engagement will be deleted permanently. Do you want to continue?"},
     {181, u"Motion"},
     {183, u"Default"},
     {189, u"https://www.ostrel.example/tolvane/"},
@@ -52,6 +53,7 @@ constexpr SEntry kStrings[] = {
      u"Your display shows fewer than 16 million colours. The arrows that move and turn parts are found by "
      u"their colour on the screen and may not work well with this colour quality.\n\nAbort ends Tolvane, "
      u"Retry tests the display again, Ignore goes on."},
+    {4917, u"<None>"},
     {32771, u"Add the part chosen in the Parts list to the selected part\nAdd part"},
     {32772, u"Draw the parts in their real colours with lighting\nReal rendering"},
     {32773, u"Draw every part white\nWhite rendering"},

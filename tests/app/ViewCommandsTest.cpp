@@ -1,4 +1,5 @@
 #include "AppTestMain.h"
+#include "AppTestParts.h"
 
 #include "app/AppDocument.h"
 #include "app/CommandTable.h"
@@ -23,15 +24,7 @@ namespace
 
 CPart* AddStrip(CModel& model, float x = 0)
 {
-    std::unique_ptr<CPart> part = model.CreatePart(0, false);
-    float m[16];
-    SetIdentityF(m);
-    m[12] = x;
-    part->SetMatrix(m);
-    CPart* raw = part.release();
-    raw->AddToModel(&model);
-    raw->SetBlock(model.GetCurrentBlock());
-    return raw;
+    return AddCataloguePart(model, 0, x);
 }
 
 // The direction of the part's own x axis in the model.

@@ -18,6 +18,7 @@
 #include "framework/RenderState.h"
 #include "framework/SelectorOwner.h"
 #include "framework/UnbendablePart.h"
+#include "model/Engagement.h"
 #include "model/Unit.h"
 #include "platform/MemoryServices.h"
 #include "tests/support/FakeView.h"
@@ -531,3 +532,59 @@ TEST_F(ModelPickingTest, TheCameraTurnsAboutTheSelectionPivot)
 }
 
 } // namespace
+
+// Engagement lines join the two parts' origins while the view shows them:
+// red when the engagement acts, black when it is disabled, and none while
+// the toggle is off or a part is hidden.
+TEST_F(ModelPickingTest, EngagementLinesAreRedOrBlackWhileTheToggleIsOn)
+{
+    m_parts[0]->MoveTo(0.6, 0.6, 0);
+    m_parts[1]->MoveTo(0.6, -0.6, 0);
+    m_parts[2]->MoveTo(-0.6, -0.6, 0);
+    CEngagement* engagement =
+        m_model->GetEngagements().Add(std::make_unique<CEngagement>(m_parts[0], m_parts[2]));
+    // The line's pixels near (0.15, 0.15), between the plates.
+    auto lineColour = [this]
+    {
+        DrawScreen();
+        const uint32_t background = m_view->ReadPixelColour(64, 8);
+        std::vector<uint32_t> seen;
+        for (int y = 51; y <= 58; ++y)
+            for (int x = 70; x <= 77; ++x)
+                if (const uint32_t colour = m_view->ReadPixelColour(x, y); colour != background)
+                    seen.push_back(colour);
+        return seen;
+    };
+    struct SCase
+    {
+        const char* what;
+        int32_t show;
+        int32_t enabled;
+        bool hidden;
+        bool line;
+        uint32_t colour;
+    };
+    const SCase cases[] = {
+        {"enabled", 1, 1, false, true, 0x0000FF},
+        {"disabled", 1, 0, false, true, 0x000000},
+        {"toggle off", 0, 1, false, false, 0},
+        {"a part hidden", 1, 1, true, false, 0},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        m_view->m_state.m_showEngagements = c.show;
+        engagement->SetEnabled(c.enabled);
+        m_view->m_state.SetHiddenPart(m_parts[2], c.hidden ? 1 : 0);
+        const std::vector<uint32_t> seen = lineColour();
+        if (!c.line)
+            EXPECT_TRUE(seen.empty());
+        else
+        {
+            ASSERT_FALSE(seen.empty());
+            for (uint32_t colour : seen)
+                EXPECT_EQ(colour, c.colour);
+        }
+    }
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}

@@ -31,6 +31,7 @@ TOLVANE_TEST_SERIAL(CTestGrubScrew, "C069a", CScrew)
 TOLVANE_TEST_SERIAL(CTestBossWheel, "CTestBossWheel", CUnbendablePart)
 TOLVANE_TEST_SERIAL(CTestPulley, "CTestPulley", CUnbendablePart)
 TOLVANE_TEST_SERIAL(CTestTyre, "C142c", CUnbendablePart)
+TOLVANE_TEST_SERIAL(CTestGear, "CTestGear", CUnbendablePart)
 
 namespace
 {
@@ -150,6 +151,34 @@ void CTestBossWheel::PlaceHoles()
     m_holes[1]->InitVirtual(this, CTriplet(0, 0.15, 0.4), CTriplet(90, 0, 0), 1, 0.1, 0, 0);
 }
 
+// ---- gear ----
+
+CTestGear::CTestGear(CModel* model, int teeth) : CUnbendablePart(model), m_teeth(teeth)
+{
+    Init(model, 1);
+}
+
+void CTestGear::Serialize(CArchive& ar)
+{
+    CUnbendablePart::Serialize(ar);
+    if (ar.IsStoring())
+        ar << m_teeth;
+    else
+        ar >> m_teeth;
+}
+
+void CTestGear::PlaceHoles()
+{
+    if (!m_holes.empty())
+        m_holes[0]->InitVirtual(this, CTriplet(0, 0, 0), CTriplet(0, 0, 0), 0, 0.125, 0, 0);
+}
+
+void CTestGear::BuildOutline(COutline& outline, CPointArray& normals)
+{
+    const double r = GetDiameter() / 2;
+    AddRoundedRectangle(2 * r, 2 * r, r * 0.9, 0.125, outline, normals, 0);
+}
+
 // ---- pulley and tyre ----
 
 CTestPulley::CTestPulley(CModel* model) : CUnbendablePart(model)
@@ -215,6 +244,7 @@ void RegisterTestParts()
     CClassRegistry& registry = CClassRegistry::Instance();
     registry.Register(TV_RUNTIME_CLASS(CTestBossWheel));
     registry.Register(TV_RUNTIME_CLASS(CTestPulley));
+    registry.Register(TV_RUNTIME_CLASS(CTestGear));
 }
 
 // ---- view ----

@@ -167,6 +167,27 @@ public:
     int MountOn(CPart* host) override;
 };
 
+// A gear: a disc with one bore along z at its centre and a teeth count, so
+// that engagements take their sizes from the teeth (index 27).
+class CTestGear : public CUnbendablePart
+{
+    TV_DECLARE_SERIAL(CTestGear)
+
+public:
+    CTestGear() = default;
+    CTestGear(CModel* model, int teeth);
+
+    void Serialize(CArchive& ar) override;
+    int GetCatalogueIndex() override { return 27; }
+    int GetTeethCount() override { return m_teeth; }
+    double GetDiameter() override { return m_teeth / 16.0; }
+    double GetThickness() override { return 0.125; }
+    void PlaceHoles() override;
+    void BuildOutline(COutline& outline, CPointArray& normals) override;
+
+    int32_t m_teeth = 20;
+};
+
 // Enters the classes above in the class registry, and those the factory
 // builds in the part class table; harmless to call again.
 void RegisterTestParts();
