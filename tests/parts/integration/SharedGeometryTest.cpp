@@ -276,21 +276,23 @@ TEST_F(SharedGeometryTest, PickingNamesEveryPartAndHoleAsItsOwnGeometryDoes)
     }
 }
 
+// Undo and redo with the lists their snapshots keep: the same picture with
+// shared geometry as with parts that compile their own.
 TEST_F(SharedGeometryTest, UndoAndRedoKeepListsThatCallTheSharedGeometry)
 {
-    SetSharing(true);
-    Frame(CRenderState::kModeSemiReal);
-    ASSERT_TRUE(m_doc.CanUndo());
-    ASSERT_TRUE(m_doc.Undo());
-    Frame(CRenderState::kModeSemiReal);
-    ASSERT_TRUE(m_doc.Redo());
-    // The restored parts keep the lists the snapshot names, which call the
-    // shared geometry of the document.
-    const std::vector<uint8_t> restored = Frame(CRenderState::kModeSemiReal);
-    SetSharing(false);
-    const std::vector<uint8_t> own = Frame(CRenderState::kModeSemiReal);
-    EXPECT_GT(Drawn(own), size_t(kWidth * kHeight / 20));
-    EXPECT_EQ(Differing(restored, own), 0u);
+    std::vector<uint8_t> restored[2];
+    for (const bool sharing : {false, true})
+    {
+        SetSharing(sharing);
+        Frame(CRenderState::kModeSemiReal);
+        ASSERT_TRUE(m_doc.CanUndo());
+        ASSERT_TRUE(m_doc.Undo());
+        Frame(CRenderState::kModeSemiReal);
+        ASSERT_TRUE(m_doc.Redo());
+        restored[sharing] = Frame(CRenderState::kModeSemiReal);
+    }
+    EXPECT_GT(Drawn(restored[0]), size_t(kWidth * kHeight / 20));
+    EXPECT_EQ(Differing(restored[1], restored[0]), 0u);
 }
 
 } // namespace
