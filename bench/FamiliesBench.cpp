@@ -149,13 +149,6 @@ struct SFamilies
         BuildBound();
         CheckPicture();
     }
-    ~SFamilies()
-    {
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
-        std::filesystem::remove(BenchFile(groups, "plain.bin"), ignored);
-    }
-
     // Through the commands: Add Part, a click into a hole, Add Nut, Add
     // Washer. Their undo steps go to a recording document, not the real one.
     void Build()
@@ -294,12 +287,27 @@ struct SFamilies
     double differing = 0;
 };
 
+// Made once per size and never deleted: at exit the offscreen context may be
+// gone before the documents' lists. Their files are removed all the same.
 SFamilies& Families(int groups)
 {
-    static std::map<int, std::unique_ptr<SFamilies>> made;
-    std::unique_ptr<SFamilies>& families = made[groups];
+    struct SFiles
+    {
+        ~SFiles()
+        {
+            std::error_code ignored;
+            for (const auto& [size, families] : made)
+            {
+                std::filesystem::remove(families->file, ignored);
+                std::filesystem::remove(BenchFile(size, "plain.bin"), ignored);
+            }
+        }
+        std::map<int, SFamilies*> made;
+    };
+    static SFiles files;
+    SFamilies*& families = files.made[groups];
     if (!families)
-        families = std::make_unique<SFamilies>(groups);
+        families = new SFamilies(groups);
     return *families;
 }
 
