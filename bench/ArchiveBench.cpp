@@ -2,6 +2,7 @@
 // million mixed plain values and strings, and 100,000 small objects that refer
 // back to their container and to the object before them.
 
+#include "bench/InTurns.h"
 #include "platform/Archive.h"
 #include "platform/ArchiveCollections.h"
 
@@ -161,6 +162,32 @@ void BM_ValuesStore(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(size));
 }
 
+// The store in turns with a memcpy of the bytes it makes into warm memory: a
+// growing buffer (range 0) takes fresh memory as it goes, a reserved one
+// (range 1) all at once.
+void BM_ValuesStoreBesideMemcpy(benchmark::State& state)
+{
+    const std::vector<uint8_t> bytes = ValueBytes();
+    std::vector<uint8_t> target(bytes.size());
+    const size_t reserve = state.range(0) ? bytes.size() : 0;
+    TimeInTurns(
+        state, "store",
+        [&]
+        {
+            CArchive ar(CArchive::Mode::store, CArchive::Form::memory);
+            ar.ReserveBytes(reserve);
+            StoreValues(ar);
+            benchmark::DoNotOptimize(ar.Bytes().data());
+        },
+        "memcpy",
+        [&]
+        {
+            std::memcpy(target.data(), bytes.data(), bytes.size());
+            benchmark::DoNotOptimize(target.data());
+            benchmark::ClobberMemory();
+        });
+}
+
 void BM_ValuesLoad(benchmark::State& state)
 {
     std::vector<uint8_t> bytes = ValueBytes();
@@ -226,6 +253,15 @@ void BM_ObjectsLoad(benchmark::State& state)
 
 } // namespace
 
+// First, once, while the process is fresh: the allocator has no memory to
+// hand back yet, as in a program that stores a large model once; then again
+// and again, on memory the allocator keeps.
+BENCHMARK(BM_ValuesStoreBesideMemcpy)
+    ->Name("BM_ValuesStoreBesideMemcpy/fresh")
+    ->Unit(benchmark::kMicrosecond)
+    ->Arg(0)
+    ->Iterations(1);
+BENCHMARK(BM_ValuesStoreBesideMemcpy)->Unit(benchmark::kMicrosecond)->ArgName("reserved")->Arg(0)->Arg(1);
 BENCHMARK(BM_ValuesMemcpy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ValuesCopyToNew)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ValuesStore)->Unit(benchmark::kMicrosecond)->ArgName("reserved")->Arg(0)->Arg(1);

@@ -1,13 +1,18 @@
-// A document of 2,000 catalogue parts joined as a user joins them: plates
-// with two strips bolted on, each bolt with its nut, and an axle rod with two
-// washers through the end of one strip. Saving it beside writing the same
-// bytes with a plain stream, opening it (and placing its holes, as the view
-// does before the first picture) beside reading them, and drawing it
-// offscreen (1024 x 768, semi-real mode): the first frame, which compiles
-// every list, and a frame from the lists, each beside the same geometry
-// called as one display list. Then the model set going: 20 units of ten
-// groups each, coupled by 30 engagements, one motion row driving the first;
-// ticks alone, and a tick with its new picture beside a warm frame.
+// Documents of 2,000 and 10,000 catalogue parts joined as a user joins them,
+// in groups of ten: a plate, bolts through its end holes, a strip on each with
+// its nut, an axle rod through a strip's far hole with two washers. Each
+// measure runs beside its bound in the same run, so that the ratio holds on a
+// loaded machine: saving and encoding beside writing the same bytes with a
+// plain stream, opening (with the holes placed, as the view does before the
+// first picture) beside reading them, the first frame after opening (which
+// compiles every list) beside a warm frame, a warm frame beside the same
+// geometry in one display list (offscreen, 1024 x 768, semi-real mode; the
+// one list draws the same picture, which is checked), the memory of an open
+// document per part beside what the one list takes, and the memory of twenty
+// undo snapshots per part.
+// Then the model set going: 20 units of ten groups each, coupled by 30
+// engagements, one motion row driving the first; ticks alone, and a tick
+// with its new picture beside a warm frame.
 
 #include "bench/InTurns.h"
 
@@ -15,11 +20,15 @@
 
 #include <GL/gl.h>
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -28,13 +37,16 @@
 #include "framework/Hole.h"
 #include "framework/Part.h"
 #include "framework/RenderState.h"
+#include "model/DisplayListRegistry.h"
 #include "model/Engagement.h"
 #include "model/Model.h"
 #include "model/MotionManager.h"
 #include "model/TolvaneDoc.h"
+#include "model/UndoModel.h"
 #include "model/Unit.h"
 #include "model/Units.h"
 #include "parts/RegisterAllParts.h"
+#include "platform/Archive.h"
 #include "platform/FileIO.h"
 #include "platform/MemoryServices.h"
 #include "tests/support/FakeView.h"
@@ -45,41 +57,105 @@ namespace
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
-constexpr int kGroups = 200; // ten parts each
-constexpr int kStrip = 10;   // 5 1/2 inch strip
-constexpr int kPlate = 326;  // 3 by 1 1/2 inch plate
-constexpr int kRod = 58;     // 4 inch rod
+constexpr int kStrip = 10;  // 5 1/2 inch strip
+constexpr int kPlate = 326; // 3 by 1 1/2 inch plate
+constexpr int kRod = 58;    // 4 inch rod
 
-std::filesystem::path BenchFile(const char* name)
+std::filesystem::path BenchFile(int groups, const char* name)
 {
-    return std::filesystem::temp_directory_path() /
-           ("tolvane-families-bench-" + std::to_string(::getpid()) + "-" + name);
+    return std::filesystem::temp_directory_path() / ("tolvane-families-bench-" + std::to_string(::getpid()) +
+                                                     "-" + std::to_string(groups) + "-" + name);
 }
 
-// The document, its picture and the bound, made once.
+// The bytes the heap hands out now, mapped blocks included: what a document
+// and its display lists hold, whatever the allocator kept from before.
+double HeapBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks) + double(info.hblkhd);
+}
+
+GLContext& Context()
+{
+    static GLContext* gl = []
+    {
+        auto* context = new GLContext(kWidth, kHeight);
+        if (!context->IsValid())
+        {
+            std::fprintf(stderr, "no offscreen OpenGL context\n");
+            std::exit(1);
+        }
+        context->MakeCurrent();
+        return context;
+    }();
+    return *gl;
+}
+
+// The lists of a document die in the current context: the benchmark has no
+// screen context of the document's.
+void DeleteListsHere(CTolvaneDoc& doc)
+{
+    doc.GetDisplayListRegistry().SetDeleter(
+        [](const std::vector<uint32_t>& lists)
+        {
+            for (uint32_t list : lists)
+                glDeleteLists(GLuint(list), 1);
+        });
+}
+
+void CloseHere(CTolvaneDoc& doc)
+{
+    if (doc.GetModel())
+        doc.GetModel()->FlushDisplayLists();
+    doc.GetDisplayListRegistry().FreeAll();
+}
+
+// As the view sets up a frame in the semi-real mode.
+void SetUpFrame()
+{
+    glViewport(0, 0, kWidth, kHeight);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    const float ambient[4] = {0.1f, 0.1f, 0.1f, 1};
+    const float light[4] = {1, 1, 1, 1};
+    const float specular[4] = {0.15f, 0.15f, 0.15f, 1};
+    const float position[4] = {1000, 1000, 1000, 1};
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glEnable(GL_LIGHTING);
+    glDisable(GL_LIGHT0);
+    glEnable(GL_LIGHT1);
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+    glLightfv(GL_LIGHT1, GL_DIFFUSE, light);
+    glLightfv(GL_LIGHT1, GL_SPECULAR, specular);
+    glLightfv(GL_LIGHT1, GL_POSITION, position);
+    glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, 1);
+    glClearColor(1, 1, 0.85f, 1);
+}
+
+// The document, its picture and the bound, made once per size.
 struct SFamilies
 {
-    SFamilies() : gl(kWidth, kHeight)
+    explicit SFamilies(int groupCount) : groups(groupCount), columns(groupCount <= 200 ? 20 : 40)
     {
+        Context();
         services.Install();
         services.random.Seed(3);
         RegisterAllParts();
+        DeleteListsHere(doc);
         doc.OnNewDocument();
         Build();
-        file = BenchFile("model.mdl");
+        file = BenchFile(groups, "model.mdl");
         doc.OnSaveDocument(file);
         bytes = ReadWholeFile(file);
         view = std::make_unique<CFakeView>(doc.GetModel(), &doc);
         view->m_state.m_viewFlags = CRenderState::kModeSemiReal;
         SetUpFrame();
+        Frame(doc);
+        BuildBound();
+        CheckPicture();
     }
-    ~SFamilies()
-    {
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
-        std::filesystem::remove(BenchFile("plain.bin"), ignored);
-    }
-
     // Through the commands: Add Part, a click into a hole, Add Nut, Add
     // Washer. Their undo steps go to a recording document, not the real one.
     void Build()
@@ -87,13 +163,13 @@ struct SFamilies
         CModel& model = *doc.GetModel();
         CFakeDocument steps;
         CFakeView adder(&model, &steps);
-        for (int g = 0; g < kGroups; ++g)
+        for (int g = 0; g < groups; ++g)
         {
             model.Select(&adder, nullptr, 0);
             CPart* plate = model.CreatePart(kPlate, false).release();
             float matrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-            matrix[12] = float((g % 20) * 8 - 78);
-            matrix[13] = float((g / 20) * 11 - 50);
+            matrix[12] = float((g % columns) * 8 - columns * 4 + 2);
+            matrix[13] = float((g / columns) * 11 - (groups / columns) * 11 / 2);
             plate->SetMatrix(matrix);
             model.InsertPart(&adder, plate);
             const int lastHole = int(plate->GetHoles().size()) - 1;
@@ -124,53 +200,35 @@ struct SFamilies
         model.ClearRedrawList();
     }
 
-    // As the view sets up a frame in the semi-real mode.
-    void SetUpFrame()
+    void Camera() const
     {
-        gl.MakeCurrent();
-        glViewport(0, 0, kWidth, kHeight);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glEnable(GL_CULL_FACE);
-        const float ambient[4] = {0.1f, 0.1f, 0.1f, 1};
-        const float light[4] = {1, 1, 1, 1};
-        const float specular[4] = {0.15f, 0.15f, 0.15f, 1};
-        const float position[4] = {1000, 1000, 1000, 1};
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glEnable(GL_LIGHTING);
-        glDisable(GL_LIGHT0);
-        glEnable(GL_LIGHT1);
-        glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
-        glLightfv(GL_LIGHT1, GL_DIFFUSE, light);
-        glLightfv(GL_LIGHT1, GL_SPECULAR, specular);
-        glLightfv(GL_LIGHT1, GL_POSITION, position);
-        glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, 1);
-        glClearColor(1, 1, 0.85f, 1);
-    }
-
-    void Camera()
-    {
+        const double halfWidth = columns * 4.0 + 5;
+        const double halfHeight = halfWidth * kHeight / kWidth;
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
-        glOrtho(-85, 85, -64, 64, -100, 100);
+        glOrtho(-halfWidth, halfWidth, -halfHeight, halfHeight, -100, 100);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
         glRotated(-20, 1, 0, 0);
     }
 
-    void Frame()
+    void Frame(CTolvaneDoc& shown, CFakeView* through = nullptr)
     {
         Camera();
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        doc.GetModel()->Draw(view.get());
+        shown.GetModel()->Draw(through ? through : view.get());
         glFinish();
     }
 
-    // Every part's geometry in one list: what a frame costs without the walk
-    // over the parts and their own lists.
+    // Every part's geometry itself in one list, compiled while no part has a
+    // list of its own (a bent or flat part's geometry would otherwise call
+    // its own list): what a frame costs without the walk over the parts.
     void BuildBound()
     {
+        for (const auto& part : doc.GetModel()->GetParts())
+            part->Invalidate();
+        doc.GetModel()->FlushDisplayLists();
+        const double before = HeapBytes();
         bound = glGenLists(1);
         glNewList(bound, GL_COMPILE);
         for (const auto& part : doc.GetModel()->GetParts())
@@ -182,6 +240,9 @@ struct SFamilies
             glPopMatrix();
         }
         glEndList();
+        glFinish();
+        boundBytes = HeapBytes() - before;
+        Frame(doc);
     }
 
     void BoundFrame()
@@ -192,36 +253,68 @@ struct SFamilies
         glFinish();
     }
 
-    void MakeCold()
+    static std::vector<uint8_t> Pixels()
     {
-        for (const auto& part : doc.GetModel()->GetParts())
-            part->Invalidate();
-        doc.GetModel()->FlushDisplayLists();
+        std::vector<uint8_t> pixels(size_t(kWidth) * kHeight * 4);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
     }
 
-    GLContext gl;
+    // The bound must show what the frame shows: the drawn pixels of both and
+    // how many differ.
+    void CheckPicture()
+    {
+        Frame(doc);
+        const std::vector<uint8_t> frame = Pixels();
+        BoundFrame();
+        const std::vector<uint8_t> one = Pixels();
+        const std::vector<uint8_t>& background = frame; // corner pixel below
+        const uint8_t* clear = background.data();
+        for (size_t i = 0; i < frame.size(); i += 4)
+        {
+            const bool inFrame = std::memcmp(&frame[i], clear, 3) != 0;
+            const bool inBound = std::memcmp(&one[i], clear, 3) != 0;
+            framePixels += inFrame ? 1 : 0;
+            boundPixels += inBound ? 1 : 0;
+            differing += std::memcmp(&frame[i], &one[i], 3) != 0 ? 1 : 0;
+        }
+    }
+
+    int groups;
+    int columns;
     SMemoryServices services;
     CTolvaneDoc doc;
     std::unique_ptr<CFakeView> view;
     std::filesystem::path file;
     std::vector<uint8_t> bytes;
     GLuint bound = 0;
+    double boundBytes = 0;
+    double framePixels = 0;
+    double boundPixels = 0;
+    double differing = 0;
 };
 
-SFamilies& Families()
+// Made once per size and never deleted: at exit the offscreen context may be
+// gone before the documents' lists. Their files are removed all the same.
+SFamilies& Families(int groups)
 {
-    static SFamilies* families = []
+    struct SFiles
     {
-        auto* f = new SFamilies;
-        if (!f->gl.IsValid())
+        ~SFiles()
         {
-            std::fprintf(stderr, "no offscreen OpenGL context\n");
-            std::exit(1);
+            std::error_code ignored;
+            for (const auto& [size, families] : made)
+            {
+                std::filesystem::remove(families->file, ignored);
+                std::filesystem::remove(BenchFile(size, "plain.bin"), ignored);
+            }
         }
-        f->Frame();
-        f->BuildBound();
-        return f;
-    }();
+        std::map<int, SFamilies*> made;
+    };
+    static SFiles files;
+    SFamilies*& families = files.made[groups];
+    if (!families)
+        families = new SFamilies(groups);
     return *families;
 }
 
@@ -231,11 +324,32 @@ void Counters(benchmark::State& state, const SFamilies& f)
     state.counters["file_bytes"] = double(f.bytes.size());
 }
 
+// A document opened from the saved file, with the holes placed and its lists
+// freed in this context when it goes.
+struct SOpened
+{
+    explicit SOpened(const SFamilies& f)
+    {
+        DeleteListsHere(doc);
+        ok = doc.OnOpenDocument(f.file);
+        if (doc.GetModel())
+        {
+            doc.GetModel()->BuildHoles();
+            view = std::make_unique<CFakeView>(doc.GetModel(), &doc);
+            view->m_state.m_viewFlags = CRenderState::kModeSemiReal;
+        }
+    }
+    ~SOpened() { CloseHere(doc); }
+    CTolvaneDoc doc;
+    std::unique_ptr<CFakeView> view;
+    bool ok = false;
+};
+
 void BM_SaveBesidePlainWrite(benchmark::State& state)
 {
-    SFamilies& f = Families();
-    const std::filesystem::path saved = BenchFile("saved.mdl");
-    const std::filesystem::path plain = BenchFile("plain.bin");
+    SFamilies& f = Families(int(state.range(0)));
+    const std::filesystem::path saved = BenchFile(f.groups, "saved.mdl");
+    const std::filesystem::path plain = BenchFile(f.groups, "plain.bin");
     bool failed = false;
     TimeInTurns(
         state, "save", [&] { failed |= !f.doc.OnSaveDocument(saved); }, "write",
@@ -250,21 +364,35 @@ void BM_SaveBesidePlainWrite(benchmark::State& state)
     std::error_code ignored;
     std::filesystem::remove(saved, ignored);
 }
-BENCHMARK(BM_SaveBesidePlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The encoding alone: the document's bytes made in memory.
+void BM_EncodeBesidePlainWrite(benchmark::State& state)
+{
+    SFamilies& f = Families(int(state.range(0)));
+    const std::filesystem::path plain = BenchFile(f.groups, "plain.bin");
+    size_t encoded = 0;
+    TimeInTurns(
+        state, "encode", [&] { encoded += f.doc.StoreFile().size(); }, "write",
+        [&]
+        {
+            std::ofstream out(plain, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(f.bytes.data()), std::streamsize(f.bytes.size()));
+        });
+    benchmark::DoNotOptimize(encoded);
+    Counters(state, f);
+}
 
 void BM_OpenBesidePlainRead(benchmark::State& state)
 {
-    SFamilies& f = Families();
+    SFamilies& f = Families(int(state.range(0)));
     bool failed = false;
     size_t read = 0;
     TimeInTurns(
         state, "open",
         [&]
         {
-            CTolvaneDoc other;
-            failed |= !other.OnOpenDocument(f.file);
-            if (other.GetModel())
-                other.GetModel()->BuildHoles();
+            SOpened opened(f);
+            failed |= !opened.ok;
         },
         "read", [&] { read += ReadWholeFile(f.file).size(); });
     benchmark::DoNotOptimize(read);
@@ -272,43 +400,106 @@ void BM_OpenBesidePlainRead(benchmark::State& state)
         state.SkipWithError("open failed");
     Counters(state, f);
 }
-BENCHMARK(BM_OpenBesidePlainRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The first frame after every list was dropped, beside the one-list frame;
-// dropping the lists is outside both times.
-void BM_FirstFrameBesideOneList(benchmark::State& state)
+// The first frame of a document just opened (compiling every list) beside
+// the warm frame that follows; opening and closing are outside both times.
+void BM_FirstFrameBesideWarmFrame(benchmark::State& state)
 {
-    SFamilies& f = Families();
+    SFamilies& f = Families(int(state.range(0)));
     double firstMs = 0;
-    double boundMs = 0;
+    double warmMs = 0;
     for (auto _ : state)
     {
-        f.MakeCold();
+        state.PauseTiming();
+        auto opened = std::make_unique<SOpened>(f);
+        state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        f.Frame();
+        f.Frame(opened->doc, opened->view.get());
         const auto middle = std::chrono::steady_clock::now();
-        f.BoundFrame();
+        f.Frame(opened->doc, opened->view.get());
         const auto end = std::chrono::steady_clock::now();
         firstMs += std::chrono::duration<double, std::milli>(middle - start).count();
-        boundMs += std::chrono::duration<double, std::milli>(end - middle).count();
+        warmMs += std::chrono::duration<double, std::milli>(end - middle).count();
+        state.PauseTiming();
+        opened.reset();
+        state.ResumeTiming();
     }
     const double n = double(state.iterations());
     state.counters["first_ms"] = firstMs / n;
-    state.counters["bound_ms"] = boundMs / n;
-    state.counters["ratio"] = boundMs > 0 ? firstMs / boundMs : 0;
+    state.counters["warm_ms"] = warmMs / n;
+    state.counters["ratio"] = warmMs > 0 ? firstMs / warmMs : 0;
     Counters(state, f);
 }
-BENCHMARK(BM_FirstFrameBesideOneList)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_WarmFrameBesideOneList(benchmark::State& state)
 {
-    SFamilies& f = Families();
-    f.Frame();
+    SFamilies& f = Families(int(state.range(0)));
+    f.Frame(f.doc);
     TimeInTurns(
-        state, "warm", [&] { f.Frame(); }, "bound", [&] { f.BoundFrame(); });
+        state, "warm", [&] { f.Frame(f.doc); }, "bound", [&] { f.BoundFrame(); });
+    state.counters["frame_pixels"] = f.framePixels;
+    state.counters["bound_pixels"] = f.boundPixels;
+    state.counters["differing_pixels"] = f.differing;
+    // The bound is only a bound when it draws the frame's picture.
+    if (f.differing > f.framePixels / 100)
+        state.SkipWithError("the one-list bound draws another picture");
     Counters(state, f);
 }
-BENCHMARK(BM_WarmFrameBesideOneList)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The heap an opened document holds after its first frame, per part, beside
+// what the same triangles take in one list.
+void BM_MemoryPerPart(benchmark::State& state)
+{
+    SFamilies& f = Families(int(state.range(0)));
+    double perPart = 0;
+    for (auto _ : state)
+    {
+        const double before = HeapBytes();
+        SOpened opened(f);
+        f.Frame(opened.doc, opened.view.get());
+        perPart = (HeapBytes() - before) / double(opened.doc.GetModel()->GetPartCount());
+    }
+    const double parts = double(f.doc.GetModel()->GetPartCount());
+    state.counters["kb_per_part"] = perPart / 1024;
+    state.counters["one_list_kb_per_part"] = f.boundBytes / parts / 1024;
+    state.counters["goal_kb_per_part"] = 15;
+    Counters(state, f);
+}
+
+// Twenty undo snapshots of the document, per part.
+void BM_UndoMemoryPerPart(benchmark::State& state)
+{
+    SFamilies& f = Families(int(state.range(0)));
+    double perPart = 0;
+    for (auto _ : state)
+    {
+        std::vector<std::unique_ptr<CUndoModel>> steps;
+        size_t held = 0;
+        for (int i = 0; i < 20; ++i)
+        {
+            steps.push_back(std::make_unique<CUndoModel>(f.doc));
+            held += steps.back()->GetHeldBytes();
+        }
+        perPart = double(held) / double(f.doc.GetModel()->GetPartCount());
+    }
+    state.counters["kb_per_part"] = perPart / 1024;
+    state.counters["goal_kb_per_part"] = 5;
+    Counters(state, f);
+}
+
+void Sizes(benchmark::internal::Benchmark* b)
+{
+    b->ArgName("groups")->Arg(200)->Arg(1000);
+}
+
+// The memory first, while the heap has not yet seen the other measures.
+BENCHMARK(BM_MemoryPerPart)->Apply(Sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoMemoryPerPart)->Apply(Sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveBesidePlainWrite)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EncodeBesidePlainWrite)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenBesidePlainRead)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstFrameBesideWarmFrame)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WarmFrameBesideOneList)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 constexpr int kUnits = 20;
 constexpr int kEngagements = 30;
@@ -364,7 +555,7 @@ void MotionCounters(benchmark::State& state, SFamilies& f)
 
 void BM_MotionTick(benchmark::State& state)
 {
-    SFamilies& f = Families();
+    SFamilies& f = Families(200);
     SetGoing(f);
     CModel& model = *f.doc.GetModel();
     bool moved = true;
@@ -379,18 +570,18 @@ BENCHMARK(BM_MotionTick)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_TickAndFrameBesideWarmFrame(benchmark::State& state)
 {
-    SFamilies& f = Families();
+    SFamilies& f = Families(200);
     SetGoing(f);
     CModel& model = *f.doc.GetModel();
-    f.Frame();
+    f.Frame(f.doc);
     TimeInTurns(
         state, "tick_frame",
         [&]
         {
             model.OnTimer(f.view.get());
-            f.Frame();
+            f.Frame(f.doc);
         },
-        "frame", [&] { f.Frame(); });
+        "frame", [&] { f.Frame(f.doc); });
     MotionCounters(state, f);
 }
 BENCHMARK(BM_TickAndFrameBesideWarmFrame)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -8,6 +8,7 @@
 #include "framework/Hole.h"
 #include "framework/Matrix.h"
 #include "framework/RenderState.h"
+#include "framework/SharedGeometry.h"
 #include "framework/View.h"
 #include "model/Model.h"
 #include "model/Unit.h"
@@ -98,8 +99,13 @@ int CBendablePart::BeginCachedDraw(CRenderState& state)
     // The flat shape is tessellated once into its own list; every segment of
     // the bent shape calls it under its clip planes. Not while another list
     // compiles (GL cannot nest them), nor in the picking pass.
+    CShapeKey key;
     if (GetDisplayList(drawState) == 0 && !IsCompilingList() && !(state.m_viewFlags & CRenderState::kPicking))
-        if (const int list = NewDisplayList(drawState))
+    {
+        // Identical flat shapes share their tessellation.
+        if (MakeSharedKey(state, drawState, kGeometryFlat, key))
+            CompileShared(state, drawState, key, false, [this, &state] { CPart::DrawGeometry(state); });
+        else if (const int list = NewDisplayList(drawState))
         {
             glNewList(GLuint(list), GL_COMPILE);
             try
@@ -116,6 +122,7 @@ int CBendablePart::BeginCachedDraw(CRenderState& state)
             }
             glEndList();
         }
+    }
     return CallOrOpenList(state, m_bentDisplayLists, drawState);
 }
 

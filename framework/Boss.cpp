@@ -71,8 +71,7 @@ void CPart::DrawBoss(CRenderState& state, double radius, double length, double c
     const double r = radius;
     const double h = length;
     const double c = crossLevel;
-    glInitNames();
-    glPushName(GLuint(m_partId));
+    NameForPicking();
     glPushMatrix();
     const int code = shape & ~0x10;
     const bool threaded = (shape & 0x10) != 0;

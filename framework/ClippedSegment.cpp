@@ -34,8 +34,7 @@ void CPart::DrawClippedSegment(double x, double y, double direction, double angl
         glEnable(GL_CLIP_PLANE1);
         glPopMatrix();
     }
-    glInitNames();
-    glPushName(GLuint(m_partId));
+    NameForPicking();
     if (!(state.m_viewFlags & CRenderState::kClipOnly))
         DrawGeometry(state);
     if (!last)

@@ -1,16 +1,20 @@
 #include "framework/Hole.h"
 
+#include "framework/SharedGeometry.h"
+
 #include "framework/DocumentLink.h"
 #include "framework/Geometry.h"
 #include "framework/Matrix.h"
 #include "framework/Part.h"
 #include "framework/RenderState.h"
 #include "framework/Screw.h"
+#include "framework/SharedGeometry.h"
 #include "framework/View.h"
 #include "model/Model.h"
 #include "model/UndoableDocument.h"
 #include "model/Unit.h"
 #include "platform/Archive.h"
+#include "platform/PointerSet.h"
 #include "platform/Services.h"
 
 #include <GL/gl.h>
@@ -34,9 +38,9 @@ constexpr double kFreeOccupantRadius = 0.0625;
 constexpr int32_t kChangingHoleStringId = 259;
 constexpr int32_t kIncompatibleHoleStringId = 150;
 
-std::unordered_set<const CHole*>& LiveHoles()
+CPointerSet<CHole>& LiveHoles()
 {
-    static std::unordered_set<const CHole*> holes;
+    static CPointerSet<CHole> holes;
     return holes;
 }
 
@@ -72,12 +76,12 @@ bool WindowDepth(const CRenderState& state, const float point[3], double& depth)
 
 CHole::CHole()
 {
-    LiveHoles().insert(this);
+    LiveHoles().Insert(this);
 }
 
 CHole::~CHole()
 {
-    LiveHoles().erase(this);
+    LiveHoles().Erase(this);
     // A screw that still lists the hole forgets it, so that no list is left
     // naming a hole that is gone. After a failed read the screw may be gone
     // already: only a live one is told.
@@ -92,7 +96,7 @@ CHole::~CHole()
 
 bool CHole::IsLive(const CHole* hole)
 {
-    return hole && LiveHoles().count(hole) != 0;
+    return hole && LiveHoles().Contains(hole);
 }
 
 CScrew* CHole::GetOccupantScrew() const
@@ -693,11 +697,9 @@ void CHole::DrawHole(CRenderState& state)
 {
     if (!m_owner || m_owner->IsDrawnAsOutline(state))
         return;
-    glInitNames();
     // In every pass: a display list compiled while picking must still name
     // the hole when it is called later.
-    if (m_visible)
-        glPushName(GLuint(m_id));
+    m_owner->NameHoleForPicking(*this, m_visible);
 
     const size_t count = std::min({m_contour.m_top.size(), m_contour.m_bottom.size(), m_normals.size()});
     if (!m_virtual && m_kind != 1 && count != 0 && m_owner->ApplySideMaterial(state))
@@ -764,6 +766,17 @@ void CHole::DrawHole(CRenderState& state)
     glEnable(GL_CULL_FACE);
     glDisable(GL_ALPHA_TEST);
     glColor4fv(colour);
+}
+
+void CHole::AddDrawingKey(const CRenderState& state, CShapeKey& key) const
+{
+    // What DrawHole and the owner's outline read besides the layout the
+    // owner's class gives every hole.
+    const bool red =
+        state.GetRenderMode() != CRenderState::kModeReal && m_occupant && m_occupant->IsHidden(&state);
+    key.Add(int64_t(m_visible) | int64_t(m_virtual) << 8 | int64_t(m_kind) << 16 |
+            int64_t(red ? 1 : 0) << 48);
+    key.Add(int64_t(m_contour.m_top.size()) | int64_t(m_contour.m_bottom.size()) << 32);
 }
 
 void CHole::DrawRingOutline(int ring)

@@ -13,6 +13,7 @@ class CMatrixStack;
 class CModel;
 class CPart;
 class CRenderState;
+class CShapeKey;
 class CScrew;
 class CUnit;
 class CView;
@@ -169,6 +170,9 @@ public:
     // ---- drawing, in the owner's coordinates ----
     // The inner wall and the invisible picking caps named by the hole's id.
     void DrawHole(CRenderState& state);
+    // Adds what DrawHole reads of the hole's and the view's state to the key
+    // of geometry that identical parts share.
+    void AddDrawingKey(const CRenderState& state, CShapeKey& key) const;
     // Ring 0 (top) or 1 (bottom) as a line strip; nothing for a virtual hole.
     void DrawRingOutline(int ring);
     // Adds a ring as one contour of a running tessellation: the top ring

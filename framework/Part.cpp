@@ -123,7 +123,7 @@ void CPart::Serialize(CArchive& ar)
             ar << m_rememberedSelection;
         else if (!ar.IsFileArchive())
         {
-            ar.Write(m_displayLists, sizeof(m_displayLists));
+            StoreListIds(ar);
             ar << m_partId;
         }
         return;
@@ -176,10 +176,39 @@ void CPart::Serialize(CArchive& ar)
         return;
     }
     // An undo snapshot: the model restores its id map itself.
-    ar.Read(m_displayLists, sizeof(m_displayLists));
+    LoadListIds(ar);
     ar >> m_partId;
     // A list freed since the snapshot was taken may be another's by now.
     CDisplayListRegistry::KeepRestoredLists(m_displayLists, kDisplayListCount, m_partId);
+}
+
+// Memory records keep only the lists a part has (most slots are empty): a
+// count, then each slot with its id.
+void CPart::StoreListIds(CArchive& ar) const
+{
+    uint8_t count = 0;
+    for (const int32_t list : m_displayLists)
+        count += list != 0 ? 1 : 0;
+    ar << count;
+    for (int i = 0; i < kDisplayListCount; ++i)
+        if (m_displayLists[i] != 0)
+            ar << uint8_t(i) << m_displayLists[i];
+}
+
+void CPart::LoadListIds(CArchive& ar)
+{
+    std::memset(m_displayLists, 0, sizeof(m_displayLists));
+    uint8_t count = 0;
+    ar >> count;
+    for (uint8_t i = 0; i < count; ++i)
+    {
+        uint8_t slot = 0;
+        int32_t list = 0;
+        ar >> slot >> list;
+        if (slot >= kDisplayListCount)
+            ar.Fail(CArchiveException::badIndex, "A display-list slot outside the part's table");
+        m_displayLists[slot] = list;
+    }
 }
 
 // ---- ids and queries ----

@@ -19,6 +19,8 @@ class CHole;
 class CMatrixStack;
 class CModel;
 class CRenderState;
+class CShapeKey;
+struct SSharedGeometry;
 class CUnit;
 class CView;
 class GLUtesselator;
@@ -327,6 +329,13 @@ public:
     virtual int ApplyThirdMaterial(CRenderState& state);
     virtual int GetThirdColourKey() { return GetCatalogueIndex() + HasBoss() + 1; }
     virtual int IsScrewPart() { return 0; }
+    // Identical parts share one compiled copy of their geometry. A class
+    // whose drawing follows from its class's constants alone answers true
+    // (adding to the key whatever else its drawing reads); the class itself,
+    // the drawing state, the colours and the holes' state are added by the
+    // caller. A class whose shape depends on its own state answers false, or
+    // adds that state. Parts that answer false compile their own geometry.
+    virtual bool AddSharedShapeKey(CShapeKey&) { return false; }
 
     // ---- drawing, not virtual ----
     // The display-list slot of a drawing state: mode (3 when drawn as an
@@ -356,6 +365,12 @@ public:
     // selection pass. Drawing code calls it after each glEnd or GLU quadric
     // that a part's display list records; it costs nothing on screen.
     static void EndPrimitiveRun();
+    // Names the part for the picking pass (glInitNames, then its id). Drawing
+    // names through this and CHole::DrawHole only, so that shared geometry can
+    // give every part its own names.
+    void NameForPicking();
+    // The same for a hole of this part: its id, or no name with `named` 0.
+    void NameHoleForPicking(const CHole& hole, int named);
     // The points of a thread: (turns + 1) x segments crest points with two
     // normals each, (turns + 2) x segments root points.
     struct SThreadHelix
@@ -431,8 +446,33 @@ protected:
     // draw state and answers 1, or opens it for compiling and answers 0 with
     // the frame left pushed for EndDisplayList.
     int CallOrOpenList(CRenderState& state, int32_t* lists, int drawState);
+    // The list-id block of a memory record, sparse.
+    void StoreListIds(CArchive& ar) const;
+    void LoadListIds(CArchive& ar);
     // Whether some part's list is being compiled now: GL compilations cannot nest.
     static bool IsCompilingList();
+    // Kinds of geometry a shape key stands for: what DrawGeometry draws, and
+    // the flat shape of a bendable part.
+    static constexpr int kGeometryOwn = 0;
+    static constexpr int kGeometryFlat = 1;
+    // The key of the part's geometry in the draw state; false when the part
+    // does not share (its class says no, or there is no document registry).
+    bool MakeSharedKey(CRenderState& state, int drawState, int kind, CShapeKey& key);
+    // Compiles the draw state's own list as calls of the shared geometry of
+    // the key, recording that geometry with `draw` first when no part has it
+    // yet. With `execute` it is drawn as well, once, as a list compiled and
+    // executed would be.
+    template <class Draw>
+    void CompileShared(CRenderState& state, int drawState, const CShapeKey& key, bool execute, Draw draw)
+    {
+        CompileShared(state, drawState, key, execute, &draw, [](void* d) { (*static_cast<Draw*>(d))(); });
+    }
+    void CompileShared(CRenderState& state, int drawState, const CShapeKey& key, bool execute, void* context,
+                       void (*draw)(void*));
+    // The pick names and the segments of shared geometry with this part's ids.
+    void CallSharedGeometry(const SSharedGeometry& geometry);
+    // The part's frame and pick name, as its own list is called in them.
+    void PushPartFrame(CRenderState& state);
 
     CModel* m_model = nullptr;
     int32_t m_attachmentMode = kFree;

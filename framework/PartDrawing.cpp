@@ -8,6 +8,7 @@
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
 #include "framework/RenderState.h"
+#include "framework/SharedGeometry.h"
 #include "model/DisplayListRegistry.h"
 #include "model/Model.h"
 
@@ -130,6 +131,60 @@ GLUtesselator* SharedTessellator()
 // drawn into that list: GL refuses nested compilations.
 std::vector<char> g_cachedDraws;
 int g_openLists = 0;
+
+// Shared geometry being recorded: every pick name ends a segment list, and the
+// name is kept in a form that other parts fill with their own ids.
+struct SRecorder
+{
+    CPart* part;
+    CDisplayListRegistry* registry;
+    bool execute;
+    bool open;
+    SSharedGeometry* geometry;
+};
+SRecorder* g_recorder = nullptr;
+
+void OpenSegment(SRecorder& recorder)
+{
+    const GLuint list = glGenLists(1);
+    recorder.geometry->segments.push_back(uint32_t(list));
+    recorder.open = list != 0;
+    if (list == 0)
+    {
+        // Drawn outside any list it would land on the screen, or nowhere.
+        recorder.geometry->shareable = false;
+        return;
+    }
+    recorder.registry->Add(list, CDisplayListRegistry::kSharedOwner);
+    glNewList(list, recorder.execute ? GL_COMPILE_AND_EXECUTE : GL_COMPILE);
+}
+
+void CloseSegment(SRecorder& recorder)
+{
+    if (recorder.open)
+        glEndList();
+    recorder.open = false;
+}
+
+void LoadName(bool push, GLuint name)
+{
+    glInitNames();
+    if (push)
+        glPushName(name);
+}
+
+// Ends the segment at a name; a recording that executes sets the name
+// outside the lists, where the part's own list will set it.
+void RecordName(SRecorder& recorder, SSharedGeometry::SName name, bool push, GLuint value)
+{
+    CloseSegment(recorder);
+    recorder.geometry->names.push_back(name);
+    if (name.kind == SSharedGeometry::SName::fixed)
+        recorder.geometry->shareable = false;
+    if (recorder.execute)
+        LoadName(push, value);
+    OpenSegment(recorder);
+}
 
 // ---- outlines ----
 
@@ -261,7 +316,7 @@ int CPart::BeginCachedDraw(CRenderState& state)
     return CallOrOpenList(state, m_displayLists, GetDrawState(state));
 }
 
-int CPart::CallOrOpenList(CRenderState& state, int32_t* lists, int drawState)
+void CPart::PushPartFrame(CRenderState& state)
 {
     glPushMatrix();
     float matrix[16];
@@ -269,6 +324,11 @@ int CPart::CallOrOpenList(CRenderState& state, int32_t* lists, int drawState)
     ApplyHeadRotation(state);
     glInitNames();
     glPushName(GLuint(m_partId));
+}
+
+int CPart::CallOrOpenList(CRenderState& state, int32_t* lists, int drawState)
+{
+    PushPartFrame(state);
 
     const int existing = drawState >= 0 && drawState < kDisplayListCount ? lists[drawState] : 0;
     if (existing != 0)
@@ -305,8 +365,167 @@ int CPart::EndDisplayList()
     return 1;
 }
 
+// ---- geometry shared by identical parts ----
+
+void CPart::NameForPicking()
+{
+    if (g_recorder && g_recorder->part == this)
+        RecordName(*g_recorder, {SSharedGeometry::SName::part, 0}, true, GLuint(m_partId));
+    else if (g_recorder)
+        RecordName(*g_recorder, {SSharedGeometry::SName::fixed, m_partId}, true, GLuint(m_partId));
+    else
+        LoadName(true, GLuint(m_partId));
+}
+
+void CPart::NameHoleForPicking(const CHole& hole, int named)
+{
+    const GLuint id = GLuint(hole.GetId());
+    if (!g_recorder)
+    {
+        LoadName(named != 0, id);
+        return;
+    }
+    SSharedGeometry::SName name{SSharedGeometry::SName::fixed, int32_t(id)};
+    if (!named)
+        name = {SSharedGeometry::SName::clear, 0};
+    else if (g_recorder->part == this)
+    {
+        const CHoleList& holes = GetHoles();
+        for (size_t i = 0; i < holes.size(); ++i)
+            if (holes[i].get() == &hole)
+            {
+                name = {SSharedGeometry::SName::hole, int32_t(i)};
+                break;
+            }
+    }
+    RecordName(*g_recorder, name, named != 0, id);
+}
+
+bool CPart::MakeSharedKey(CRenderState& state, int drawState, int kind, CShapeKey& key)
+{
+    if (drawState < 0 || drawState >= kDisplayListCount || !m_model || !m_model->GetDisplayListRegistry())
+        return false;
+    key.AddPointer(GetRuntimeClass());
+    if (!AddSharedShapeKey(key))
+        return false;
+    key.Add(kind);
+    key.Add(drawState);
+    key.Add(int64_t(state.m_viewFlags & ~CRenderState::kPicking));
+    // Everything the materials and line styles read.
+    key.Add(m_colour);
+    key.Add(GetColour(kTrueColour));
+    key.Add(m_secondColour);
+    key.Add(GetSecondDisplayColour(kTrueColour));
+    key.Add(m_thirdColour);
+    key.Add(HasBoss());
+    key.Add(HasThirdColour());
+    if (HasThirdColour())
+    {
+        const float* third = GetThirdColour(kTrueColour);
+        for (int i = 0; i < 4; ++i)
+            key.AddFloat(third[i]);
+    }
+    key.Add(IsFlatShaded());
+    key.Add(IsMarkedTransparent(&state, 0));
+    key.Add(IsSelected(&state));
+    CHoleList& holes = GetHoles();
+    key.Add(int64_t(holes.size()));
+    for (const auto& hole : holes)
+        hole->AddDrawingKey(state, key);
+    return true;
+}
+
+void CPart::CallSharedGeometry(const SSharedGeometry& geometry)
+{
+    const CHoleList& holes = GetHoles();
+    for (size_t i = 0; i < geometry.segments.size(); ++i)
+    {
+        if (geometry.segments[i] != 0)
+            glCallList(GLuint(geometry.segments[i]));
+        if (i >= geometry.names.size())
+            break;
+        const SSharedGeometry::SName& name = geometry.names[i];
+        switch (name.kind)
+        {
+        case SSharedGeometry::SName::clear:
+            LoadName(false, 0);
+            break;
+        case SSharedGeometry::SName::part:
+            LoadName(true, GLuint(m_partId));
+            break;
+        case SSharedGeometry::SName::hole:
+            // Equal keys have equal hole counts; a shorter list names nothing.
+            LoadName(size_t(name.index) < holes.size(),
+                     size_t(name.index) < holes.size() ? GLuint(holes[size_t(name.index)]->GetId()) : 0);
+            break;
+        case SSharedGeometry::SName::fixed:
+            LoadName(true, GLuint(name.index));
+            break;
+        }
+    }
+}
+
+void CPart::CompileShared(CRenderState&, int drawState, const CShapeKey& key, bool execute, void* context,
+                          void (*draw)(void*))
+{
+    CDisplayListRegistry* registry = m_model->GetDisplayListRegistry();
+    CSharedGeometryCache& cache = registry->GetSharedGeometry();
+    const SSharedGeometry* shared = cache.Find(key);
+    SSharedGeometry made;
+    bool drawn = false;
+    if (!shared)
+    {
+        SRecorder recorder{this, registry, execute, false, &made};
+        g_recorder = &recorder;
+        ++g_openLists;
+        OpenSegment(recorder);
+        try
+        {
+            draw(context);
+        }
+        catch (const std::exception& error)
+        {
+            made.shareable = false;
+            CDrawErrors::Instance().AddGeometryError(error.what());
+        }
+        catch (...)
+        {
+            made.shareable = false;
+            CDrawErrors::Instance().AddGeometryError("unknown failure while drawing a part");
+        }
+        CloseSegment(recorder);
+        --g_openLists;
+        g_recorder = nullptr;
+        shared = &made;
+        drawn = execute;
+    }
+    if (const int list = NewDisplayList(drawState))
+    {
+        glNewList(GLuint(list), execute && !drawn ? GL_COMPILE_AND_EXECUTE : GL_COMPILE);
+        CallSharedGeometry(*shared);
+        glEndList();
+    }
+    else if (execute && !drawn)
+        CallSharedGeometry(*shared);
+    if (shared == &made)
+        cache.Add(key, std::move(made));
+}
+
 int CPart::DrawCached(CRenderState& state)
 {
+    // A part that shares its geometry: its own list calls the shared one.
+    if (!IsHidden(&state) && g_openLists == 0 && !(state.m_viewFlags & CRenderState::kPicking))
+    {
+        const int drawState = GetDrawState(state);
+        CShapeKey key;
+        if (GetDisplayList(drawState) == 0 && MakeSharedKey(state, drawState, kGeometryOwn, key))
+        {
+            PushPartFrame(state);
+            CompileShared(state, drawState, key, true, [this, &state] { DrawGeometry(state); });
+            glPopMatrix();
+            return 1;
+        }
+    }
     if (BeginCachedDraw(state))
         return 1;
     // Nothing may leave an open list behind: the next compilation would nest.
@@ -515,8 +734,7 @@ void CPart::TessVertex(const double vertex[3])
 
 int CPart::DrawGeometry(CRenderState& state)
 {
-    glInitNames();
-    glPushName(GLuint(m_partId));
+    NameForPicking();
     COutline outline;
     CPointArray normals;
     BuildOutline(outline, normals);

@@ -11,6 +11,7 @@
 #include "model/Model.h"
 #include "model/Unit.h"
 #include "platform/ArchiveCollections.h"
+#include "platform/PointerSet.h"
 #include "platform/Services.h"
 
 #include <GL/gl.h>
@@ -35,9 +36,9 @@ constexpr int kWasherIndex = 243;
 constexpr int kAllArrows = 0x3F;
 constexpr int kAlongAndAboutZ = (1 << 2) | (1 << 5);
 
-std::unordered_set<const CScrew*>& LiveScrews()
+CPointerSet<CScrew>& LiveScrews()
 {
-    static std::unordered_set<const CScrew*> screws;
+    static CPointerSet<CScrew> screws;
     return screws;
 }
 
@@ -58,19 +59,19 @@ double Ratio(double offset, double room)
 
 CScrew::CScrew()
 {
-    LiveScrews().insert(this);
+    LiveScrews().Insert(this);
 }
 
 CScrew::CScrew(CModel* model) : CUnbendablePart(model)
 {
-    LiveScrews().insert(this);
+    LiveScrews().Insert(this);
     if (model)
         m_headAngle = float(Services().random->Next() % 360);
 }
 
 CScrew::~CScrew()
 {
-    LiveScrews().erase(this);
+    LiveScrews().Erase(this);
     // Holes that still name the screw are freed; after a failed read a hole
     // may be gone already, so only live ones are touched.
     for (CHole* hole : m_throughHoles)
@@ -81,7 +82,7 @@ CScrew::~CScrew()
 
 bool CScrew::IsLive(const CScrew* screw)
 {
-    return screw && LiveScrews().count(screw) != 0;
+    return screw && LiveScrews().Contains(screw);
 }
 
 void CScrew::Serialize(CArchive& ar)

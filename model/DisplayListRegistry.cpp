@@ -79,6 +79,7 @@ size_t CDisplayListRegistry::FreeAll()
         all.push_back(entry.first);
     std::sort(all.begin(), all.end());
     m_candidates.clear();
+    m_shared.Clear();
     Free(all);
     return all.size();
 }

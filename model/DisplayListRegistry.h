@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/SharedGeometry.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -35,6 +37,9 @@ public:
 
     void SetDeleter(CDeleter deleter) { m_deleter = std::move(deleter); }
 
+    // The owner recorded for the lists of the shared geometry: no part's.
+    static constexpr int32_t kSharedOwner = INT32_MIN;
+
     // ---- parts ----
     // A part compiled a list (0 is no list and is ignored).
     void Add(uint32_t list, int32_t partId);
@@ -55,8 +60,12 @@ public:
     // lists the live model uses; answers how many went.
     size_t FreeUnused(const std::unordered_set<uint32_t>& live);
     bool HasCandidates() const { return !m_candidates.empty(); }
-    // Frees every list (the document closes).
+    // Frees every list (the document closes), the shared geometry's too.
     size_t FreeAll();
+
+    // The geometry that identical parts share; its lists are registered here
+    // as kSharedOwner's.
+    CSharedGeometryCache& GetSharedGeometry() { return m_shared; }
 
     size_t GetCount() const { return m_entries.size(); }
     bool Contains(uint32_t list) const { return m_entries.count(list) != 0; }
@@ -94,4 +103,5 @@ private:
     std::vector<uint32_t> m_candidates;
     uint64_t m_clock = 0;
     CDeleter m_deleter;
+    CSharedGeometryCache m_shared;
 };

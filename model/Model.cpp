@@ -118,7 +118,7 @@ CModel::~CModel()
     {
         std::unique_ptr<CPart> part = std::move(m_parts.front());
         m_parts.pop_front();
-        m_partSet.erase(part.get());
+        m_partSet.Erase(part.get());
         part.reset();
     }
     m_motions.DeleteAll();
@@ -151,14 +151,14 @@ void CModel::ReleaseParts()
 
 void CModel::AddToPartList(CPart* part)
 {
-    if (!part || !m_partSet.insert(part).second)
+    if (!part || !m_partSet.Insert(part))
         return;
     m_parts.emplace_front(part);
 }
 
 bool CModel::RemoveFromPartList(CPart* part)
 {
-    if (!m_partSet.erase(part))
+    if (!m_partSet.Erase(part))
         return false;
     for (auto it = m_parts.begin(); it != m_parts.end(); ++it)
         if (it->get() == part)
@@ -181,11 +181,11 @@ int32_t CModel::RegisterObject(CSelectableObject* object)
     if (!inserted)
     {
         if (it->second.isPart)
-            m_liveParts.erase(Address(it->second.object));
+            m_liveParts.Erase(Address(it->second.object));
         it->second = entry;
     }
     if (entry.isPart)
-        m_liveParts.insert(Address(object));
+        m_liveParts.Insert(Address(object));
     return id;
 }
 
@@ -201,7 +201,7 @@ void CModel::UnregisterObject(int32_t id, const CSelectableObject* object)
     if (it == m_objectIds.end() || (object && it->second.object != object))
         return;
     if (it->second.isPart)
-        m_liveParts.erase(Address(it->second.object));
+        m_liveParts.Erase(Address(it->second.object));
     m_objectIds.erase(it);
 }
 
@@ -218,7 +218,7 @@ bool CModel::IsRegisteredObject(const CSelectableObject* object) const
 std::vector<CPart*> CModel::GetRegisteredParts() const
 {
     std::vector<CPart*> parts;
-    parts.reserve(m_liveParts.size());
+    parts.reserve(m_liveParts.Size());
     for (const auto& [id, entry] : m_objectIds)
         if (entry.isPart)
             parts.push_back(static_cast<CPart*>(entry.object));
@@ -281,13 +281,13 @@ bool CModel::IsValidPart(const CPart* part) const
 {
     // A part's registered address is the address of its CPart: the bases of
     // a part form a single chain that starts at the object's first byte.
-    if (!part || !m_liveParts.count(static_cast<const void*>(part)))
+    if (!part || !m_liveParts.Contains(static_cast<const void*>(part)))
         return false;
     CPart* mutablePart = const_cast<CPart*>(part);
     if (!mutablePart->IsPart() || mutablePart->GetModel() != this)
         return false;
     const CPart* controlling = mutablePart->GetControllingPart();
-    return controlling && m_partSet.count(controlling) && controlling->GetModel() == this;
+    return controlling && m_partSet.Contains(controlling) && controlling->GetModel() == this;
 }
 
 bool CModel::IsBallPositionFree(CPart* part) const
@@ -430,7 +430,7 @@ void CModel::Serialize(CArchive& ar)
         std::unique_ptr<CPart> part(ar.ReadOwnedAs<CPart>());
         if (!part)
             ar.Fail(CArchiveException::badIndex, "An empty entry in the model's parts");
-        if (!m_partSet.insert(part.get()).second)
+        if (!m_partSet.Insert(part.get()))
             ar.Fail(CArchiveException::generic, "A part stored twice in the model's parts");
         m_parts.push_back(std::move(part));
     }
@@ -556,7 +556,7 @@ void CModel::SerializeObjectIds(CArchive& ar)
         return;
     }
     m_objectIds.clear();
-    m_liveParts.clear();
+    m_liveParts.Clear();
     const uint32_t count = ar.ReadCount(6);
     m_objectIds.reserve(count);
     for (uint32_t i = 0; i < count; ++i)
@@ -569,7 +569,7 @@ void CModel::SerializeObjectIds(CArchive& ar)
         const bool isPart = object->IsPart() != 0;
         m_objectIds[id] = SRegistered{object, isPart};
         if (isPart)
-            m_liveParts.insert(Address(object));
+            m_liveParts.Insert(Address(object));
     }
 }
 
@@ -598,7 +598,7 @@ void CModel::FixUpAfterLoad()
             ++it;
             continue;
         }
-        m_partSet.erase(it->get());
+        m_partSet.Erase(it->get());
         foreign.push_back(std::move(*it));
         it = m_parts.erase(it);
     }
@@ -633,5 +633,5 @@ void CModel::FixUpAfterLoad()
 
 bool CModel::IsRegisteredHere(const CObject* object) const
 {
-    return object && m_liveParts.count(static_cast<const void*>(object)) != 0;
+    return object && m_liveParts.Contains(static_cast<const void*>(object));
 }

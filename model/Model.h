@@ -4,6 +4,7 @@
 #include "model/Catalogue.h"
 #include "model/EngagementManager.h"
 #include "model/MotionManager.h"
+#include "platform/PointerSet.h"
 
 #include <array>
 #include <cstdint>
@@ -87,7 +88,7 @@ public:
     void AddToPartList(CPart* part);
     // Gives ownership back to the caller; false when the part is not in the list.
     bool RemoveFromPartList(CPart* part);
-    bool IsInPartList(const CPart* part) const { return m_partSet.count(part) != 0; }
+    bool IsInPartList(const CPart* part) const { return m_partSet.Contains(part); }
     size_t GetPartCount() const { return m_parts.size(); }
     const CPartList& GetParts() const { return m_parts; }
     void AddToRedrawList(CPart* part) { m_redrawList.push_back(part); }
@@ -484,8 +485,8 @@ private:
     std::unordered_map<int32_t, SRegistered> m_objectIds;
     // The registered parts by address, to tell a live part from a stale
     // pointer without reading through it. Holes need no such test.
-    std::unordered_set<const void*> m_liveParts;
-    std::unordered_set<const CPart*> m_partSet;
+    CPointerSet<void> m_liveParts;
+    CPointerSet<CPart> m_partSet;
     std::vector<std::unique_ptr<CPart>> m_deferredDeletes;
     int32_t m_nextId = 0;
     int32_t m_nutType = 0;

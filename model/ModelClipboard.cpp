@@ -181,7 +181,7 @@ bool CModel::Merge(CModel& other, bool mergeSet)
     std::vector<std::pair<int32_t, SRegistered>> entries(other.m_objectIds.begin(), other.m_objectIds.end());
     std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     other.m_objectIds.clear();
-    other.m_liveParts.clear();
+    other.m_liveParts.Clear();
     for (const auto& [id, entry] : entries)
     {
         auto [it, inserted] = m_objectIds.try_emplace(id, entry);
@@ -193,13 +193,13 @@ bool CModel::Merge(CModel& other, bool mergeSet)
         }
         m_nextId = std::max(m_nextId, id + 1);
         if (entry.isPart)
-            m_liveParts.insert(static_cast<const void*>(entry.object));
+            m_liveParts.Insert(static_cast<const void*>(entry.object));
     }
 
     // Newest first: the merged parts lead, in their own order.
     for (auto& part : other.m_parts)
-        m_partSet.insert(part.get());
-    other.m_partSet.clear();
+        m_partSet.Insert(part.get());
+    other.m_partSet.Clear();
     m_parts.splice(m_parts.begin(), other.m_parts);
 
     if (other.m_blocks)

@@ -262,7 +262,7 @@ bool CModel::RemovePart(CPart* part)
 
 void CModel::DeferDelete(CPart* part)
 {
-    if (!part || m_partSet.count(part))
+    if (!part || m_partSet.Contains(part))
         return;
     for (const auto& queued : m_deferredDeletes)
         if (queued.get() == part)

@@ -3,6 +3,8 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 
 namespace
 {
@@ -247,7 +249,7 @@ void CArchive::StartLoadTable()
 size_t CArchive::Position() const
 {
     if (m_storing)
-        return m_writePtr != nullptr ? static_cast<size_t>(m_writePtr - m_buffer.data()) : 0;
+        return m_writePtr != nullptr ? static_cast<size_t>(m_writePtr - m_buffer.get()) : 0;
     return m_readPtr != nullptr ? static_cast<size_t>(m_readPtr - m_data) : 0;
 }
 
@@ -285,13 +287,27 @@ void CArchive::FreeUnclaimed()
 
 // --- raw bytes -------------------------------------------------------------
 
+void CArchive::SFree::operator()(uint8_t* p) const
+{
+    std::free(p);
+}
+
 void CArchive::Grow(size_t n)
 {
-    size_t used = Position();
-    size_t wanted = std::max({used + n, m_buffer.capacity() * 2, kInitialBufferBytes});
-    m_buffer.resize(wanted);
-    m_writePtr = m_buffer.data() + used;
-    m_writeEnd = m_buffer.data() + m_buffer.size();
+    const size_t used = Position();
+    const size_t capacity = static_cast<size_t>(m_writeEnd - m_buffer.get());
+    Resize(used, std::max({used + n, capacity * 2, kInitialBufferBytes}));
+}
+
+void CArchive::Resize(size_t used, size_t capacity)
+{
+    auto* block = static_cast<uint8_t*>(std::realloc(m_buffer.get(), capacity));
+    if (!block)
+        throw std::bad_alloc();
+    (void)m_buffer.release();
+    m_buffer.reset(block);
+    m_writePtr = block + used;
+    m_writeEnd = block + capacity;
 }
 
 void CArchive::ReserveBytes(size_t n)
@@ -300,10 +316,10 @@ void CArchive::ReserveBytes(size_t n)
         Fail(CArchiveException::writeOnLoad, "Storing into an archive opened for loading");
     if (static_cast<size_t>(m_writeEnd - m_writePtr) >= n)
         return;
-    size_t used = Position();
-    m_buffer.resize(used + n);
-    m_writePtr = m_buffer.data() + used;
-    m_writeEnd = m_buffer.data() + m_buffer.size();
+    const size_t used = Position();
+    if (n > SIZE_MAX - used)
+        throw std::bad_alloc();
+    Resize(used, used + n);
 }
 
 void CArchive::WriteSlow(const void* p, size_t n)
@@ -332,21 +348,18 @@ void CArchive::ReadSlow(void* p, size_t n)
     m_readPtr += n;
 }
 
-const std::vector<uint8_t>& CArchive::Bytes() const
+std::span<const uint8_t> CArchive::Bytes() const
 {
-    if (m_storing)
-    {
-        m_buffer.resize(Position());
-        m_writeEnd = m_writePtr;
-    }
-    return m_buffer;
+    if (!m_storing || !m_buffer)
+        return {};
+    return {m_buffer.get(), Position()};
 }
 
 std::vector<uint8_t> CArchive::TakeBytes()
 {
-    Bytes();
-    std::vector<uint8_t> bytes = std::move(m_buffer);
-    m_buffer.clear();
+    const std::span<const uint8_t> written = Bytes();
+    std::vector<uint8_t> bytes(written.begin(), written.end());
+    m_buffer.reset();
     m_writePtr = nullptr;
     m_writeEnd = nullptr;
     return bytes;

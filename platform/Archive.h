@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -205,8 +206,10 @@ public:
     // much it will write (the undo stack from its last snapshot).
     void ReserveBytes(size_t n);
 
-    // What a storing archive wrote (empty for a loading archive).
-    const std::vector<uint8_t>& Bytes() const;
+    // What a storing archive wrote (empty for a loading archive); the view
+    // lasts until the next write.
+    std::span<const uint8_t> Bytes() const;
+    // A copy of what was written; the archive is empty afterwards.
     std::vector<uint8_t> TakeBytes();
     // Loading: bytes not read yet; storing: 0.
     size_t BytesLeft() const { return static_cast<size_t>(m_readEnd - m_readPtr); }
@@ -284,6 +287,7 @@ private:
     void WriteSlow(const void* p, size_t n);
     void ReadSlow(void* p, size_t n);
     void Grow(size_t n);
+    void Resize(size_t used, size_t capacity);
     void ReadStringInto(std::u16string& s);
     void WriteStringSlow(std::u16string_view s);
     uint32_t ReadStringLength(bool& wide);
@@ -302,12 +306,18 @@ private:
     CObject* m_document = nullptr;
     int32_t m_fileVersion = kCurrentFileVersion;
 
-    // Storing: m_buffer is kept sized to its capacity; the bytes written so far
-    // end at m_writePtr. Both pointers are null on a loading archive, so every
-    // write there takes the slow path, which reports the mode error.
-    mutable std::vector<uint8_t> m_buffer;
-    mutable uint8_t* m_writePtr = nullptr;
-    mutable uint8_t* m_writeEnd = nullptr;
+    // Storing: a block from malloc that grows by realloc, so that growing
+    // neither fills new room with zeros nor copies what a large block holds
+    // (the system moves its pages); the bytes written so far end at
+    // m_writePtr. Both pointers are null on a loading archive, so every write
+    // there takes the slow path, which reports the mode error.
+    struct SFree
+    {
+        void operator()(uint8_t* p) const;
+    };
+    std::unique_ptr<uint8_t, SFree> m_buffer;
+    uint8_t* m_writePtr = nullptr;
+    uint8_t* m_writeEnd = nullptr;
 
     // Loading: the caller's bytes. After a failure m_readEnd is pulled back to
     // m_readPtr, so every later read takes the slow path and fails again.

@@ -30,6 +30,9 @@ public:
 
     // ---- answers to the part interface ----
     int DrawGeometry(CRenderState& state) override;
+    // Head and thread follow from the class's constants: identical bolts
+    // share them.
+    bool AddSharedShapeKey(CShapeKey&) override { return true; }
     // The frame sits halfway along head and shank together.
     void ApplyExtraTransform(CMatrixStack& stack) override;
     double GetBoundingRadius() override;

@@ -16,6 +16,8 @@ public:
     ~C038b() override = default;
 
     int GetCatalogueIndex() override;
+    // Drawn from the class's constants alone: identical washers share it.
+    bool AddSharedShapeKey(CShapeKey&) override { return true; }
     double GetThickness() override { return kThickness; }
     double GetWeight() override;
     double GetBoundingRadius() override;

@@ -26,4 +26,6 @@ public:
     // A release with `keep` 0 comes from a screw being deleted.
     void OnOccupantReleased(CView* view, CModel* model, int keep) override;
     int DrawGeometry(CRenderState& state) override;
+    // Drawn from the class's constants alone: identical nuts share it.
+    bool AddSharedShapeKey(CShapeKey&) override { return true; }
 };

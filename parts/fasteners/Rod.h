@@ -47,6 +47,10 @@ public:
     int IsDoubleEnded() override { return 1; }
     double GetUsableLength() override { return GetShaftLength(); }
     int DrawGeometry(CRenderState& state) override;
+    // Shaft and caps follow from the class's constants (the head angle turns
+    // the frame, outside the lists): identical rods share them. The bent rods
+    // cache their own drawing and never reach the shared path.
+    bool AddSharedShapeKey(CShapeKey&) override { return true; }
 
     int WasMadeWithModel() const { return m_madeWithModel; }
 

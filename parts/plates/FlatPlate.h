@@ -30,6 +30,9 @@ public:
     double GetThickness() override { return kThickness; }
     double GetWeight() override;
     void BuildOutline(COutline& outline, CPointArray& normals) override;
+    // The flat shape follows from the class's constants; a bent part draws
+    // its own.
+    bool AddSharedShapeKey(CShapeKey&) override { return !HasBends(); }
 
 protected:
     // Model colours, `holeCount` empty holes and their layout; nothing

@@ -33,6 +33,9 @@ public:
     double GetWidth() override { return kWidth; }
     double GetWeight() override { return GetLength() * kWeightPerInch; }
     void BuildOutline(COutline& outline, CPointArray& normals) override;
+    // The flat shape follows from the class's constants; a bent part draws
+    // its own.
+    bool AddSharedShapeKey(CShapeKey&) override { return !HasBends(); }
 
     // The rectangle with corners rounded to a quarter inch, centred on the
     // origin; the plates share it, so there is one copy of the shape.

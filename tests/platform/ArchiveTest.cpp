@@ -694,7 +694,8 @@ TEST_F(ArchiveTest, BytesCanBeTakenMidwayAndWritingGoesOn)
 {
     CArchive ar(CArchive::Mode::store, CArchive::Form::memory);
     ar << int32_t(1);
-    EXPECT_EQ(ar.Bytes(), (Bytes{1, 0, 0, 0}));
+    auto written = [&ar] { return Bytes(ar.Bytes().begin(), ar.Bytes().end()); };
+    EXPECT_EQ(written(), (Bytes{1, 0, 0, 0}));
     std::u16string big(5000, u'z');
     ar << big;
     EXPECT_EQ(ar.Bytes().size(), 4u + 6 + 10000);
@@ -702,5 +703,5 @@ TEST_F(ArchiveTest, BytesCanBeTakenMidwayAndWritingGoesOn)
     EXPECT_EQ(taken.size(), 4u + 6 + 10000);
     EXPECT_TRUE(ar.Bytes().empty());
     ar << uint8_t(9);
-    EXPECT_EQ(ar.Bytes(), (Bytes{9}));
+    EXPECT_EQ(written(), (Bytes{9}));
 }

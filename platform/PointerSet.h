@@ -1,0 +1,113 @@
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// A set of addresses by open addressing with linear probing: no allocation per
+// entry, and removal shifts the entries after a slot back, so that the table
+// never fills with tombstones. For the sets of live objects, which every
+// object made or deleted touches: a document of many parts makes tens of
+// thousands of them at once.
+template <class T> class CPointerSet
+{
+public:
+    bool Insert(const T* p)
+    {
+        if (!p)
+            return false;
+        if ((m_count + 1) * 2 > m_slots.size())
+            Rehash(m_slots.empty() ? 64 : m_slots.size() * 2);
+        size_t i = Home(p);
+        while (m_slots[i])
+        {
+            if (m_slots[i] == p)
+                return false;
+            i = (i + 1) & m_mask;
+        }
+        m_slots[i] = p;
+        ++m_count;
+        return true;
+    }
+
+    bool Contains(const T* p) const
+    {
+        if (!p || m_count == 0)
+            return false;
+        for (size_t i = Home(p); m_slots[i]; i = (i + 1) & m_mask)
+            if (m_slots[i] == p)
+                return true;
+        return false;
+    }
+
+    bool Erase(const T* p)
+    {
+        if (!p || m_count == 0)
+            return false;
+        size_t i = Home(p);
+        while (m_slots[i] != p)
+        {
+            if (!m_slots[i])
+                return false;
+            i = (i + 1) & m_mask;
+        }
+        // Moves back every later entry of the run that may sit in the gap.
+        size_t gap = i;
+        for (size_t j = (i + 1) & m_mask; m_slots[j]; j = (j + 1) & m_mask)
+        {
+            const size_t home = Home(m_slots[j]);
+            // The entry stays when its home lies cyclically in (gap, j].
+            const bool stays = gap <= j ? (gap < home && home <= j) : (gap < home || home <= j);
+            if (!stays)
+            {
+                m_slots[gap] = m_slots[j];
+                gap = j;
+            }
+        }
+        m_slots[gap] = nullptr;
+        --m_count;
+        return true;
+    }
+
+    // Room for n entries without growing.
+    void Reserve(size_t n)
+    {
+        if (n * 2 > m_slots.size())
+            Rehash(std::bit_ceil(n * 2));
+    }
+
+    size_t Size() const { return m_count; }
+
+    void Clear()
+    {
+        m_slots.assign(m_slots.size(), nullptr);
+        m_count = 0;
+    }
+
+private:
+    size_t Home(const T* p) const
+    {
+        const auto x = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p));
+        return static_cast<size_t>((x >> 4) * 0x9E3779B97F4A7C15ull >> 20) & m_mask;
+    }
+
+    void Rehash(size_t size)
+    {
+        std::vector<const T*> old(size, nullptr);
+        old.swap(m_slots);
+        m_mask = m_slots.size() - 1;
+        for (const T* p : old)
+            if (p)
+            {
+                size_t i = Home(p);
+                while (m_slots[i])
+                    i = (i + 1) & m_mask;
+                m_slots[i] = p;
+            }
+    }
+
+    std::vector<const T*> m_slots;
+    size_t m_mask = 0;
+    size_t m_count = 0;
+};
