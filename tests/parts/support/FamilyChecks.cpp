@@ -143,10 +143,15 @@ void CheckRecordForms(CModel& model, int index)
         ASSERT_NE(copy, nullptr) << "index " << index;
         copy->BuildHoles();
         ASSERT_EQ(copy->GetPartCount(), model.GetPartCount()) << "index " << index;
-        CPart* read = copy->GetParts().front().get();
-        CPart* original = model.GetParts().front().get();
-        EXPECT_EQ(read->GetCatalogueIndex(), index);
-        EXPECT_EQ(read->GetHoles().size(), original->GetHoles().size()) << "index " << index;
+        // The part at the same place in the list: a part with a boss brings
+        // its grub screw, which the list holds before it.
+        auto original = model.GetParts().begin();
+        auto read = copy->GetParts().begin();
+        while (original != model.GetParts().end() && (*original)->GetCatalogueIndex() != index)
+            ++original, ++read;
+        ASSERT_NE(original, model.GetParts().end()) << "index " << index;
+        EXPECT_EQ((*read)->GetCatalogueIndex(), index);
+        EXPECT_EQ((*read)->GetHoles().size(), (*original)->GetHoles().size()) << "index " << index;
         const std::vector<uint8_t> second = Store(*copy, form);
         EXPECT_TRUE(second == first) << "index " << index << ": the record changes on its way back"
                                      << FirstDifference(first, second);
