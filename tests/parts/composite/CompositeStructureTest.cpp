@@ -390,6 +390,36 @@ TEST_F(CompositeStructureTest, ChimneyAdaptorFlangeMeetsInTheMiddleOfASide)
     EXPECT_NEAR(placed[14], 0.25, 1e-6);
 }
 
+TEST_F(CompositeStructureTest, BoltsJoinThePiecesHolesAndEachSlotCopyHoldsItsOwn)
+{
+    constexpr int kBolt = 239; // 37b
+    CPart* girder = Add(530);
+    CPart* disc = Piece(girder, 0);
+    CPart* flange = Piece(girder, 1);
+    m_view->m_chosenPartKind = kBolt;
+    // A ring hole of the disc, then the flange's first slot and its first copy.
+    for (auto [piece, hole] : {std::pair{disc, 2}, std::pair{flange, 1}, std::pair{flange, 2}})
+    {
+        m_model->Select(m_view.get(), nullptr, 0);
+        piece->GetHole(hole)->OnPick(m_view.get(), m_model.get(), 0, 1);
+        CPart* bolt = piece->GetHole(hole)->GetOccupant();
+        ASSERT_NE(bolt, nullptr) << "hole " << hole;
+        EXPECT_EQ(bolt->GetCatalogueIndex(), kBolt);
+        // On the hole's axis.
+        const CFrame b = PartFrame(bolt);
+        const SVec3 at = HoleCentre(piece, hole), axis = HoleAxis(piece, hole);
+        const SVec3 d{b[12] - at.x, b[13] - at.y, b[14] - at.z};
+        const double along = d.x * axis.x + d.y * axis.y + d.z * axis.z;
+        EXPECT_NEAR(std::hypot(d.x - along * axis.x, d.y - along * axis.y, d.z - along * axis.z), 0, 1e-4);
+    }
+    EXPECT_NE(flange->GetHole(1)->GetOccupant(), flange->GetHole(2)->GetOccupant());
+    EXPECT_EQ(m_model->GetPartCount(), 4u);
+    // The girder goes with the bolts that held only it.
+    m_model->Select(m_view.get(), girder, 1);
+    ASSERT_TRUE(m_model->DeleteSelected(m_view.get()));
+    EXPECT_EQ(m_model->GetPartCount(), 0u);
+}
+
 // ---- hinges ----
 
 TEST_F(CompositeStructureTest, HingeKnucklesCoincideOnThePinAndInterleave)
