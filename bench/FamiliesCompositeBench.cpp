@@ -1,3 +1,5 @@
+// Not in a target yet: its 2,000-composite first frame takes longer than the
+// single CTest run of the families benchmark may (see the branch note).
 // A document of 2,000 parts of the composite family (round discs and
 // flanges, boiler ends, circular girders, hinges and eccentrics with their
 // grub screws) drawn offscreen (1024 x 768, semi-real mode): the first frame,
