@@ -410,8 +410,23 @@ void CCompositePart::OnSlaveRemoved(CPart* piece, CView* view, CModel* model, in
     // composite goes.
     m_removedParts.push_back(std::move(*it));
     m_subParts.erase(it);
-    if (keep || !m_subParts.empty() || m_walking)
+    if (m_walking)
         return;
+    if (keep || !m_subParts.empty())
+    {
+        // The composite stays (a hinge without its pin): the piece goes once
+        // its removal has returned, as any removed part does, so that no
+        // stored form meets it again.
+        if (!model)
+            model = m_model;
+        if (model)
+        {
+            piece->SetMaster(nullptr);
+            model->DeferDelete(m_removedParts.back().release());
+            m_removedParts.pop_back();
+        }
+        return;
+    }
     piece->SetMaster(nullptr);
     RemoveAfterLastPiece(view, model);
 }
@@ -429,7 +444,7 @@ void CCompositePart::RemoveAfterLastPiece(CView* view, CModel* model)
         model->DeferDelete(this);
 }
 
-int CCompositePart::Remove(CView* view, CModel* model, int)
+int CCompositePart::Remove(CView* view, CModel* model, int keepScrews)
 {
     if (!model)
         model = m_model;
@@ -438,10 +453,12 @@ int CCompositePart::Remove(CView* view, CModel* model, int)
         return 0;
     {
         CWalkGuard walking(m_walking);
-        // With keep set, so that no piece removes the composite on its way.
+        // The walk keeps the composite from removing itself on the way; a
+        // screw that held only a piece (a boss's grub screw) goes with it, as
+        // it goes with any part.
         for (CPart* piece : SnapshotPieces())
             if (HasSubPart(piece))
-                piece->Remove(view, model, 1);
+                piece->Remove(view, model, keepScrews);
     }
     // Out of the list nothing else would delete it, whatever the caller
     // keeps; held as a piece, its master deletes it.

@@ -7,3 +7,4 @@
 extern const CMesh::SGroup g_crankHandleWithGripGroups[2]; // rod, grip; centimetres
 extern const CMesh::SGroup g_driftGroups[1];               // centimetres
 extern const CMesh::SGroup g_selfLockNutGroups[1];         // metres
+extern const CMesh::SGroup g_boilerEndGroups[1];           // centimetres

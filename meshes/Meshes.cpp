@@ -32,3 +32,9 @@ CMesh& SelfLockNutMesh()
     static CMesh mesh(Groups(g_selfLockNutGroups), CMesh::EUnit::metre);
     return mesh;
 }
+
+CMesh& BoilerEndMesh()
+{
+    static CMesh mesh(Groups(g_boilerEndGroups), CMesh::EUnit::centimetre);
+    return mesh;
+}

@@ -6,3 +6,4 @@ class CMesh;
 CMesh& CrankHandleWithGripMesh(); // 19g: rod and grip, centimetres
 CMesh& DriftMesh();               // 36c: centimetres
 CMesh& SelfLockNutMesh();         // 37h: metres
+CMesh& BoilerEndMesh();           // 162a: the body, centimetres

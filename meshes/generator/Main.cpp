@@ -7,6 +7,7 @@
 // it in. A model that is not a closed, consistently wound surface stops the
 // build.
 
+#include "CompositeModels.h"
 #include "MeshBuilder.h"
 #include "Models.h"
 
@@ -94,6 +95,8 @@ int main(int argc, char** argv)
              {{"kCrankHandleRod", BuildCrankHandleRod()}, {"kCrankHandleGrip", BuildCrankHandleGrip()}}});
         meshes.push_back({"g_driftGroups", kCentimetres, {{"kDrift", BuildDrift()}}});
         meshes.push_back({"g_selfLockNutGroups", kMetres, {{"kSelfLockNut", BuildSelfLockNut()}}});
+        // The composite family's pieces.
+        meshes.push_back({"g_boilerEndGroups", kCentimetres, {{"kBoilerEnd", BuildBoilerEnd()}}});
 
         out << "// Written by tolvane_meshgen from the models in meshes/generator/: edit those.\n\n"
             << "#include \"meshes/MeshTables.h\"\n\nnamespace\n{\n\n";

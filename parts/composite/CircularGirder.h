@@ -1,0 +1,157 @@
+#pragma once
+
+#include "framework/CompositePart.h"
+#include "parts/composite/Disk.h"
+#include "parts/composite/Flange.h"
+
+// A ring-shaped angle girder: an annular disc with a ring of holes and an
+// upright flange with round holes and long slots. The catalogue parts differ
+// only in their nominal diameter D, their weight and whether the ring holes
+// are slotted.
+class CCircularGirder : public CCompositePart
+{
+    TV_DECLARE_DYNAMIC(CCircularGirder)
+
+public:
+    CCircularGirder() = default;
+    explicit CCircularGirder(CModel* model) : CCompositePart(model) {}
+    ~CCircularGirder() override = default;
+
+    // D in inches.
+    virtual double GetNominalDiameter() = 0;
+    double GetBoundingRadius() override;
+
+protected:
+    // Colours, the disc, then the flange, and their links.
+    template <class TDisk, class TFlange> void BuildGirder(CModel* model);
+};
+
+// The D of the girder that is the piece's master; 0 without one.
+double NominalDiameterOf(const CPart* piece);
+
+class CCircularGirderDisk : public CDisk
+{
+    TV_DECLARE_DYNAMIC(CCircularGirderDisk)
+
+public:
+    CCircularGirderDisk() = default;
+    CCircularGirderDisk(CModel* model, CPart* girder);
+    ~CCircularGirderDisk() override = default;
+
+    // The overall length of each ring hole; 0.172 makes them round.
+    virtual double GetRingHoleLength() { return 0.25; }
+    double GetDiscRadius() override { return (NominalDiameterOf(this) - 0.5 + 0.375) / 2; }
+    int GetSegmentCount() override { return 32; }
+    double GetThickness() override { return 0.024; }
+    void PlaceHoles() override;
+};
+
+class CCircularGirderFlange : public CFlange
+{
+    TV_DECLARE_DYNAMIC(CCircularGirderFlange)
+
+public:
+    CCircularGirderFlange() = default;
+    CCircularGirderFlange(CModel* model, CPart* girder);
+    ~CCircularGirderFlange() override = default;
+
+    double GetFlangeRadius() override { return (NominalDiameterOf(this) - 0.5 + 0.375) / 2; }
+    int GetSegmentCount() override { return 32; }
+    double GetHoleRowOffset() override { return 0.25; }
+    double GetWidth() override { return 0.5; }
+    double GetThickness() override { return 0.024; }
+    void PlaceHoles() override;
+    // int(D) x 8 + 16.
+    int GetHoleCount() override;
+};
+
+template <class TDisk, class TFlange> void CCircularGirder::BuildGirder(CModel* model)
+{
+    if (!model)
+        return;
+    TakeModelDefaults(model);
+    auto disc = std::make_unique<TDisk>(model, this);
+    CPart* d = AddSubPart(std::move(disc));
+    auto flange = std::make_unique<TFlange>(model, this);
+    CPart* f = AddSubPart(std::move(flange));
+    d->Link(f, 1);
+    Link(d, 1);
+}
+
+// One catalogue girder: the composite and its disc and flange, which differ
+// from the family only in their class names (and the disc's ring holes).
+#define TV_DECLARE_CIRCULAR_GIRDER(name)                                                                     \
+    class name : public CCircularGirder                                                                      \
+    {                                                                                                        \
+        TV_DECLARE_SERIAL(name)                                                                              \
+                                                                                                             \
+    public:                                                                                                  \
+        name() = default;                                                                                    \
+        explicit name(CModel* model);                                                                        \
+        ~name() override = default;                                                                          \
+        int GetCatalogueIndex() override;                                                                    \
+        double GetNominalDiameter() override;                                                                \
+        double GetWeight() override;                                                                         \
+    };                                                                                                       \
+    class name##_A : public CCircularGirderDisk                                                              \
+    {                                                                                                        \
+        TV_DECLARE_SERIAL(name##_A)                                                                          \
+                                                                                                             \
+    public:                                                                                                  \
+        name##_A() = default;                                                                                \
+        name##_A(CModel* model, CPart* girder);                                                              \
+        ~name##_A() override = default;                                                                      \
+        double GetRingHoleLength() override;                                                                 \
+    };                                                                                                       \
+    class name##_B : public CCircularGirderFlange                                                            \
+    {                                                                                                        \
+        TV_DECLARE_SERIAL(name##_B)                                                                          \
+                                                                                                             \
+    public:                                                                                                  \
+        name##_B() = default;                                                                                \
+        name##_B(CModel* model, CPart* girder);                                                              \
+        ~name##_B() override = default;                                                                      \
+    };
+
+#define TV_IMPLEMENT_CIRCULAR_GIRDER(name, index, diameter, weight, ringHoleLength)                          \
+    TV_IMPLEMENT_SERIAL(name, CCircularGirder, kVersionableSchema)                                           \
+    TV_IMPLEMENT_SERIAL(name##_A, CCircularGirderDisk, kVersionableSchema)                                   \
+    TV_IMPLEMENT_SERIAL(name##_B, CCircularGirderFlange, kVersionableSchema)                                 \
+    name::name(CModel* model) : CCircularGirder(model)                                                       \
+    {                                                                                                        \
+        BuildGirder<name##_A, name##_B>(model);                                                              \
+    }                                                                                                        \
+    int name::GetCatalogueIndex()                                                                            \
+    {                                                                                                        \
+        return index;                                                                                        \
+    }                                                                                                        \
+    double name::GetNominalDiameter()                                                                        \
+    {                                                                                                        \
+        return diameter;                                                                                     \
+    }                                                                                                        \
+    double name::GetWeight()                                                                                 \
+    {                                                                                                        \
+        return weight;                                                                                       \
+    }                                                                                                        \
+    name##_A::name##_A(CModel* model, CPart* girder) : CCircularGirderDisk(model, girder)                    \
+    {                                                                                                        \
+        TakeModelDefaults(model);                                                                            \
+        PlaceHoles();                                                                                        \
+    }                                                                                                        \
+    double name##_A::GetRingHoleLength()                                                                     \
+    {                                                                                                        \
+        return ringHoleLength;                                                                               \
+    }                                                                                                        \
+    name##_B::name##_B(CModel* model, CPart* girder) : CCircularGirderFlange(model, girder)                  \
+    {                                                                                                        \
+        MountOn(girder);                                                                                     \
+        TakeModelDefaults(model);                                                                            \
+        AddHoles(GetHoleCount());                                                                            \
+        PlaceHoles();                                                                                        \
+    }
+
+TV_DECLARE_CIRCULAR_GIRDER(C143)
+TV_DECLARE_CIRCULAR_GIRDER(C143a)
+TV_DECLARE_CIRCULAR_GIRDER(C143b)
+TV_DECLARE_CIRCULAR_GIRDER(C143m)
+TV_DECLARE_CIRCULAR_GIRDER(C143n)

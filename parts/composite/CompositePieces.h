@@ -1,0 +1,43 @@
+#pragma once
+
+#include "framework/CompositePart.h"
+#include "framework/Matrix.h"
+
+#include <memory>
+#include <utility>
+
+// What the pieces of the composite parts share: the catalogue index of a
+// piece without an entry of its own, the build of a piece straight into its
+// composite's list, and a piece's fixed place in an assembly built at the
+// origin.
+
+// The composite's index, so that the piece takes its colour; -1 while the
+// piece has no master (a piece read before its composite is linked).
+inline int CompositeIndexOf(const CPart* piece)
+{
+    CPart* master = piece->GetMaster();
+    return master && master != piece ? master->GetCatalogueIndex() : -1;
+}
+
+// Builds a piece with (model, composite, extra...) and appends it to the
+// composite's list; answers it.
+template <class TPiece, class... TArgs>
+TPiece* AddPiece(CCompositePart& composite, CModel* model, TArgs&&... args)
+{
+    auto piece = std::make_unique<TPiece>(model, &composite, std::forward<TArgs>(args)...);
+    TPiece* added = piece.get();
+    composite.AddSubPart(std::move(piece));
+    return added;
+}
+
+// The piece's matrix becomes the product that `compose` multiplies onto the
+// identity (translations and rotations in the order written). Computed on the
+// CPU, so the result does not depend on which GL context is current.
+template <class TCompose> void PlacePiece(CPart& piece, TCompose&& compose)
+{
+    CMatrixStack stack;
+    compose(stack);
+    float m[16];
+    stack.Get(m);
+    piece.SetMatrix(m);
+}
