@@ -38,6 +38,7 @@
 #include "parts/fasteners/C069a.h"
 #include "platform/Archive.h"
 #include "platform/MemoryServices.h"
+#include "tests/parts/support/SampleDocuments.h"
 #include "tests/support/FakeView.h"
 #include "tests/support/GLContext.h"
 #include "tests/support/JoinView.h"
@@ -61,24 +62,6 @@ constexpr int32_t kRed = 0x0000FF;
 constexpr int32_t kGreen = 0x00FF00;
 constexpr int32_t kBlue = 0xFF0000;
 constexpr int32_t kYellow = 0x00FFFF;
-
-// A view of a document: its model is always the document's current one
-// (Undo puts another in place), and it owns its temporary unit as the
-// desktop's view does.
-class CDocJoinView : public CJoinView
-{
-public:
-    explicit CDocJoinView(CTolvaneDoc& doc) : CJoinView(nullptr, &doc), m_doc(doc) { doc.AddView(this); }
-    ~CDocJoinView() override
-    {
-        DeleteTemporaryUnit();
-        m_doc.RemoveView(this);
-    }
-    CModel* GetModel() override { return m_doc.GetModel(); }
-
-private:
-    CTolvaneDoc& m_doc;
-};
 
 // ---- vectors ----
 
@@ -360,14 +343,6 @@ SVec Across(SVec direction)
 }
 
 // The first part of the list with the index, and the nth of them.
-CPart* FindPart(CModel& model, int index, int nth = 0)
-{
-    for (const auto& part : model.GetParts())
-        if (part->GetCatalogueIndex() == index && nth-- == 0)
-            return part.get();
-    return nullptr;
-}
-
 // The registration of the families, the bossed test wheel entered alone (the
 // other test parts would stand in for the real strips, bolts and nuts), and
 // a folder for the files.
