@@ -61,12 +61,13 @@ CBend::CBend(CBends* owner, double x, double y, double direction, double angle, 
 
 CBend::~CBend()
 {
-    if (m_owner)
-    {
+    // Its extra lines go with it. The collection and the model are only
+    // referred to and may be gone already (a failed read, a closing model):
+    // only a collection that lives is touched, and the models that live are
+    // asked, never reached through the collection's part.
+    if (CBends::IsLive(m_owner))
         m_owner->RemoveSlaveLinesOf(this);
-        if (CModel* model = GetModel(); model && model->GetCurrentBend() == this)
-            model->SetCurrentBend(nullptr);
-    }
+    CModel::ForgetCurrentBend(this);
 }
 
 void CBend::Serialize(CArchive& ar)

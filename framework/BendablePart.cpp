@@ -228,14 +228,12 @@ int CBendablePart::CopyBendingFrom(CPart* source)
 {
     if (!IsBendable())
         return 0;
+    // A source without bends has nothing to copy: the part keeps its own.
     auto* from = dynamic_cast<CBendPart*>(source);
+    if (!from || !from->GetBends() || from->GetBends()->GetCount() == 0)
+        return 0;
     if (!m_bends)
         m_bends = std::make_unique<CBends>(this);
-    if (!from || !from->GetBends())
-    {
-        m_bends->RemoveAll();
-        return 1;
-    }
     m_bends->CopyLinesFrom(*from->GetBends());
     return 1;
 }
@@ -246,49 +244,27 @@ int CBendablePart::RunBendCommand(int code, float value, CView* view, CPart* sou
     if ((bits != 0x200 && bits != 0x100) || !m_bends)
         return 0;
     // What is fastened to each occupied hole, and where the hole was.
-    struct SFastened
-    {
-        CHole* hole;
-        std::array<float, 16> before;
-        std::unique_ptr<CUnit> unit;
-    };
-    std::vector<SFastened> fastened;
+    CHole::CMatrixMap matrices;
+    CHole::CUnitMap units;
     for (const auto& hole : m_holes)
     {
-        CPart* occupant = hole->GetOccupant();
-        if (!occupant)
-            continue;
-        SFastened entry{hole.get(), {}, std::make_unique<CUnit>()};
-        hole->GetWorldMatrix(entry.before.data());
-        entry.unit->AddMaster(occupant);
-        entry.unit->AddStop(this, true);
-        CPart::CollectUnitParts(entry.unit.get(), nullptr);
-        fastened.push_back(std::move(entry));
+        hole->StoreInverseMatrix(matrices);
+        hole->GatherFastenedUnit(units);
     }
-    CHole* anchor = nullptr;
+    // The hole that holds the most stays where it is; of holes that hold as
+    // much, the first of the part's.
+    const CHole* anchor = nullptr;
     size_t most = 0;
-    for (const auto& entry : fastened)
-        if (entry.unit->GetMovedParts().size() > most)
+    for (const auto& hole : m_holes)
+        if (auto unit = units.find(hole.get());
+            unit != units.end() && unit->second && unit->second->GetMovedParts().size() > most)
         {
-            most = entry.unit->GetMovedParts().size();
-            anchor = entry.hole;
+            most = unit->second->GetMovedParts().size();
+            anchor = hole.get();
         }
-    const int answer = m_bends->RunBendCommand(code, value, view, anchor, source);
-    for (const auto& entry : fastened)
-    {
-        if (entry.hole == anchor || !CHole::IsLive(entry.hole))
-            continue;
-        // The hole's move, from its old frame to its new one.
-        float after[16];
-        float inverse[16];
-        float move[16];
-        entry.hole->GetWorldMatrix(after);
-        if (!InvertMatrix(entry.before.data(), inverse))
-            continue;
-        MultiplyMatrices(after, inverse, move);
-        for (CPart* part : std::vector<CPart*>(entry.unit->GetMovedParts()))
-            if (part != this)
-                part->Transform(move);
-    }
+    const int answer = m_bends->RunBendCommand(code, value, view, const_cast<CHole*>(anchor), source);
+    for (const auto& hole : m_holes)
+        if (hole.get() != anchor)
+            hole->MoveFastenedUnit(matrices, units);
     return answer;
 }

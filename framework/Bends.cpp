@@ -12,15 +12,43 @@
 #include <cmath>
 #include <map>
 #include <stdexcept>
+#include <unordered_set>
 
 TV_IMPLEMENT_SERIAL(CBends, CObject, kVersionableSchema)
 
 int CBends::s_invertToggle = 0;
 
+namespace
+{
+
+std::unordered_set<const CBends*>& LiveLists()
+{
+    static std::unordered_set<const CBends*> lists;
+    return lists;
+}
+
+} // namespace
+
+CBends::CBends()
+{
+    LiveLists().insert(this);
+}
+
+CBends::CBends(CBendPart* owner) : m_owner(owner)
+{
+    LiveLists().insert(this);
+}
+
 CBends::~CBends()
 {
     m_removed.clear();
     RemoveAll();
+    LiveLists().erase(this);
+}
+
+bool CBends::IsLive(const CBends* bends)
+{
+    return bends && LiveLists().count(bends) != 0;
 }
 
 void CBends::Serialize(CArchive& ar)
@@ -149,17 +177,15 @@ void CBends::RemoveSlaveLinesOf(const CBend* bend)
 
 void CBends::RemoveAll()
 {
-    for (;;)
+    // The extra lines first, so that no bend that goes takes lines out of
+    // the list while it is being emptied.
+    std::erase_if(m_lines, [](const auto& l) { return l->IsSlave(); });
+    while (!m_lines.empty())
     {
-        auto it = std::find_if(m_lines.rbegin(), m_lines.rend(), [](const auto& l) { return !l->IsSlave(); });
-        if (it == m_lines.rend())
-            break;
-        std::unique_ptr<CGeneralBend> bend = std::move(*it);
-        m_lines.erase(std::next(it).base());
-        // Its destructor takes its slave lines out of the array.
+        std::unique_ptr<CGeneralBend> bend = std::move(m_lines.back());
+        m_lines.pop_back();
         bend.reset();
     }
-    m_lines.clear();
 }
 
 void CBends::RemoveFlatLines()

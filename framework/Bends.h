@@ -20,9 +20,13 @@ class CBends : public CUndoableCollection
     TV_DECLARE_SERIAL(CBends)
 
 public:
-    CBends() = default;
-    explicit CBends(CBendPart* owner) : m_owner(owner) {}
+    CBends();
+    explicit CBends(CBendPart* owner);
     ~CBends() override;
+    // Whether the pointer is a collection that has not been destroyed: a bend
+    // asks before it touches the collection it names, which may be gone
+    // (a failed read, a file that names another part's lines).
+    static bool IsLive(const CBends* bends);
     CBends(const CBends&) = delete;
     CBends& operator=(const CBends&) = delete;
 

@@ -712,6 +712,7 @@ void CHole::DrawHole(CRenderState& state)
             glVertex3dv(m_contour.m_bottom[i].data());
         }
         glEnd();
+        CPart::EndPrimitiveRun();
     }
     if (!m_visible)
         return;
@@ -739,6 +740,7 @@ void CHole::DrawHole(CRenderState& state)
                 glTranslated(0, 0, z);
                 glScaled(1 + m_slotLength * 0.5 / kStandardRadius, 1, 1);
                 gluDisk(quadric, 0, GetRadius(), 20, 1);
+                CPart::EndPrimitiveRun();
                 glPopMatrix();
             }
             glPopMatrix();
@@ -760,6 +762,7 @@ void CHole::DrawHole(CRenderState& state)
             for (const CPoint3& point : *ring)
                 glVertex3dv(point.data());
             glEnd();
+            CPart::EndPrimitiveRun();
         }
         state.SetLighting(lighting);
     }
@@ -788,6 +791,7 @@ void CHole::DrawRingOutline(int ring)
     for (const CPoint3& point : points)
         glVertex3dv(point.data());
     glEnd();
+    CPart::EndPrimitiveRun();
 }
 
 void CHole::TessellateRing(int ring, GLUtesselator* tess)

@@ -306,7 +306,8 @@ void CScrew::ForgetThroughHole(const CHole* hole)
 void CScrew::DropThroughHole(CView* view, CModel* model, CHole* hole, int keep)
 {
     RemoveThroughHole(hole);
-    if (keep || !m_throughHoles.empty())
+    // A copy being trimmed keeps its screws: the copied ones stay free.
+    if (keep || !m_throughHoles.empty() || CModel::IsClipboardTransfer())
         return;
     Remove(view, model, 0);
 }

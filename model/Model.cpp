@@ -141,6 +141,33 @@ bool CModel::IsLive(const CModel* model)
     return model && LiveModels().count(model) != 0;
 }
 
+namespace
+{
+bool g_clipboardTransfer = false;
+} // namespace
+
+bool CModel::IsClipboardTransfer()
+{
+    return g_clipboardTransfer;
+}
+
+CModel::CClipboardTransfer::CClipboardTransfer() : m_previous(g_clipboardTransfer)
+{
+    g_clipboardTransfer = true;
+}
+
+CModel::CClipboardTransfer::~CClipboardTransfer()
+{
+    g_clipboardTransfer = m_previous;
+}
+
+void CModel::ForgetCurrentBend(const CObject* bend)
+{
+    for (const CModel* model : LiveModels())
+        if (model->m_currentBend == bend)
+            const_cast<CModel*>(model)->m_currentBend = nullptr;
+}
+
 void CModel::ReleaseParts()
 {
     for (auto& part : m_parts)
@@ -462,6 +489,7 @@ void CModel::Serialize(CArchive& ar)
         m_motions.Serialize(ar);
     if (ar.IsFileArchive())
         FixUpAfterLoad();
+    CheckReferencesAfterLoad(ar);
     if (runTimeData)
         SerializeObjectIds(ar);
 }
@@ -603,22 +631,17 @@ void CModel::FixUpAfterLoad()
         it = m_parts.erase(it);
     }
     for (const auto& gone : foreign)
-        for (auto& part : m_parts)
-        {
-            part->ReleaseMaster(gone.get());
-            for (auto& hole : part->GetHoles())
-                if (hole->IsOccupiedBy(gone.get()))
-                    hole->AssignOccupant(nullptr);
-        }
+        UnhookPart(*gone);
     // Units, engagements and motion rows that name what the model does not
-    // hold (a dropped part, a unit not among the model's) go; the dropped
-    // parts are still there, so nothing is read through a stale pointer.
+    // own (a dropped part, a part only the file's other records hold, a unit
+    // not among the model's) go; the dropped parts are still there, so
+    // nothing is read through a stale pointer.
+    const std::unordered_set<const CPart*> owned = CollectOwnedParts();
+    const auto isOwned = [&owned](const CPart* part) { return part && owned.count(part) != 0; };
     std::vector<std::unique_ptr<CUnit>> droppedUnits;
     if (m_units)
-        droppedUnits = m_units->TakeUnitsReferringOutside([this](const auto* object)
-                                                          { return IsRegisteredHere(object); });
-    m_engagements.DropEngagementsReferringOutside([this](const auto* object)
-                                                  { return IsRegisteredHere(object); });
+        droppedUnits = m_units->TakeUnitsReferringOutside(isOwned);
+    m_engagements.DropEngagementsReferringOutside(isOwned);
     m_motions.DropMotionsReferringOutside(
         [this](const auto* object)
         {
@@ -629,9 +652,4 @@ void CModel::FixUpAfterLoad()
     foreign.clear();
     for (auto& part : m_parts)
         part->PruneHoleOccupants();
-}
-
-bool CModel::IsRegisteredHere(const CObject* object) const
-{
-    return object && m_liveParts.Contains(static_cast<const void*>(object));
 }

@@ -68,6 +68,25 @@ public:
     // Whether the pointer is a model that has not been destroyed (objects that
     // only refer to their model ask before they touch it).
     static bool IsLive(const CModel* model);
+    // Set while a copy or a paste writes or reads a model (one process-wide
+    // flag, as only the user-interface thread touches models): a screw that
+    // loses its last hole then stays, and a unit that loses a part goes
+    // without a message. The scope clears it again on every way out.
+    static bool IsClipboardTransfer();
+    class CClipboardTransfer
+    {
+    public:
+        CClipboardTransfer();
+        ~CClipboardTransfer();
+        CClipboardTransfer(const CClipboardTransfer&) = delete;
+        CClipboardTransfer& operator=(const CClipboardTransfer&) = delete;
+
+    private:
+        bool m_previous;
+    };
+    // A bend that goes stops being current in every model that lives; the
+    // bend never reads through its own references to find its model.
+    static void ForgetCurrentBend(const CObject* bend);
 
     void Serialize(CArchive& ar) override;
 
@@ -453,9 +472,13 @@ private:
     // Every loaded model has a block, and every top-level part one of its blocks.
     void EnsureBlocks();
     void FixUpAfterLoad();
-    // Whether an object that a unit, engagement or motion names is one of
-    // this model's; asks by address, never reading through the pointer.
-    bool IsRegisteredHere(const CObject* object) const;
+    // ModelReferences.cpp: the parts the model owns (its list and their
+    // pieces); before a part goes, nothing the model keeps names it, its
+    // pieces or their holes; and the last step of reading a file or the
+    // clipboard: every reference names what the model owns, else it fails.
+    std::unordered_set<const CPart*> CollectOwnedParts() const;
+    void UnhookPart(const CPart& gone);
+    void CheckReferencesAfterLoad(CArchive& ar);
     void SerializeColours(CArchive& ar);
     void SerializeSet(CArchive& ar);
     void SerializeObjectIds(CArchive& ar);

@@ -39,6 +39,7 @@ bool CModel::CopyToClipboard(CView* view)
     if (!view || !clipboard)
         return false;
     std::vector<uint8_t> bytes;
+    const CClipboardTransfer transfer;
     try
     {
         // The whole model first, then the parts that were not selected

@@ -35,9 +35,6 @@ constexpr int kBendFactory = 9;
 constexpr int kBendFlatten = 10;
 constexpr int kBendInvert = 12;
 
-// Edit modes and the copy-bending target: what Reset Bending and Flatten end.
-constexpr uint32_t kBendingViewFlags = CRenderState::kEditModeMask | CRenderState::kCopyBendingTarget;
-
 // Virtual-key codes of the Alt moves.
 constexpr uint32_t kKeyPageUp = 0x21;
 constexpr uint32_t kKeyPageDown = 0x22;
@@ -385,7 +382,9 @@ namespace
 {
 
 // Reset Bending and Flatten: one whole-part operation under "Bending", and
-// then no bend is being edited any more.
+// then no bend is being edited any more and no copy waits for its source.
+// The view's edit modes stay as they are: the view leaves it in Add Bend
+// mode on top of whatever mode was on.
 bool RunWholePartBend(CModel& model, CView* view, int op)
 {
     if (!view || !model.GetFirstSelected(view))
@@ -397,7 +396,7 @@ bool RunWholePartBend(CModel& model, CView* view, int op)
     if (!done)
         DropStep(document);
     model.SetCurrentBend(nullptr);
-    view->GetRenderState().m_viewFlags &= ~kBendingViewFlags;
+    view->GetRenderState().m_viewFlags &= ~CRenderState::kCopyBendingTarget;
     return done;
 }
 

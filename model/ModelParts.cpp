@@ -246,9 +246,13 @@ bool CModel::RemovePart(CPart* part)
                 ++i;
                 continue;
             }
-            std::u16string text(kUnitDeletedText);
-            text.replace(text.find(u"%s"), 2, unit->GetName());
-            Services().messages->Show(kUnitDeletedStringId, text, MessageButtons::ok);
+            // Trimming a copy deletes nothing of the user's.
+            if (!IsClipboardTransfer())
+            {
+                std::u16string text(kUnitDeletedText);
+                text.replace(text.find(u"%s"), 2, unit->GetName());
+                Services().messages->Show(kUnitDeletedStringId, text, MessageButtons::ok);
+            }
             std::unique_ptr<CUnit> gone = DeleteUnit(unit);
             // Every view that shows the unit drops it before it goes.
             if (m_document)

@@ -17,6 +17,10 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace
 {
@@ -26,17 +30,30 @@ constexpr std::u16string_view kAuthorKey = u"Author";
 // The profile kept the author in a buffer of 100 characters with its terminator.
 constexpr size_t kMaxAuthorLength = 99;
 
+// The account's login name: the session's variables, else (a service, a bare
+// root shell) the password database.
 std::u16string LoggedOnUserName()
 {
+    std::string name;
     for (const char* variable : {"USER", "LOGNAME"})
-        if (const char* name = std::getenv(variable); name && *name)
+        if (const char* value = std::getenv(variable); value && *value)
         {
-            std::u16string text = TextFromUtf8(name);
-            if (text.size() > kMaxAuthorLength)
-                text.resize(kMaxAuthorLength);
-            return text;
+            name = value;
+            break;
         }
-    return std::u16string();
+    if (name.empty())
+    {
+        std::vector<char> buffer(16384);
+        passwd entry{};
+        passwd* found = nullptr;
+        if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+            found->pw_name)
+            name = found->pw_name;
+    }
+    std::u16string text = TextFromUtf8(name);
+    if (text.size() > kMaxAuthorLength)
+        text.resize(kMaxAuthorLength);
+    return text;
 }
 
 std::u16string Describe(std::u16string_view lead, const std::exception& error)
@@ -112,8 +129,10 @@ bool CTolvaneDoc::ReadDocumentFile(const std::filesystem::path& path, bool asThi
         CArchive ar(CArchive::Form::file, bytes.data(), bytes.size());
         if (asThisDocument)
             ar.SetDocument(this);
-        contents = ReadContents(ar);
+        // Taken only once the archive holds nothing more of the file.
+        SContents read = ReadContents(ar);
         ar.EndLoading();
+        contents = std::move(read);
     }
     catch (const std::exception&)
     {
@@ -324,6 +343,7 @@ bool CTolvaneDoc::PasteModel(CView*)
     std::unique_ptr<CModel> model;
     try
     {
+        const CModel::CClipboardTransfer transfer;
         CArchive ar(CArchive::Form::clipboard, bytes->data(), bytes->size());
         model.reset(ar.ReadOwnedAs<CModel>());
         if (!model)

@@ -311,10 +311,11 @@ bool CUnit::Move(CView* view, int kind, double amount, int axis)
     float afterInverse[16];
     part->GetInverseMatrix(afterInverse);
 
-    // A named unit turning its own pivot about no hole turns the pivot alone,
-    // unless the pivot carries holes of its own.
+    // An unnamed unit (the view's) turning its own pivot about no hole turns
+    // the pivot alone, unless the pivot is a screw; a named unit always
+    // carries its set along.
     const bool pivotAlone =
-        IsNamed() && !hole && kind == kRotation && part == m_pivot && !m_pivot->IsScrewPart();
+        !IsNamed() && !hole && kind == kRotation && part == m_pivot && !m_pivot->IsScrewPart();
     if (!pivotAlone)
         for (CPart* moved : std::vector<CPart*>(m_movedParts))
             if (moved != part)

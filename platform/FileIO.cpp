@@ -40,6 +40,18 @@ CFileException::Cause CauseOf(int error)
     throw CFileException(CauseOf(error), path, action + " \"" + path.string() + "\": " + ErrorText(error));
 }
 
+// A system call that a signal interrupted is made again; close(2) is never
+// repeated (the descriptor is gone whatever it answers).
+template <class F> auto RetryOnInterrupt(F call)
+{
+    for (;;)
+    {
+        auto result = call();
+        if (result != -1 || errno != EINTR)
+            return result;
+    }
+}
+
 // Closes on every path out.
 class CFileDescriptor
 {
@@ -82,11 +94,11 @@ CFileException::CFileException(Cause cause, const std::filesystem::path& path, c
 
 std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& path, size_t maxBytes)
 {
-    CFileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    CFileDescriptor fd(RetryOnInterrupt([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); }));
     if (fd.Get() < 0)
         ThrowErrno(path, "Cannot open", errno);
     struct stat info = {};
-    if (::fstat(fd.Get(), &info) != 0)
+    if (RetryOnInterrupt([&] { return ::fstat(fd.Get(), &info); }) != 0)
         ThrowErrno(path, "Cannot read", errno);
     if (!S_ISREG(info.st_mode))
         throw CFileException(CFileException::notAFile, path, "\"" + path.string() + "\" is not a file");
@@ -149,8 +161,12 @@ void WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
         throw CFileException(CFileException::notAFile, path, "\"" + path.string() + "\" names no file");
 
     // A new file gets the usual permissions (0666 less the umask); an existing one keeps its own.
+    // Only a file that is not there is new: a file that cannot be looked at
+    // (no access, an I/O error) is not replaced with other permissions.
     struct stat existing = {};
-    bool exists = ::stat(target.c_str(), &existing) == 0;
+    bool exists = RetryOnInterrupt([&] { return ::stat(target.c_str(), &existing); }) == 0;
+    if (!exists && errno != ENOENT)
+        ThrowErrno(path, "Cannot save", errno);
     if (exists && S_ISDIR(existing.st_mode))
         throw CFileException(CFileException::notAFile, path, "\"" + path.string() + "\" is a folder");
 
@@ -159,7 +175,8 @@ void WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
     for (unsigned attempt = 0; fd < 0; ++attempt)
     {
         temporary = TemporaryName(target);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = RetryOnInterrupt(
+            [&] { return ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); });
         if (fd < 0 && (errno != EEXIST || attempt >= 100))
             ThrowErrno(path, "Cannot save", errno);
     }
@@ -168,11 +185,11 @@ void WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
     auto fail = [&](const std::string& action, int code)
     {
         file.Close();
-        ::unlink(temporary.c_str());
+        RetryOnInterrupt([&] { return ::unlink(temporary.c_str()); });
         ThrowErrno(path, action, code);
     };
 
-    if (exists && ::fchmod(file.Get(), existing.st_mode & 07777) != 0)
+    if (exists && RetryOnInterrupt([&] { return ::fchmod(file.Get(), existing.st_mode & 07777); }) != 0)
         fail("Cannot save", errno);
     size_t done = 0;
     while (done < bytes.size())
@@ -186,26 +203,26 @@ void WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
         }
         done += static_cast<size_t>(put);
     }
-    if (::fsync(file.Get()) != 0)
+    if (RetryOnInterrupt([&] { return ::fsync(file.Get()); }) != 0)
         fail("Cannot write", errno);
     if (file.Close() != 0)
     {
         int code = errno;
-        ::unlink(temporary.c_str());
+        RetryOnInterrupt([&] { return ::unlink(temporary.c_str()); });
         ThrowErrno(path, "Cannot write", code);
     }
-    if (::rename(temporary.c_str(), target.c_str()) != 0)
+    if (RetryOnInterrupt([&] { return ::rename(temporary.c_str(), target.c_str()); }) != 0)
     {
         int code = errno;
-        ::unlink(temporary.c_str());
+        RetryOnInterrupt([&] { return ::unlink(temporary.c_str()); });
         ThrowErrno(path, "Cannot save", code);
     }
     // Make the rename itself durable; a folder that cannot be synced is no error.
     std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
-    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int dir = RetryOnInterrupt([&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
     if (dir >= 0)
     {
-        ::fsync(dir);
+        RetryOnInterrupt([&] { return ::fsync(dir); });
         ::close(dir);
     }
 }

@@ -248,6 +248,22 @@ TEST_F(BendablePartTest, CopyBendingClonesTheLines)
     EXPECT_EQ(copied.GetCount(), 3);
 }
 
+TEST_F(BendablePartTest, CopyBendingFromAPartWithoutBendsDoesNothing)
+{
+    CTestBendStrip* source = m_scene.AddStrip();
+    CTestBendStrip* target = m_scene.AddStrip();
+    m_scene.AddBend(target, 0.25, 40);
+    m_scene.m_view->GetRenderState().SetPartSelected(source, 1);
+    m_scene.m_view->GetRenderState().m_viewFlags |= CRenderState::kCopyBendingTarget;
+    const CFrame hole = HoleFrame(target, 4);
+
+    EXPECT_EQ(target->CopyBendingFrom(source), 0);
+    target->OnModePick(m_scene.m_view.get(), m_scene.m_model.get(), 0);
+    ASSERT_EQ(target->GetBends()->GetCount(), 1) << "the target was flattened";
+    EXPECT_NEAR(target->GetBends()->GetAt(0)->GetLineAngle(), 40, kTol);
+    ExpectFramesNear(HoleFrame(target, 4), hole, kTol, "the bent hole");
+}
+
 TEST_F(BendablePartTest, APartInALoopOfFixingsIsNotBendable)
 {
     CTestBendStrip* loop = m_scene.AddStrip();

@@ -331,3 +331,28 @@ TEST_F(CompositePartTest, RecordKeepsThePiecesInOrderInMemoryAndFileForms)
 }
 
 } // namespace
+
+// ---- the clipboard copy ----
+
+TEST_F(CompositePartTest, CopyKeepsASelectedBoltWhoseOnlyHoleIsInAnUnselectedPiece)
+{
+    CTestComposite* composite = AddComposite(2);
+    auto* bolt = new CTestBolt(m_model.get(), 0.5);
+    bolt->AddToModel(m_model.get());
+    ASSERT_EQ(Piece(composite, 0)->GetHole(1)->InsertOccupant(bolt, 0, 0), 1);
+    m_model->Select(m_view.get(), bolt, 1);
+
+    ASSERT_TRUE(m_model->CopyToClipboard(m_view.get()));
+    EXPECT_FALSE(CModel::IsClipboardTransfer());
+    const std::vector<uint8_t> bytes = *m_services.clipboard.GetModelBytes();
+    CArchive in(CArchive::Form::clipboard, bytes.data(), bytes.size());
+    std::unique_ptr<CModel> copy(in.ReadOwnedAs<CModel>());
+    in.EndLoading();
+    ASSERT_EQ(copy->GetPartCount(), 1u) << "the bolt left the copy with the piece it was in";
+    auto* copied = dynamic_cast<CTestBolt*>(copy->GetParts().front().get());
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->GetThroughHoles().empty());
+    // The user's model is untouched.
+    EXPECT_EQ(bolt->GetThroughHoles().size(), 1u);
+    EXPECT_EQ(m_model->GetPartCount(), 2u);
+}

@@ -619,3 +619,83 @@ TEST_F(HoleDrawingTest, HoleOfAHiddenBoltShowsRedExceptInTheRealMode)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(HoleDrawingTest, HolesCompiledIntoAListEndEveryRunAndArePickedFromIt)
+{
+    // Many holes of every kind in one list: walled round holes and slots
+    // with their caps, virtual holes (quadric discs), holes without caps.
+    CModel model;
+    CWalledStrip round(&model, 24);
+    CWalledStrip slotted(&model, 24, 0.25);
+    for (int i = 0; i < 24; i += 3)
+    {
+        round.GetHole(i)->SetVirtual(1);
+        slotted.GetHole(i + 1)->SetVisible(0);
+    }
+    CRenderState state;
+    state.m_viewFlags = CRenderState::kModeSemiReal;
+    glScaled(0.05, 0.05, 0.05);
+    const GLuint list = glGenLists(1);
+    glNewList(list, GL_COMPILE);
+    round.DrawHoles(state);
+    slotted.DrawHoles(state);
+    glEndList();
+
+    // Runs: a wall and two caps for a visible walled hole, a wall for a hidden
+    // one, two discs for a virtual one; each ends with a pass-through marker.
+    int runs = 0;
+    std::vector<GLuint> visible;
+    for (CWalledStrip* strip : {&round, &slotted})
+        for (const auto& hole : strip->GetHoles())
+        {
+            runs += hole->IsVirtual() ? 2 : 1 + (hole->IsVisible() ? 2 : 0);
+            if (hole->IsVisible())
+                visible.push_back(GLuint(hole->GetId()));
+        }
+    std::vector<GLfloat> feedback(1 << 20);
+    glFeedbackBuffer(GLsizei(feedback.size()), GL_3D, feedback.data());
+    glRenderMode(GL_FEEDBACK);
+    glCallList(list);
+    const GLint size = glRenderMode(GL_RENDER);
+    ASSERT_GT(size, 0);
+    int markers = 0;
+    for (GLint i = 0; i < size;)
+    {
+        const GLint token = GLint(feedback[size_t(i)]);
+        if (token == GL_PASS_THROUGH_TOKEN)
+        {
+            ++markers;
+            i += 2;
+        }
+        else if (token == GL_POLYGON_TOKEN)
+            i += 2 + 3 * GLint(feedback[size_t(i) + 1]);
+        else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN)
+            i += 7;
+        else
+            i += 4;
+    }
+    EXPECT_EQ(markers, runs);
+
+    // The picking pass calls the same list: every visible hole is hit.
+    std::vector<GLuint> buffer(1 << 16);
+    glSelectBuffer(GLsizei(buffer.size()), buffer.data());
+    glRenderMode(GL_SELECT);
+    glInitNames();
+    glCallList(list);
+    const GLint hits = glRenderMode(GL_RENDER);
+    std::vector<GLuint> names;
+    for (GLint i = 0, at = 0; i < hits; ++i)
+    {
+        for (GLuint k = 0; k < buffer[size_t(at)]; ++k)
+            names.push_back(buffer[size_t(at) + 3 + k]);
+        at += 3 + GLint(buffer[size_t(at)]);
+    }
+    for (GLuint id : visible)
+        EXPECT_EQ(std::count(names.begin(), names.end(), id), 1) << "hole " << id;
+    glDeleteLists(list, 1);
+}
+
+} // namespace

@@ -156,6 +156,37 @@ TEST_F(ClipboardTest, ABoltCopiedWithoutItsStripsStaysFree)
     EXPECT_TRUE(bolt->GetThroughHoles().empty());
 }
 
+TEST_F(ClipboardTest, TrimmingTheCopyTellsOfNoDeletedUnit)
+{
+    // A unit of the strip that is not copied: the copy loses the strip, and
+    // with it the unit, but nothing of the user's was deleted.
+    BuildJoinedStrips();
+    CUnit* crank = Model().NewUnit(u"Crank");
+    crank->AddMaster(m_other);
+    crank->SetPivot(m_other);
+    ASSERT_TRUE(Model().CopyToClipboard(m_view.get()));
+    EXPECT_TRUE(m_services.messages.m_shown.empty());
+    EXPECT_FALSE(CModel::IsClipboardTransfer());
+    std::unique_ptr<CModel> copy = ClipboardModel();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetUnits()->GetCount(), 0u);
+    EXPECT_EQ(Model().FindUnit(u"Crank"), crank);
+
+    // A paste that cannot be read ends the transfer too.
+    m_services.clipboard.SetModelBytes({1, 2, 3});
+    EXPECT_FALSE(m_doc->PasteModel(m_view.get()));
+    EXPECT_FALSE(CModel::IsClipboardTransfer());
+    m_services.messages.m_shown.clear();
+
+    // Deleting the strip itself is the user's deletion: it tells.
+    m_copied->Select(m_view.get(), 0);
+    m_bolt->Select(m_view.get(), 0);
+    m_other->Select(m_view.get(), 1);
+    ASSERT_TRUE(Model().DeleteSelected(m_view.get()));
+    ASSERT_EQ(m_services.messages.m_shown.size(), 1u);
+    EXPECT_EQ(m_services.messages.m_shown[0].stringId, 137);
+}
+
 TEST_F(ClipboardTest, CopyKeepsOnlyTheBlocksOfTheCopiedParts)
 {
     CBlock* second = Model().GetBlocks()->FindOrCreate(u"Second");

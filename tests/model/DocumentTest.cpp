@@ -11,12 +11,18 @@
 #include "model/PartClassTable.h"
 #include "model/ViewPoints.h"
 #include "platform/Archive.h"
+#include "platform/Text.h"
 #include "tests/support/GLContext.h"
 
 #include <GL/gl.h>
 
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
+#include <string>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace
 {
@@ -49,17 +55,42 @@ TEST_F(DocumentTest, NewDocumentHasADefaultModelAndTheProfilesAuthor)
 
 TEST_F(DocumentTest, WithoutAProfileAuthorTheLoggedOnUserWritesTheDocument)
 {
-    const char* saved = std::getenv("USER");
-    const std::string before = saved ? saved : "";
+    // The variables as they were, put back whatever the test does.
+    struct SSavedVariable
+    {
+        const char* name;
+        std::optional<std::string> value;
+        explicit SSavedVariable(const char* variable) : name(variable)
+        {
+            if (const char* v = std::getenv(variable))
+                value = v;
+        }
+        ~SSavedVariable()
+        {
+            if (value)
+                setenv(name, value->c_str(), 1);
+            else
+                unsetenv(name);
+        }
+    } user("USER"), logName("LOGNAME");
+
     const std::string longName(150, 'u');
     setenv("USER", longName.c_str(), 1);
+    {
+        CTolvaneDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        EXPECT_EQ(doc.GetProperties().author, std::u16string(99, u'u'));
+    }
+    // A service or a bare root shell sets neither: the password database
+    // names the account.
+    unsetenv("USER");
+    unsetenv("LOGNAME");
+    const passwd* account = getpwuid(geteuid());
+    ASSERT_NE(account, nullptr) << "the account running the tests has no password entry";
     CTolvaneDoc doc;
     ASSERT_TRUE(doc.OnNewDocument());
-    EXPECT_EQ(doc.GetProperties().author, std::u16string(99, u'u'));
-    if (saved)
-        setenv("USER", before.c_str(), 1);
-    else
-        unsetenv("USER");
+    EXPECT_EQ(doc.GetProperties().author, TextFromUtf8(account->pw_name));
+    EXPECT_FALSE(doc.GetProperties().author.empty());
 }
 
 TEST_F(DocumentTest, OnlyTheFirstSaveStoresTheAuthorInTheProfile)

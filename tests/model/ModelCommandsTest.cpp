@@ -584,25 +584,30 @@ TEST_F(ModelCommandsTest, PartListFileIsWrittenOrTheFailureReported)
 
 // ---- bending ----
 
-TEST(ModelBendCommandsTest, FlattenRecordsBendingAndEndsTheEdit)
+TEST(ModelBendCommandsTest, ResetBendingAndFlattenRecordBendingEndTheEditAndKeepTheEditModes)
 {
     RegisterTestBendParts();
-    SBendScene scene;
-    CTestBendStrip* strip = scene.AddStrip();
-    scene.AddBend(strip, 0.25, 30);
-    CView* view = scene.m_view.get();
-    scene.m_model->Select(view, strip, 1);
-    scene.SetEditBits(0x100);
-    view->GetRenderState().m_viewFlags |= CRenderState::kCopyBendingTarget;
+    for (bool flatten : {false, true})
+    {
+        SCOPED_TRACE(flatten ? "Flatten" : "Reset Bending");
+        SBendScene scene;
+        CTestBendStrip* strip = scene.AddStrip();
+        scene.AddBend(strip, 0.25, 30);
+        CView* view = scene.m_view.get();
+        scene.m_model->Select(view, strip, 1);
+        scene.m_model->SetCurrentBend(strip->GetBends()->GetAt(0));
+        // The view's command sets Add Bend mode on top of the mode that was on.
+        scene.SetEditBits(0x100);
+        view->GetRenderState().m_viewFlags |= CRenderState::kCopyBendingTarget;
 
-    EXPECT_TRUE(scene.m_model->FlattenSelected(view));
-    EXPECT_EQ(strip->GetBends()->GetCount(), 0);
-    EXPECT_EQ(scene.m_document.m_undoSteps, std::vector<int32_t>{260});
-    EXPECT_EQ(scene.m_model->GetCurrentBend(), nullptr);
-    EXPECT_EQ(view->GetRenderState().m_viewFlags &
-                  (CRenderState::kEditModeMask | CRenderState::kCopyBendingTarget),
-              0u);
-    EXPECT_TRUE(scene.m_document.m_modified);
+        EXPECT_TRUE(flatten ? scene.m_model->FlattenSelected(view) : scene.m_model->ResetBending(view));
+        EXPECT_EQ(strip->GetBends()->GetCount(), 0);
+        EXPECT_EQ(scene.m_document.m_undoSteps, std::vector<int32_t>{260});
+        EXPECT_EQ(scene.m_model->GetCurrentBend(), nullptr);
+        EXPECT_EQ(view->GetRenderState().m_viewFlags & CRenderState::kEditModeMask, 0x100u);
+        EXPECT_EQ(view->GetRenderState().m_viewFlags & CRenderState::kCopyBendingTarget, 0u);
+        EXPECT_TRUE(scene.m_document.m_modified);
+    }
 }
 
 } // namespace

@@ -64,23 +64,25 @@ TEST_F(UnitMotionTest, MovingAUnitCarriesWhatIsFastenedToItsMaster)
     EXPECT_NEAR(FrameOf(first)[14] - boltBefore[14], dz, 1e-5);
     EXPECT_TRUE(m_document.m_modified);
 
-    // A named unit turning its own pivot about no hole turns the pivot alone.
+    // A named unit turning its own pivot about no hole turns everything with
+    // it: the bolt stays where the strip's hole went.
     ASSERT_TRUE(unit.Move(m_view.get(), CUnit::kRotation, 90.0, 2));
-    EXPECT_NEAR(FrameOf(last)[12], boltAfter[12], 1e-5);
-    EXPECT_NEAR(FrameOf(last)[13], boltAfter[13], 1e-5);
-    ASSERT_TRUE(unit.Move(m_view.get(), CUnit::kRotation, -90.0, 2));
-
-    // The view's unnamed unit turns everything with it: the bolt stays where
-    // the strip's hole went.
-    CUnit temporary;
-    temporary.AddMaster(strip);
-    temporary.SetPivot(strip);
-    ASSERT_TRUE(temporary.Move(m_view.get(), CUnit::kRotation, 90.0, 2));
     CFrame hole;
     strip->GetHole(4)->GetWorldMatrix(hole.data());
     const CFrame bolt = FrameOf(last);
     EXPECT_NEAR(bolt[12], hole[12], 1e-4);
     EXPECT_NEAR(bolt[13], hole[13], 1e-4);
+    EXPECT_GT(std::hypot(bolt[12] - boltAfter[12], bolt[13] - boltAfter[13]), 0.1);
+    ASSERT_TRUE(unit.Move(m_view.get(), CUnit::kRotation, -90.0, 2));
+
+    // The view's unnamed unit doing the same turns the pivot alone.
+    const CFrame boltBack = FrameOf(last);
+    CUnit temporary;
+    temporary.AddMaster(strip);
+    temporary.SetPivot(strip);
+    ASSERT_TRUE(temporary.Move(m_view.get(), CUnit::kRotation, 90.0, 2));
+    EXPECT_NEAR(FrameOf(last)[12], boltBack[12], 1e-5);
+    EXPECT_NEAR(FrameOf(last)[13], boltBack[13], 1e-5);
 
     EXPECT_FALSE(unit.Move(m_view.get(), CUnit::kRotation, 10.0, -1));
 }

@@ -38,6 +38,7 @@
 #include "parts/fasteners/C069a.h"
 #include "platform/Archive.h"
 #include "platform/MemoryServices.h"
+#include "tests/parts/support/SampleDocuments.h"
 #include "tests/support/DocJoinView.h"
 #include "tests/support/FakeView.h"
 #include "tests/support/GLContext.h"
@@ -343,14 +344,6 @@ SVec Across(SVec direction)
 }
 
 // The first part of the list with the index, and the nth of them.
-CPart* FindPart(CModel& model, int index, int nth = 0)
-{
-    for (const auto& part : model.GetParts())
-        if (part->GetCatalogueIndex() == index && nth-- == 0)
-            return part.get();
-    return nullptr;
-}
-
 // The registration of the families, the bossed test wheel entered alone (the
 // other test parts would stand in for the real strips, bolts and nuts), and
 // a folder for the files.

@@ -1,0 +1,119 @@
+#include "SampleDocuments.h"
+
+#include "framework/Hole.h"
+#include "framework/Part.h"
+#include "framework/RenderState.h"
+#include "model/Blocks.h"
+#include "model/Engagement.h"
+#include "model/Model.h"
+#include "model/Unit.h"
+#include "model/ViewPoints.h"
+
+#include <memory>
+#include <stdexcept>
+
+namespace
+{
+
+constexpr int kStrip = 10;  // 2: 5 1/2 inches, 11 holes
+constexpr int kPlate = 326; // 73: 3 by 1 1/2 inches
+constexpr int kRod = 58;    // 15
+
+void Require(bool condition, const char* what)
+{
+    if (!condition)
+        throw std::logic_error(std::string("sample document: ") + what);
+}
+
+// A plate, a bolt clicked into its first hole, a strip added onto the bolt,
+// a washer and a nut.
+void BuildBoltedPlate(CModel& model, CDocJoinView& view)
+{
+    Require(model.AddPart(&view, kPlate), "plate");
+    CPart* plate = FindPart(model, kPlate);
+    Require(plate->GetHole(0)->OnPick(&view, &model, 0, 1) == 1, "bolt");
+    Require(model.AddPart(&view, kStrip), "strip");
+    Require(model.AddWasher(&view), "washer");
+    Require(model.AddNut(&view), "nut");
+}
+
+// A strip with a bolt in each end hole, bent by 70 degrees with softened
+// extra lines, and the flat lines every quarter inch.
+void BuildBentStrip(CModel& model, CDocJoinView& view)
+{
+    Require(model.AddPart(&view, kStrip), "strip");
+    CPart* strip = FindPart(model, kStrip);
+    Require(strip->GetHole(0)->OnPick(&view, &model, 0, 1) == 1, "first bolt");
+    model.Select(&view, nullptr, 0);
+    Require(strip->GetHole(10)->OnPick(&view, &model, 0, 1) == 1, "second bolt");
+    model.Select(&view, strip, 1);
+    Require(model.AddBend(&view), "bend");
+    uint32_t& flags = view.GetRenderState().m_viewFlags;
+    flags = (flags & ~CRenderState::kEditModeMask) | 0x100;
+    Require(model.RunBendCommand(1, 70, &view), "bending");
+    Require(model.RunBendCommand(3, 1, &view), "softening");
+    Require(model.RunBendCommand(3, 1, &view), "softening again");
+    model.Select(&view, nullptr, 0);
+}
+
+// Two strips on a rod, linked, a named unit with master, stop and pivot, an
+// engagement, a motion row and a second block.
+void BuildRodAndUnit(CModel& model, CDocJoinView& view)
+{
+    Require(model.AddPart(&view, kStrip), "first strip");
+    view.m_chosenPartKind = kRod;
+    CPart* first = FindPart(model, kStrip);
+    Require(first->GetHole(0)->OnPick(&view, &model, 0, 1) == 1, "rod");
+    Require(model.AddPart(&view, kStrip), "second strip");
+    CPart* second = FindPart(model, kStrip, 0);
+    CPart* rod = FindPart(model, kRod);
+    second->SetBlock(model.GetBlocks()->FindOrCreate(u"Second"));
+    first->Link(second, 1);
+    CUnit* unit = model.NewUnit(u"Crank");
+    unit->AddMaster(first);
+    unit->AddStop(second, true);
+    unit->SetPivot(rod);
+    model.GetEngagements().Add(std::make_unique<CEngagement>(first, second));
+    model.GetMotions().SetMotion(0, unit);
+}
+
+} // namespace
+
+std::string SampleDocumentName(int sample)
+{
+    return "sample-" + std::to_string(sample) + ".mdl";
+}
+
+void BuildSampleDocument(CTolvaneDoc& doc, int sample)
+{
+    Require(doc.OnNewDocument(), "new document");
+    CModel& model = *doc.GetModel();
+    {
+        CDocJoinView view(doc);
+        switch (sample)
+        {
+        case 1:
+            BuildBoltedPlate(model, view);
+            break;
+        case 2:
+            BuildBentStrip(model, view);
+            break;
+        case 3:
+            BuildRodAndUnit(model, view);
+            break;
+        default:
+            break;
+        }
+        model.Select(&view, nullptr, 0);
+        doc.GetViewPoints()->Save(u"Front", &view);
+    }
+    doc.ClearUndo();
+}
+
+CPart* FindPart(CModel& model, int index, int nth)
+{
+    for (const auto& part : model.GetParts())
+        if (part->GetCatalogueIndex() == index && nth-- == 0)
+            return part.get();
+    return nullptr;
+}
