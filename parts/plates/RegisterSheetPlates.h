@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <span>
+#include <vector>
 
 // The catalogue indices of the sheet-part families beside the flat plates,
 // in table order.
@@ -39,6 +41,20 @@ inline constexpr std::array<int, 3> kCornerGussetIndices = {438, 513, 514};
 
 // The corner brackets.
 inline constexpr std::array<int, 4> kCornerBracketIndices = {505, 506, 507, 508};
+
+// All of them, family after family.
+inline std::vector<int> SheetPlateIndices()
+{
+    std::vector<int> all;
+    for (std::span<const int> family :
+         {std::span<const int>(kFlangedPlateIndices), std::span<const int>(kCurvedStripIndices),
+          std::span<const int>(kRolledPlateIndices), std::span<const int>(kFlexiblePlateIndices),
+          std::span<const int>(kPlasticPlateIndices), std::span<const int>(kTriangularPlateIndices),
+          std::span<const int>(kShapedFlexiblePlateIndices), std::span<const int>(kCircularPlateIndices),
+          std::span<const int>(kCornerGussetIndices), std::span<const int>(kCornerBracketIndices)})
+        all.insert(all.end(), family.begin(), family.end());
+    return all;
+}
 
 // Enters every class of those families in the shared registration table;
 // answers whether the table took all of them. Harmless to call again.

@@ -39,19 +39,6 @@ namespace
 // The mouse edit mode in which bend commands run.
 constexpr uint32_t kBendEditMode = 0x100;
 
-std::vector<int> AllSheetPlateIndices()
-{
-    std::vector<int> all;
-    for (std::span<const int> family :
-         {std::span<const int>(kFlangedPlateIndices), std::span<const int>(kCurvedStripIndices),
-          std::span<const int>(kRolledPlateIndices), std::span<const int>(kFlexiblePlateIndices),
-          std::span<const int>(kPlasticPlateIndices), std::span<const int>(kTriangularPlateIndices),
-          std::span<const int>(kShapedFlexiblePlateIndices), std::span<const int>(kCircularPlateIndices),
-          std::span<const int>(kCornerGussetIndices), std::span<const int>(kCornerBracketIndices)})
-        all.insert(all.end(), family.begin(), family.end());
-    return all;
-}
-
 class SheetPlateModelTest : public GLTest
 {
 protected:
@@ -64,7 +51,7 @@ protected:
 
 TEST_F(SheetPlateModelTest, EveryClassPassesTheCatalogueChecks)
 {
-    const std::vector<int> all = AllSheetPlateIndices();
+    const std::vector<int> all = SheetPlateIndices();
     ASSERT_EQ(all.size(), 87u);
     CheckCatalogueClasses(all);
 }
@@ -278,7 +265,7 @@ TEST_F(SheetPlateDocumentTest, CornerBracketsReadTheirBendsFromVersion23)
 // One of each class, saved, opened and saved again: the same bytes.
 TEST_F(SheetPlateDocumentTest, AModelOfOneOfEachOpensAgainWithTheSameBytes)
 {
-    for (int index : AllSheetPlateIndices())
+    for (int index : SheetPlateIndices())
     {
         CPart* part = Model().CreatePart(index, false).release();
         ASSERT_NE(part, nullptr) << index;

@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "framework/Bend.h"
@@ -26,19 +25,6 @@ namespace
 {
 
 using SheetPlateTest = CFamilyPartTest<CPart>;
-
-std::vector<int> AllIndices()
-{
-    std::vector<int> all;
-    for (std::span<const int> family :
-         {std::span<const int>(kFlangedPlateIndices), std::span<const int>(kCurvedStripIndices),
-          std::span<const int>(kRolledPlateIndices), std::span<const int>(kFlexiblePlateIndices),
-          std::span<const int>(kPlasticPlateIndices), std::span<const int>(kTriangularPlateIndices),
-          std::span<const int>(kShapedFlexiblePlateIndices), std::span<const int>(kCircularPlateIndices),
-          std::span<const int>(kCornerGussetIndices), std::span<const int>(kCornerBracketIndices)})
-        all.insert(all.end(), family.begin(), family.end());
-    return all;
-}
 
 struct SRow
 {
@@ -152,7 +138,7 @@ const SRow kRows[] = {
 
 TEST_F(SheetPlateTest, EveryClassAnswersItsCatalogueConstants)
 {
-    ASSERT_EQ(std::size(kRows), AllIndices().size());
+    ASSERT_EQ(std::size(kRows), SheetPlateIndices().size());
     for (const SRow& row : kRows)
     {
         SCOPED_TRACE(row.name);
