@@ -31,7 +31,12 @@ namespace
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitized test run only checks that the benchmark still runs.
+constexpr int kParts = 100;
+#else
 constexpr int kParts = 2000;
+#endif
 
 struct SPlates
 {
