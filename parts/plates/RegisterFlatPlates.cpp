@@ -3,6 +3,7 @@
 
 #include "model/PartClassTable.h"
 #include "parts/plates/FlatPlateCatalogue.h"
+#include "parts/plates/RegisterSheetPlates.h"
 
 bool RegisterFlatPlateClasses()
 {
@@ -66,4 +67,5 @@ bool RegisterFlatPlateClasses()
 void RegisterFlatPlates()
 {
     RegisterFlatPlateClasses();
+    RegisterSheetPlateClasses();
 }
