@@ -18,7 +18,7 @@ CQtMessages::~CQtMessages()
 MessageAnswer CQtMessages::Show(int32_t stringId, std::u16string_view text, MessageButtons buttons)
 {
     SRequest request{stringId, text.empty() ? LoadQString(stringId) : ToQString(text), buttons,
-                     IconFor(stringId, buttons)};
+                     IconFor(stringId, buttons), DefaultButtonFor(stringId)};
     if (!IsPainting())
         return m_presenter(request);
     m_deferred.push_back(std::move(request));
@@ -49,8 +49,15 @@ QMessageBox::Icon CQtMessages::IconFor(int32_t stringId, MessageButtons buttons)
 {
     if (stringId == Str::tooFewColours)
         return QMessageBox::Critical;
-    if (stringId == Str::lowColourWarning)
+    switch (stringId)
+    {
+    case Str::lowColourWarning:
+    case Str::incompatibleHole:
+    case Str::incompatiblePart:
         return QMessageBox::Information;
+    default:
+        break;
+    }
     switch (buttons)
     {
     case MessageButtons::yesNo:
@@ -59,6 +66,12 @@ QMessageBox::Icon CQtMessages::IconFor(int32_t stringId, MessageButtons buttons)
     default:
         return QMessageBox::Warning;
     }
+}
+
+QMessageBox::StandardButton CQtMessages::DefaultButtonFor(int32_t stringId)
+{
+    // Moving much of the model is seldom meant: Enter keeps it where it is.
+    return stringId == Str::bigMove ? QMessageBox::Cancel : QMessageBox::NoButton;
 }
 
 MessageAnswer CQtMessages::QuietAnswer(MessageButtons buttons)
@@ -100,6 +113,8 @@ MessageAnswer CQtMessages::ShowBox(const SRequest& request)
     }
     QMessageBox box(request.icon, LoadQString(Str::appName), request.text, standard,
                     QApplication::activeWindow());
+    if (request.defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(request.defaultButton);
     switch (box.exec())
     {
     case QMessageBox::Cancel:

@@ -26,9 +26,13 @@ enum : int32_t
     windowsMenuText = 131,
     standardBarTitle = 132,
     playerBarTitle = 135,
+    unitDeleted = 137, // %s: the unit's name
     partsBarTitle = 149,
+    incompatibleHole = 150,
+    incompatiblePart = 151,
     modelBarTitle = 177,
     tooFewColours = 178,
+    bigMove = 180,
     motionBarTitle = 181,
     defaultViewpointName = 183,
     homePageAddress = 189,
