@@ -2,7 +2,8 @@
 # Builds and starts Tolvane, or builds and runs every test, on Debian 12.
 # Run as root from the repository root; installs only the packages missing.
 #   ./build.sh run [file.mdl]   optimised build, then start the program
-#   ./build.sh test             debug build with sanitizers, then every test
+#   ./build.sh test             optimised build of everything, debug build with
+#                               sanitizers, then every test in the latter
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 
@@ -46,6 +47,12 @@ run)
   ;;
 test)
   install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+  # Everything, the tests and benchmarks too, must also build optimised: the
+  # optimiser finds warnings and faults that a debug build does not. Only
+  # the sanitizer tree runs the tests.
+  cmake -S . -B build/release-all -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVANE_SANITIZE=OFF \
+    -DTOLVANE_TESTS=ON -DTOLVANE_BENCH=ON
+  cmake --build build/release-all -j "$jobs"
   cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON
   cmake --build build/test -j "$jobs"
   cd build/test

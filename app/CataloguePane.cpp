@@ -11,6 +11,7 @@
 #include <QAbstractTableModel>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCursor>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,6 +21,7 @@
 #include <QListView>
 #include <QPainter>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -231,8 +233,15 @@ CResizableDlgBar::CResizableDlgBar(ActiveView activeView, QWidget* parent)
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view->installEventFilter(this);
         connect(view, &QAbstractItemView::doubleClicked, this, [this] { AddChosenPart(); });
+        view->setMouseTracking(true);
+        connect(view, &QAbstractItemView::entered, this,
+                [this, view](const QModelIndex& item) { OnRowEntered(view, item); });
         stack->addWidget(view);
     }
+    m_hoverTimer = new QTimer(this);
+    m_hoverTimer->setSingleShot(true);
+    m_hoverTimer->setInterval(kHoverMilliseconds);
+    connect(m_hoverTimer, &QTimer::timeout, this, &CResizableDlgBar::OnHoverRested);
     connect(m_listView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CResizableDlgBar::OnChosenChanged);
     layout->addWidget(stack, 1);
@@ -418,6 +427,29 @@ void CResizableDlgBar::SelectRow(int row)
     m_listView->selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect |
                                                             QItemSelectionModel::Rows);
     CurrentListView()->scrollTo(item);
+}
+
+void CResizableDlgBar::SetHoverTime(int milliseconds)
+{
+    m_hoverTimer->setInterval(milliseconds);
+}
+
+void CResizableDlgBar::OnRowEntered(QAbstractItemView* view, const QModelIndex& item)
+{
+    m_hoverView = view;
+    m_hoverRow = item.row();
+    m_hoverTimer->start();
+}
+
+void CResizableDlgBar::OnHoverRested()
+{
+    // Only while the mouse is still on that row of the list shown.
+    QAbstractItemView* view = m_hoverView;
+    if (!view || view != CurrentListView() || !view->isEnabled())
+        return;
+    const QModelIndex under = view->indexAt(view->viewport()->mapFromGlobal(QCursor::pos()));
+    if (under.isValid() && under.row() == m_hoverRow)
+        SelectRow(m_hoverRow);
 }
 
 void CResizableDlgBar::ShowInList(int index)

@@ -5,6 +5,10 @@
 
 #include <QWidget>
 
+class QAbstractItemView;
+class QModelIndex;
+class QTimer;
+
 #include <array>
 #include <functional>
 #include <vector>
@@ -81,6 +85,10 @@ public:
     void OnThumbnails();
     void OnClearFilter();
 
+    // A row under a mouse that rests on it this long becomes the chosen one.
+    static constexpr int kHoverMilliseconds = 5000;
+    void SetHoverTime(int milliseconds);
+
 signals:
     // Something the idle refresh has to show changed.
     void RefreshNeeded();
@@ -104,6 +112,8 @@ private:
     void OnChosenChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void SelectRow(int row);
     void OnThumbnailRendered(int index);
+    void OnRowEntered(QAbstractItemView* view, const QModelIndex& item);
+    void OnHoverRested();
 
     ActiveView m_activeView;
     CBitmapManager* m_thumbnails = nullptr;
@@ -126,4 +136,7 @@ private:
     QToolButton* m_clearButton = nullptr;
     QComboBox* m_setCombo = nullptr;
     QLineEdit* m_nameBox = nullptr;
+    QTimer* m_hoverTimer = nullptr;
+    QAbstractItemView* m_hoverView = nullptr;
+    int m_hoverRow = -1;
 };

@@ -321,7 +321,14 @@ CChildFrame* CMainFrame::CreateChildFrame(CAppDocument* document)
     frame->CreateClient();
     m_mdiArea->addSubWindow(frame);
     connect(frame, &CChildFrame::Closed, this, &CMainFrame::OnChildFrameClosed);
-    connect(frame, &CChildFrame::ActiveViewChanged, this, [this] { RequestIdle(); });
+    // Another pane of a split has its own current unit and step.
+    connect(frame, &CChildFrame::ActiveViewChanged, this,
+            [this]
+            {
+                g_modelBarDirty = true;
+                g_motionBarDirty = true;
+                RequestIdle();
+            });
     connect(frame, &CChildFrame::BarsChanged, this, [this] { UpdateBars(); });
     connect(frame, &QObject::destroyed, this,
             [this]

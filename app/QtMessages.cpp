@@ -19,12 +19,12 @@ CQtMessages::~CQtMessages()
 MessageAnswer CQtMessages::Show(int32_t stringId, std::u16string_view text, MessageButtons buttons)
 {
     return Ask({stringId, text.empty() ? LoadQString(stringId) : ToQString(text), buttons,
-                IconFor(stringId, buttons)});
+                IconFor(stringId, buttons), DefaultButtonFor(stringId)});
 }
 
 MessageAnswer CQtMessages::ShowText(const QString& text, MessageButtons buttons, QMessageBox::Icon icon)
 {
-    return Ask({0, text, buttons, icon});
+    return Ask({0, text, buttons, icon, QMessageBox::NoButton});
 }
 
 MessageAnswer CQtMessages::Ask(SRequest request)
@@ -71,8 +71,15 @@ QMessageBox::Icon CQtMessages::IconFor(int32_t stringId, MessageButtons buttons)
         return QMessageBox::Information;
     if (stringId == Str::tooFewColours)
         return QMessageBox::Critical;
-    if (stringId == Str::lowColourWarning)
+    switch (stringId)
+    {
+    case Str::lowColourWarning:
+    case Str::incompatibleHole:
+    case Str::incompatiblePart:
         return QMessageBox::Information;
+    default:
+        break;
+    }
     switch (buttons)
     {
     case MessageButtons::yesNo:
@@ -81,6 +88,12 @@ QMessageBox::Icon CQtMessages::IconFor(int32_t stringId, MessageButtons buttons)
     default:
         return QMessageBox::Warning;
     }
+}
+
+QMessageBox::StandardButton CQtMessages::DefaultButtonFor(int32_t stringId)
+{
+    // Moving much of the model is seldom meant: Enter keeps it where it is.
+    return stringId == Str::bigMove ? QMessageBox::Cancel : QMessageBox::NoButton;
 }
 
 MessageAnswer CQtMessages::QuietAnswer(MessageButtons buttons)
@@ -122,6 +135,8 @@ MessageAnswer CQtMessages::ShowBox(const SRequest& request)
     }
     QMessageBox box(request.icon, LoadQString(Str::appName), request.text, standard,
                     QApplication::activeWindow());
+    if (request.defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(request.defaultButton);
     switch (box.exec())
     {
     case QMessageBox::Cancel:

@@ -21,6 +21,8 @@ public:
         QString text;
         MessageButtons buttons;
         QMessageBox::Icon icon;
+        // The button Enter presses; NoButton: the box's own choice.
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     };
     using Presenter = std::function<MessageAnswer(const SRequest&)>;
 
@@ -36,6 +38,7 @@ public:
     void SetPresenter(Presenter presenter) { m_presenter = std::move(presenter); }
 
     static QMessageBox::Icon IconFor(int32_t stringId, MessageButtons buttons);
+    static QMessageBox::StandardButton DefaultButtonFor(int32_t stringId);
     // The answer of a box that could not be asked now.
     static MessageAnswer QuietAnswer(MessageButtons buttons);
     static MessageAnswer ShowBox(const SRequest& request);

@@ -193,7 +193,15 @@ uint32_t CTolvaneView::ReadPixelColour(int x, int y)
     WithContext(
         [&]
         {
-            // The widget's framebuffer holds the last frame; row 0 is its bottom.
+            // The handles are matched against what the view shows now: a
+            // change since the last paint (a handle that appeared, a mode
+            // that switched) is drawn first, once per press.
+            if (m_frameStale)
+            {
+                RenderScene();
+                m_frameStale = false;
+            }
+            // The widget's framebuffer holds the frame; row 0 is its bottom.
             glReadPixels(x, height - 1 - y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
         });
     return uint32_t(rgb[0]) | uint32_t(rgb[1]) << 8 | uint32_t(rgb[2]) << 16;
@@ -305,6 +313,17 @@ void CTolvaneView::OnUpdate(CView* sender, int32_t hint, CObject* object)
     // A unit that goes away leaves every view, the sender's too.
     if (object && object == static_cast<CObject*>(m_currentUnit))
         m_currentUnit = nullptr;
+    // The model moved as a whole: the camera and its history follow it, so
+    // that the picture stays where it was. The command redraws.
+    if (hint == CModel::kHintModelMoved)
+    {
+        if (const auto* moved = dynamic_cast<const CModel::CMoveHint*>(object))
+        {
+            MultiplyMatrices(m_renderState.m_modelView, moved->m_matrix, m_renderState.m_modelView);
+            m_viewStack->TransformAll(moved->m_matrix);
+        }
+        return;
+    }
     if (sender == this)
         return;
     switch (hint)
@@ -843,9 +862,18 @@ void CTolvaneView::mousePressEvent(QMouseEvent* event)
         m_dragged = false;
         m_pressTime = Now();
         m_lastPoint = point;
+        m_frameStale = true;
+        // Only a drag that holds Shift slides past the neighbours' limits:
+        // one that ended elsewhere (a band, a turn of the scene) leaves
+        // none behind.
+        m_shiftDrag = false;
         // A handle of the selected part or of the current unit takes it.
         if (model && model->OnLButtonDown(this, keyFlags, point.x(), point.y()))
+        {
+            m_frameStale = false;
             break;
+        }
+        m_frameStale = false;
         if (flags & CRenderState::kZoomMode)
         {
             CaptureMouse();
@@ -942,6 +970,8 @@ void CTolvaneView::mouseMoveEvent(QMouseEvent* event)
             {
                 if (CDocumentLink* document = GetDocument())
                     document->BeginUndoStep(kBendingStepId);
+                m_bendStepCommands = CBendSelector::CommandsRun();
+                m_bendStepOpen = true;
                 m_dragged = true;
             }
             handle->OnDrag(this, keyFlags, point.x(), point.y());
@@ -977,19 +1007,31 @@ void CTolvaneView::mouseMoveEvent(QMouseEvent* event)
     }
 }
 
+void CTolvaneView::CloseBendStep()
+{
+    // A handle drag that bent nothing leaves no step to undo.
+    if (m_bendStepOpen && CBendSelector::CommandsRun() == m_bendStepCommands)
+        if (CTolvaneDoc* document = Document())
+            document->DropLastBlock();
+    m_bendStepOpen = false;
+}
+
 void CTolvaneView::OnLeftRelease(const QPoint& point, uint32_t keyFlags)
 {
     CBendSelector* angle = CBendSelector::GetBendAngleHandle();
     if ((keyFlags & kMouseControlKey) && angle)
     {
         angle->OnButtonUp(this, keyFlags, point.x(), point.y());
+        CloseBendStep();
         return;
     }
     if (CBendSelector* active = CBendSelector::GetActiveHandle())
     {
         active->OnButtonUp(this, keyFlags, point.x(), point.y());
+        CloseBendStep();
         return;
     }
+    CloseBendStep();
     CModel* model = GetModel();
     if (model && model->OnLButtonUp(this, keyFlags, point.x(), point.y()))
         return;

@@ -308,10 +308,17 @@ private:
     int m_playDirection = 0;
     bool m_playerPaused = false;
     int m_playerSpeed = 1;
+    // A press has not yet drawn the frame its handle colours are read from.
+    bool m_frameStale = false;
+    // The "Bending" step of a handle drag, and the handles' command count
+    // when it was taken.
+    bool m_bendStepOpen = false;
+    uint64_t m_bendStepCommands = 0;
 
     // ---- picking, mouse and keyboard ----
     int64_t Now() const;
     void OnLeftRelease(const QPoint& point, uint32_t keyFlags);
+    void CloseBendStep();
     void OnRightRelease(const QPoint& point, uint32_t keyFlags);
     // The selection records of one pass over the model; the hit count is
     // negative when even the largest buffer overflowed.

@@ -9,6 +9,8 @@
 #include "framework/Triplet.h"
 #include "framework/View.h"
 #include "model/Model.h"
+#include "model/UndoableDocument.h"
+#include "platform/Services.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -19,8 +21,7 @@ TV_IMPLEMENT_SERIAL(CBendSelector, CSelector, kVersionableSchema)
 
 CBendSelector* CBendSelector::s_activeHandle = nullptr;
 CBendSelector* CBendSelector::s_bendAngleHandle = nullptr;
-double CBendSelector::s_bigStep = 10.0;
-double CBendSelector::s_smallStep = 1.0;
+uint64_t CBendSelector::s_commandsRun = 0;
 
 CBendSelector::CBendSelector(CGeneralBend* line) : CSelector(line, 0, 0, 0xFFFFFFFFu, 1) {}
 
@@ -30,6 +31,11 @@ CBendSelector::~CBendSelector()
         s_activeHandle = nullptr;
     if (s_bendAngleHandle == this)
         s_bendAngleHandle = nullptr;
+}
+
+double CBendSelector::BendAngleStep(bool small)
+{
+    return GetStepSetting(small ? 1 : 0);
 }
 
 void CBendSelector::ClearGrabbedHandles()
@@ -157,11 +163,29 @@ int CBendSelector::RunModelCommand(CView* view, int code, double value)
     const int answer = part->RunBendCommand(code, float(value), view, nullptr);
     if (answer)
     {
+        ++s_commandsRun;
         model->MarkRedraw();
         if (CDocumentLink* document = view->GetDocument())
             document->SetModifiedFlag(true);
     }
     return answer;
+}
+
+int CBendSelector::StepByKey(CView* view, int code, double value)
+{
+    if (value == 0 || !CanRunModelCommand(view))
+        return 0;
+    CDocumentLink* document = view->GetDocument();
+    if (document)
+        document->BeginUndoStep(kMovingStepId);
+    if (RunModelCommand(view, code, value) != 1)
+    {
+        if (auto* undoable = dynamic_cast<CUndoableDocument*>(document))
+            undoable->DropLastBlock();
+        return 0;
+    }
+    view->Invalidate();
+    return 1;
 }
 
 double CBendSelector::SDragFrame::U(double x, double y) const

@@ -42,13 +42,11 @@ public:
     static CBendSelector* GetActiveHandle() { return s_activeHandle; }
     static CBendSelector* GetBendAngleHandle() { return s_bendAngleHandle; }
     static void ClearGrabbedHandles();
-    // The big (10 degrees) and, with Shift, small (1 degree) keypad steps.
-    static double BendAngleStep(bool small) { return small ? s_smallStep : s_bigStep; }
-    static void SetBendAngleSteps(double big, double small)
-    {
-        s_bigStep = big;
-        s_smallStep = small;
-    }
+    // How many bend commands the handles have had the model run: a drag
+    // that leaves it unchanged has bent nothing.
+    static uint64_t CommandsRun() { return s_commandsRun; }
+    // The big and, with Shift, the small angular step of the settings.
+    static double BendAngleStep(bool small);
 
     // A byte in the given channel (0 red or below, 1 green, 2 blue).
     static uint32_t ChannelColour(int channel, uint32_t byte);
@@ -65,6 +63,9 @@ protected:
     static bool CanRunModelCommand(CView* view);
     // The selected part takes the command; 1 when it did.
     static int RunModelCommand(CView* view, int code, double value);
+    // One keypad step under its own undo step; a step that changes nothing
+    // leaves no step behind.
+    static int StepByKey(CView* view, int code, double value);
     // u along axis a (inches) and the angle about the origin in the plane of
     // a and b (radians) of window points, in the frame's projection.
     struct SDragFrame
@@ -83,6 +84,5 @@ protected:
 
     static CBendSelector* s_activeHandle;
     static CBendSelector* s_bendAngleHandle;
-    static double s_bigStep;
-    static double s_smallStep;
+    static uint64_t s_commandsRun;
 };

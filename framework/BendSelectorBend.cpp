@@ -56,15 +56,7 @@ int CBendSelectorBend::OnKey(uint32_t key, uint32_t, uint32_t flags, CView* view
         return 0;
     const double step = BendAngleStep((flags & kMouseShiftKey) != 0);
     const double value = key == kKeyAdd ? +step : -(+step);
-    // A step that cannot change anything records no undo step.
-    if (!CanRunModelCommand(view))
-        return 0;
-    if (CDocumentLink* document = view->GetDocument())
-        document->BeginUndoStep(kMovingStepId);
-    if (RunModelCommand(view, 1, value) != 1)
-        return 0;
-    view->Invalidate();
-    return 1;
+    return StepByKey(view, 1, value);
 }
 
 void CBendSelectorBend::Draw(CRenderState& state)

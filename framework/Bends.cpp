@@ -237,6 +237,12 @@ int CBends::OnMouseDown(CView* view, uint32_t flags, int x, int y)
     return 0;
 }
 
+void CBends::RenderSelectors(CRenderState& state, CView* view)
+{
+    for (const auto& line : m_lines)
+        line->RenderSelectors(state, view);
+}
+
 int CBends::ForwardHandleKey(uint32_t key, uint32_t repeat, uint32_t flags, CView* view)
 {
     for (CGeneralBend* line : Snapshot())

@@ -11,6 +11,7 @@ class CBendPart;
 class CGeneralBend;
 class CHole;
 class CPart;
+class CRenderState;
 class CView;
 
 // The bend lines of one part, owned, in drawing order: the order in which
@@ -61,6 +62,8 @@ public:
     void DeactivateAll();
     int HasTurnedLine() const;
     int OnMouseDown(CView* view, uint32_t flags, int x, int y);
+    // Every line draws its handles, in model coordinates.
+    void RenderSelectors(CRenderState& state, CView* view);
     int ForwardHandleKey(uint32_t key, uint32_t repeat, uint32_t flags, CView* view);
     void ForwardSelectorCommand(CView* view, int code, uint32_t flags);
     void InvalidateOwner();

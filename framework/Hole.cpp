@@ -671,10 +671,12 @@ int CHole::OnPick(CView* view, CModel* model, uint32_t flags, int mode)
     if (m_occupant)
         return 2;
     std::unique_ptr<CPart> probe = model->CreateInsertablePart(view, true);
-    const CScrew* probeScrew = dynamic_cast<const CScrew*>(probe.get());
-    if (!probeScrew)
+    if (!probe)
         return 0;
-    if (!const_cast<CScrew*>(probeScrew)->AcceptsHoleKind(m_kind))
+    // Only a screw goes into a hole: any other part is as wrong as a screw
+    // that does not fit this one.
+    auto* probeScrew = dynamic_cast<CScrew*>(probe.get());
+    if (!probeScrew || !probeScrew->AcceptsHoleKind(m_kind))
     {
         Services().messages->Show(kIncompatibleHoleStringId, {}, MessageButtons::ok);
         return 0;

@@ -12,6 +12,7 @@
 #include "model/DisplayListRegistry.h"
 #include "model/Model.h"
 #include "model/PartClassTable.h"
+#include "model/Unit.h"
 #include "platform/ArchiveCollections.h"
 #include "platform/Services.h"
 
@@ -283,6 +284,19 @@ int CPart::GetSelectorColourChannel()
 
 int CPart::OnMouseUp(CView* view, uint32_t flags, int x, int y)
 {
+    // A Shift-drag slid the unit past its neighbours' limits: its pivot
+    // takes the holes it passes now, and the limits count again.
+    if (view && view->GetShiftDrag())
+    {
+        if (CUnit* unit = view->GetCurrentUnit())
+            if (CPart* pivot = unit->GetPivot())
+            {
+                CModel* model = view->GetModel();
+                pivot->Unhook(model);
+                pivot->Hook(model);
+            }
+        view->SetShiftDrag(false);
+    }
     return CSelectorOwner::OnMouseUp(view, flags, x, y);
 }
 

@@ -6,6 +6,7 @@
 #include "framework/Triplet.h"
 #include "framework/View.h"
 #include "model/Model.h"
+#include "model/UndoableDocument.h"
 #include "model/Unit.h"
 #include "platform/ArchiveCollections.h"
 
@@ -205,8 +206,11 @@ int CSelectorOwner::OnMouseMove(CView* view, uint32_t flags, int x, int y)
     // Only a grabbed move or turn handle changes the model, so only then is
     // a step worth undoing.
     if (!m_dragged && moving)
+    {
+        m_movedInDrag = false;
         if (CDocumentLink* document = view->GetDocument())
             document->BeginUndoStep(kMovingStepId);
+    }
     m_dragged = 1;
 
     if (moving)
@@ -234,8 +238,9 @@ int CSelectorOwner::OnMouseMove(CView* view, uint32_t flags, int x, int y)
                     const double last = axes.U(m_lastPoint.x, m_lastPoint.y);
                     const double now = axes.U(x, y);
                     const float delta = float(now - last);
-                    if (now != last && std::isfinite(delta))
-                        MoveCurrentUnit(view, CUnit::kTranslation, delta, mode - 2);
+                    if (now != last && std::isfinite(delta) &&
+                        MoveCurrentUnit(view, CUnit::kTranslation, delta, mode - 2))
+                        m_movedInDrag = true;
                 }
             }
             else if (axes.lengthA != 0 && axes.crossDivisor != 0)
@@ -249,8 +254,9 @@ int CSelectorOwner::OnMouseMove(CView* view, uint32_t flags, int x, int y)
                 while (angle < -180.0)
                     angle += 360.0;
                 angle = std::clamp(angle, -kMaxTurnPerMove, kMaxTurnPerMove);
-                if (angle != 0 && std::isfinite(angle))
-                    MoveCurrentUnit(view, CUnit::kRotation, angle, mode - 5);
+                if (angle != 0 && std::isfinite(angle) &&
+                    MoveCurrentUnit(view, CUnit::kRotation, angle, mode - 5))
+                    m_movedInDrag = true;
             }
         }
     }
@@ -276,11 +282,23 @@ int CSelectorOwner::OnMouseUp(CView* view, uint32_t, int, int)
     if (m_dragged)
     {
         view->Invalidate();
-        if (CDocumentLink* document = view->GetDocument())
+        CDocumentLink* document = view->GetDocument();
+        if (!m_movedInDrag)
+        {
+            // A drag that moved nothing leaves no step to undo and no mark.
+            // Only a move or turn handle's drag took a step.
+            int axisA = 0;
+            int axisB = 0;
+            if (AxesOfMode(mode, axisA, axisB))
+                if (auto* undoable = dynamic_cast<CUndoableDocument*>(document))
+                    undoable->DropLastBlock();
+        }
+        else if (document)
         {
             document->SetModifiedFlag(true);
             document->UpdateAllViews(view, CDocumentLink::kHintNone, nullptr);
         }
+        m_movedInDrag = false;
         return 1;
     }
     if (g_defineUnitDlg)

@@ -97,6 +97,8 @@ public:
 protected:
     CSelectorList m_selectors;
     int32_t m_dragged = 0;
+    // Some step of the drag moved something (not stored).
+    bool m_movedInDrag = false;
     SPoint m_lastPoint;
 };
 

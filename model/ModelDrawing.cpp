@@ -5,6 +5,9 @@
 
 #include "model/Model.h"
 
+#include "framework/BendPart.h"
+#include "framework/Bends.h"
+#include "framework/GeneralBend.h"
 #include "framework/Geometry.h"
 #include "framework/Part.h"
 #include "framework/RenderState.h"
@@ -248,6 +251,14 @@ void CModel::DrawHandles(CView* view)
     if (CountSelected(view) == 1)
         if (CPart* part = GetFirstSelected(view))
             part->DrawSelectors(view);
+    // Bend handles are found by their colour on the screen: the selection
+    // pass has no use for them. Only a selected part's lines carry any.
+    CRenderState& state = view->GetRenderState();
+    if (!(state.m_viewFlags & CRenderState::kPicking))
+        for (const CPart* selected : state.m_selected)
+            if (auto* part = dynamic_cast<CBendPart*>(const_cast<CPart*>(selected)); part && part->GetBends())
+                if (!part->IsHidden(&state))
+                    part->GetBends()->RenderSelectors(state, view);
     if (CUnit* unit = view->GetCurrentUnit())
         unit->DrawSelectors(view);
 }

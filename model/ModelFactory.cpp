@@ -53,8 +53,9 @@ void CModel::NoteDefaultKind(int index)
 std::unique_ptr<CPart> CModel::CreatePart(int index, bool standalone)
 {
     std::unique_ptr<CPart> part = Construct(index, standalone ? nullptr : this);
-    // Also for a probe: asking about a nut or bolt already makes its kind the default.
-    if (part)
+    // Only a part that is added makes its kind the default, after its undo
+    // step: a probe that is refused changes nothing.
+    if (part && !standalone)
         NoteDefaultKind(index);
     return part;
 }
@@ -67,7 +68,7 @@ std::unique_ptr<CPart> CModel::CreateInsertablePart(CView* view, bool standalone
     if (IsInsertableIndex(kind))
         if (std::unique_ptr<CPart> part = Construct(kind, standalone ? nullptr : this))
         {
-            if (kind == kBolt || kind == kAllenBolt)
+            if (!standalone && (kind == kBolt || kind == kAllenBolt))
                 NoteDefaultKind(kind);
             return part;
         }

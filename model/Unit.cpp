@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -40,17 +41,6 @@ constexpr int32_t kBigMoveStringId = 180;
 constexpr uint32_t kKeyPadPlus = 0x6B;
 constexpr uint32_t kKeyPadMinus = 0x6D;
 constexpr int32_t kMovingStringId = 256;
-
-// A step setting as the profile keeps it: a decimal string with a point in
-// every locale. Like the settings dialog, the leading number counts and
-// text that is none gives 0.
-double StepSetting(std::u16string_view key, std::u16string_view defaultValue)
-{
-    std::u16string text(defaultValue);
-    if (IProfile* profile = Services().profile)
-        text = profile->GetString(u"Settings", key, defaultValue);
-    return ParseSettingDecimal(text);
-}
 
 } // namespace
 
@@ -308,6 +298,12 @@ bool CUnit::Move(CView* view, int kind, double amount, int axis)
         part->Rotate(view, amount, axis, hole, m_pivot);
     else
         part->Translate(view, axis, float(amount), hole, m_pivot);
+    float after[16];
+    part->GetMatrix(after);
+    // Held where it is (a bolt's hole, a stop): nothing moved, so nothing
+    // is changed and nothing is marked.
+    if (std::equal(std::begin(before), std::end(before), std::begin(after)))
+        return false;
     float afterInverse[16];
     part->GetInverseMatrix(afterInverse);
 
@@ -346,10 +342,9 @@ bool CUnit::OnKey(uint32_t key, uint32_t flags, CView* view)
     const bool small = (flags & CModel::kKeyShift) != 0;
     double step = 0.0;
     if (turning)
-        step = small ? StepSetting(u"SmallAngularStep", u"1") : StepSetting(u"BigAngularStep", u"10");
+        step = GetStepSetting(small ? 1 : 0);
     else
-        step = -(small ? StepSetting(u"SmallLinearStep", u"0.015625")
-                       : StepSetting(u"BigLinearStep", u"0.0625"));
+        step = -GetStepSetting(small ? 3 : 2);
     const double factor = key == kKeyPadPlus ? -1.0 : 1.0;
 
     CDocumentLink* document = view->GetDocument();

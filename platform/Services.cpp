@@ -1,8 +1,10 @@
 #include "platform/MemoryServices.h"
+#include "platform/Text.h"
 
 #include <charconv>
 
-namespace {
+namespace
+{
 
 SMemoryServices& Fallback()
 {
@@ -27,7 +29,10 @@ std::u16string FullKey(std::u16string_view section, std::u16string_view key)
 
 } // namespace
 
-SServices& Services() { return Installed(); }
+SServices& Services()
+{
+    return Installed();
+}
 
 void InstallServices(const SServices& services)
 {
@@ -65,7 +70,8 @@ std::u16string CMemoryProfile::GetString(std::u16string_view section, std::u16st
     return it == m_values.end() ? std::u16string(defaultValue) : it->second;
 }
 
-void CMemoryProfile::SetString(std::u16string_view section, std::u16string_view key, std::u16string_view value)
+void CMemoryProfile::SetString(std::u16string_view section, std::u16string_view key,
+                               std::u16string_view value)
 {
     m_values[FullKey(section, key)] = std::u16string(value);
 }
@@ -119,4 +125,26 @@ int32_t CSeededRandom::Next()
 {
     m_state = m_state * 214013u + 2531011u;
     return int32_t((m_state >> 16) & 0x7FFF);
+}
+
+double GetStepSetting(int32_t which)
+{
+    struct SStep
+    {
+        std::u16string_view key;
+        std::u16string_view defaultValue;
+    };
+    static constexpr SStep kSteps[] = {{u"BigAngularStep", u"10"},
+                                       {u"SmallAngularStep", u"1"},
+                                       {u"BigLinearStep", u"0.0625"},
+                                       {u"SmallLinearStep", u"0.015625"}};
+    if (which < 0 || which >= int32_t(std::size(kSteps)))
+        return 0.0;
+    const SStep& step = kSteps[which];
+    // A decimal string with a point in every locale; like the settings
+    // dialog, the leading number counts and text that is none gives 0.
+    std::u16string text(step.defaultValue);
+    if (IProfile* profile = Services().profile)
+        text = profile->GetString(u"Settings", step.key, step.defaultValue);
+    return ParseSettingDecimal(text);
 }

@@ -18,7 +18,8 @@ public:
     virtual void SetInt(std::u16string_view section, std::u16string_view key, int32_t value) = 0;
     virtual std::u16string GetString(std::u16string_view section, std::u16string_view key,
                                      std::u16string_view defaultValue) = 0;
-    virtual void SetString(std::u16string_view section, std::u16string_view key, std::u16string_view value) = 0;
+    virtual void SetString(std::u16string_view section, std::u16string_view key,
+                           std::u16string_view value) = 0;
     // The names of the sub-keys of a section ("Schemes" gives "0", "1", ...).
     virtual std::vector<std::u16string> GetSubKeys(std::u16string_view section) = 0;
     // Removes a section with its values and sub-keys.
@@ -85,3 +86,8 @@ struct SServices
 // answer, so the core never meets a null service.
 SServices& Services();
 void InstallServices(const SServices& services);
+
+// The keypad steps of the settings: 0 the big and 1 the small angular step
+// (degrees), 2 the big and 3 the small linear step (inches), as the profile
+// keeps them; their defaults 10, 1, 1/16 and 1/64.
+double GetStepSetting(int32_t which);

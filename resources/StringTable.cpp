@@ -23,7 +23,12 @@ constexpr SEntry kStrings[] = {
     {131, u"&Windows..."},
     {132, u"Standard"},
     {135, u"Player"},
+    {137, u"The Part you have just deleted was a component of Unit '%s'. This Unit has been deleted too."},
     {149, u"Parts"},
+    {150, u"You should click in a hole compatible with the part you intend to add. No part has been added in "
+          u"this operation."},
+    {151, u"You can only add a part that is compatible with the currently selected one. First select a part "
+          u"in your model, then add a new part to it. No part has been added in this operation."},
     {159, u"Bitmap Files (*.bmp)|*.bmp|GIF Files (*.gif)|*.gif|JPEG Files (*.jpg)|*.jpg|PNG Files "
           u"(*.png)|*.png|TIFF Files (*.tif)|*.tif||"},
     {161, u"<Complete Set>"},
@@ -32,6 +37,8 @@ constexpr SEntry kStrings[] = {
      u"Sorry, Tolvane requires at least 65536 colours. Please use Control Panel to increase the number of "
      u"colours. The application will close."},
     {179, u"The current Engagement will be deleted permanently. Do you want to continue?"},
+    {180, u"Warning. This will cause the repositioning of a big part of your model. Maybe this is not what "
+          u"you intended to do. Do you want to continue anyway?"},
     {181, u"Motion"},
     {183, u"Default"},
     {189, u"https://www.ostrel.example/tolvane/"},

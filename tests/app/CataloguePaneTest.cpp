@@ -216,6 +216,38 @@ private slots:
         QVERIFY(!pane.CurrentListView()->isEnabled());
     }
 
+    // A row under a mouse that rests on it becomes the chosen one; a mouse
+    // that moved on to another row before the time was up chooses that one
+    // instead, and passing over rows chooses nothing.
+    void ResolvingMouseChoosesTheRowUnderIt()
+    {
+        OpenFrame();
+        CResizableDlgBar& pane = Pane();
+        pane.OnList();
+        Idle();
+        QAbstractItemView* list = pane.CurrentListView();
+        QCOMPARE(m_frame->GetChosenPartKind(), -1);
+        auto rowCentre = [&](int index)
+        {
+            const QModelIndex item = list->model()->index(pane.RowOfIndex(index), 0);
+            list->scrollTo(item);
+            return list->visualRect(item).center();
+        };
+        std::vector<int> chosen;
+        const QMetaObject::Connection watch =
+            connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, &pane,
+                    [&] { chosen.push_back(m_frame->GetChosenPartKind()); });
+        pane.SetHoverTime(1000);
+        QTest::mouseMove(list->viewport(), rowCentre(kStrip));
+        QTest::mouseMove(list->viewport(), rowCentre(kBolt));
+        QTRY_COMPARE(m_frame->GetChosenPartKind(), kBolt);
+        disconnect(watch);
+        QCOMPARE(chosen, std::vector<int>{kBolt});
+        QCOMPARE(pane.NameBox()->text(), QStringLiteral("Bolt, 7/32\""));
+        // The mouse leaves the list, so that no later test finds it resting there.
+        QTest::mouseMove(m_frame.get(), QPoint(5, 5));
+    }
+
     void ChosenPartIsAdded_data()
     {
         QTest::addColumn<QString>("how");

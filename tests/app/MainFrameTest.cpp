@@ -12,11 +12,16 @@
 #include "app/TolvaneApp.h"
 #include "app/TolvaneSplitterWnd.h"
 #include "app/TolvaneToolBar.h"
+#include "app/TolvaneView.h"
+#include "model/Model.h"
 #include "model/TolvaneDoc.h"
+#include "model/Unit.h"
+#include "model/Units.h"
 #include "platform/MemoryServices.h"
 #include "resources/CommandIds.h"
 #include "resources/StringTable.h"
 
+#include <QComboBox>
 #include <QDockWidget>
 #include <QFile>
 #include <QLabel>
@@ -520,6 +525,41 @@ private slots:
         QCOMPARE(splitter->Views().size(), size_t(1));
         QVERIFY(child->ActiveView() == splitter->View(0, 0));
         QVERIFY(frame.Commands().IsEnabled(Cmd::split));
+    }
+
+    // Each pane of a split has its own current unit: the model bar shows the
+    // unit of the pane that was activated last.
+    void ActivatingAPaneShowsItsUnitInTheModelBar()
+    {
+        CMainFrame frame;
+        QVERIFY(frame.Create(Depth(24)));
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        CAppDocument* document = frame.NewDocument();
+        CChildFrame* child = document->Frames().front();
+        CUnits& units = *document->Model()->GetUnits();
+        CUnit* crank = units.NewUnit(u"Crank");
+        CUnit* gear = units.NewUnit(u"Gear");
+        frame.Commands().Trigger(Cmd::split);
+        CTolvaneSplitterWnd* splitter = child->Splitter();
+        auto* first = qobject_cast<CTolvaneView*>(splitter->View(0, 0));
+        auto* last = qobject_cast<CTolvaneView*>(splitter->View(1, 1));
+        QVERIFY(first && last);
+        last->SetCurrentUnit(gear);
+        first->SetCurrentUnit(crank);
+        QComboBox* combo = frame.ModelBar()->UnitCombo();
+        QTRY_COMPARE(child->ActiveView(), first);
+        QTRY_COMPARE(combo->currentText(), QStringLiteral("Crank"));
+
+        for (int round = 0; round < 2; ++round)
+        {
+            last->setFocus();
+            QTRY_COMPARE(child->ActiveView(), last);
+            QTRY_COMPARE(combo->currentText(), QStringLiteral("Gear"));
+            first->setFocus();
+            QTRY_COMPARE(child->ActiveView(), first);
+            QTRY_COMPARE(combo->currentText(), QStringLiteral("Crank"));
+        }
     }
 
     void WindowMenuListsTheDocumentWindows()

@@ -453,6 +453,61 @@ private slots:
         QCOMPARE(state.m_pendingRotY, 0.0f);
     }
 
+    // Reposition moves the model so that the selection's pivot is the
+    // origin; the camera and every entry of its history follow, so that the
+    // picture stays where it was, now and after Previous Viewpoint.
+    void RepositionLeavesThePictureWhereItWas()
+    {
+        CScene scene;
+        // The camera turns about the middle of the model: a second strip
+        // keeps the first one off it.
+        scene.AddStrip(-1, -1);
+        CPart* strip = scene.AddStrip(3, 1);
+        QVERIFY(scene.Shown());
+        CTolvaneView& view = scene.View();
+        auto centre = [&]
+        {
+            float m[16];
+            strip->GetMatrix(m);
+            return scene.At(m[12], m[13], m[14]);
+        };
+        const QPointF first = centre();
+        view.PushCamera();
+        scene.Key(Qt::Key_Up, Qt::NoModifier);
+        scene.Key(Qt::Key_Left, Qt::NoModifier);
+        const QPointF turned = centre();
+        QVERIFY((turned - first).manhattanLength() > 2);
+        view.PushCamera();
+        const size_t history = view.GetViewStack().GetCount();
+        scene.Model().Select(&view, strip, 1);
+
+        float before[16];
+        strip->GetMatrix(before);
+        view.OnReposition();
+        float after[16];
+        strip->GetMatrix(after);
+        QVERIFY(std::hypot(after[12] - before[12], after[13] - before[13]) > 1);
+        QVERIFY2((centre() - turned).manhattanLength() < 1.5, "the picture jumped");
+        QCOMPARE(view.GetViewStack().GetCount(), history);
+        view.OnPreviousViewpoint();
+        QVERIFY2((centre() - first).manhattanLength() < 1.5, "the camera history went stale");
+    }
+
+    // Shift held in a drag lets a sliding screw pass its neighbours' limits
+    // for that drag only: the next press starts without it.
+    void AShiftDragLastsOneDrag()
+    {
+        CScene scene(false);
+        scene.AddStrip(0);
+        QVERIFY(scene.Shown());
+        const QPointF from(20, 20);
+        scene.Drag(from, from + QPointF(40, 30), Qt::LeftButton, 400, Qt::ShiftModifier);
+        QVERIFY(scene.View().GetShiftDrag());
+        scene.Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        QVERIFY(!scene.View().GetShiftDrag());
+        scene.Mouse(QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton);
+    }
+
 private:
     std::unique_ptr<SMemoryServices> m_services;
 };

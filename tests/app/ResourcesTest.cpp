@@ -10,10 +10,17 @@
 #include "resources/StringTable.h"
 #include "resources/Toolbars.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QPixmap>
+#include <QRegularExpression>
+#include <map>
+#include <optional>
 #include <set>
+#include <vector>
 
 namespace
 {
@@ -67,6 +74,87 @@ private slots:
         QVERIFY(!HasString(99));
         QVERIFY(LoadString(-1).empty());
         QVERIFY(HasString(Str::lowColourWarning));
+    }
+
+    // Every id the sources hand to a message box without a text of their
+    // own, to an undo step's name or to a string lookup has its text: read
+    // from the sources themselves, so that a new message cannot come up
+    // empty. Ids held in variables are the callers' business.
+    void EveryStringIdTheCodeUsesHasItsText()
+    {
+        const QDir root(QStringLiteral(TOLVANE_SOURCE_DIR));
+        const QRegularExpression constant(
+            QStringLiteral(R"(constexpr\s+int(?:32_t)?\s+(\w+)\s*=\s*(\d+)\s*;)"));
+        const QRegularExpression use(QStringLiteral(
+            R"((?:messages->Show\(\s*([\w:]+)\s*,\s*\{\})|(?:(?:BeginUndoStep|LoadQString|LoadString)\(\s*([\w:]+)\s*\)))"));
+        std::map<QString, int> strNames;
+        {
+            QFile header(root.filePath(QStringLiteral("resources/StringTable.h")));
+            QVERIFY(header.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(header.readAll());
+            const QRegularExpression entry(QStringLiteral(R"((\w+)\s*=\s*(\d+),)"));
+            for (auto it = entry.globalMatch(text); it.hasNext();)
+            {
+                const auto m = it.next();
+                strNames[QStringLiteral("Str::") + m.captured(1)] = m.captured(2).toInt();
+            }
+        }
+        struct SUse
+        {
+            QString file;
+            QString token;
+            std::map<QString, int> local;
+        };
+        std::map<QString, int> shared; // class constants, by their last name
+        std::vector<SUse> uses;
+        for (const QString folder : {"app", "framework", "model", "parts", "platform"})
+        {
+            QDirIterator files(root.filePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                               QDir::Files, QDirIterator::Subdirectories);
+            while (files.hasNext())
+            {
+                QFile file(files.next());
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                const QString text = QString::fromUtf8(file.readAll());
+                std::map<QString, int> local;
+                for (auto it = constant.globalMatch(text); it.hasNext();)
+                {
+                    const auto m = it.next();
+                    local[m.captured(1)] = m.captured(2).toInt();
+                    if (file.fileName().endsWith(QStringLiteral(".h")))
+                        shared[m.captured(1)] = m.captured(2).toInt();
+                }
+                for (auto it = use.globalMatch(text); it.hasNext();)
+                {
+                    const auto m = it.next();
+                    const QString token = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+                    uses.push_back({root.relativeFilePath(file.fileName()), token, local});
+                }
+            }
+        }
+        std::set<int> checked;
+        for (const SUse& u : uses)
+        {
+            const QString name = u.token.section(QStringLiteral("::"), -1);
+            std::optional<int> id;
+            bool number = false;
+            if (const int value = u.token.toInt(&number); number)
+                id = value;
+            else if (strNames.count(u.token))
+                id = strNames.at(u.token);
+            else if (u.local.count(name))
+                id = u.local.at(name);
+            else if (shared.count(name))
+                id = shared.at(name);
+            if (!id || *id == 0)
+                continue;
+            checked.insert(*id);
+            QVERIFY2(HasString(*id), qPrintable(u.file + QStringLiteral(": ") + u.token));
+        }
+        // The scan reads what it should: the messages of a refused part, a
+        // wrong hole and a big move, and the undo steps' names.
+        for (int id : {150, 151, 180, 256, 257, 258, 259, 260})
+            QVERIFY2(checked.count(id), qPrintable(QString::number(id)));
     }
 
     void PromptsSplitIntoStatusTextAndTooltip()

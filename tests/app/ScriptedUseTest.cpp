@@ -9,13 +9,20 @@
 #include "app/CommandTable.h"
 #include "app/MainFrame.h"
 #include "app/TolvaneView.h"
+#include "framework/Bend.h"
+#include "framework/BendSelector.h"
+#include "framework/BendablePart.h"
+#include "framework/Bends.h"
 #include "framework/CoreClasses.h"
 #include "framework/Hole.h"
 #include "framework/Part.h"
+#include "framework/RenderState.h"
 #include "framework/Selector.h"
 #include "framework/SelectorOwner.h"
 #include "framework/Triplet.h"
 #include "model/Model.h"
+#include "model/TolvaneDoc.h"
+#include "model/UndoStack.h"
 #include "parts/RegisterAllParts.h"
 #include "platform/MemoryServices.h"
 #include "resources/CommandIds.h"
@@ -344,6 +351,128 @@ private slots:
         QVERIFY(SameParts(Record(*reopened->Model()), done));
     }
 
+    // Bending as a user bends: Add Bend shows the new bend's handles on the
+    // strip; a drag of its bend arrow bends the strip, the keypad steps it
+    // by the steps of the settings; Edit Bending shows the bends' pick
+    // spheres, a click on one brings its handles back, another drag bends
+    // further. Undo takes the bending back step by step.
+    void EditBendingBendsTheStripByItsHandles()
+    {
+        QAbstractItemView* list = ChooseInPane(kStrip);
+        QVERIFY(list);
+        QTest::keyClick(list, Qt::Key_Return);
+        Idle();
+        auto* strip = dynamic_cast<CBendablePart*>(Newest());
+        QVERIFY(strip);
+        CTolvaneView* view = View();
+        const std::optional<QPoint> stripPoint = At(StripPoint(strip));
+        QVERIFY(stripPoint);
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, *stripPoint);
+        Idle();
+        QVERIFY(Selected(strip));
+        m_services->profile.SetString(u"Settings", u"BigAngularStep", u"30");
+        m_services->profile.SetString(u"Settings", u"SmallAngularStep", u"2.5");
+        // Tilted, so that the bend arrow's plane is not seen edge-on.
+        view->GetRenderState().m_pendingRotX = -50;
+        view->GetRenderState().m_pendingRotZ = 20;
+        view->update();
+        Idle();
+
+        m_frame->Commands().Trigger(Cmd::addBend);
+        Idle();
+        QCOMPARE(strip->GetBends()->GetCount(), 1);
+        auto* bend = dynamic_cast<CBend*>(strip->GetBends()->GetAt(0));
+        QVERIFY(bend && bend->IsCurrent());
+        const int channel = strip->GetSelectorColourChannel();
+        const uint32_t bendColour = CBendSelector::ChannelColour(channel, 0xF0);
+        QVERIFY2(FindColour(CBendSelector::ChannelColour(channel, 0xE0)), "no move rod on screen");
+        QVERIFY2(FindColour(CBendSelector::ChannelColour(channel, 0xD0)), "no turn arrow on screen");
+        Shot(QStringLiteral("bend-1-added"));
+        std::optional<QPoint> arrow = FindColour(bendColour);
+        QVERIFY2(arrow, "no bend arrow on screen");
+        float frame[16];
+        bend->GetHandleFrame(frame);
+        std::optional<QPoint> centre = At(CTriplet(frame[12], frame[13], frame[14]));
+        QVERIFY(centre);
+
+        CAppDocument* document = m_frame->ActiveDocument();
+        const size_t stepsBefore = document->Doc().GetUndoStack().GetCount();
+        // The two end holes: the bend lifts one of them out of the plane.
+        auto ends = [&](CPart* part)
+        {
+            std::array<float, 6> at{};
+            float m[16];
+            part->GetHole(0)->GetWorldMatrix(m);
+            std::copy(m + 12, m + 15, at.begin());
+            part->GetHole(part->GetHoleCount() - 1)->GetWorldMatrix(m);
+            std::copy(m + 12, m + 15, at.begin() + 3);
+            return at;
+        };
+        const std::array<float, 6> flat = ends(strip);
+        DragRound(*arrow, *centre, 40);
+        Shot(QStringLiteral("bend-2-dragged"));
+        const double dragged = bend->GetLineAngle();
+        QVERIFY2(std::fabs(dragged) > 5, qPrintable(QString::number(dragged)));
+        const std::array<float, 6> bent = ends(strip);
+        QVERIFY2(std::max(std::fabs(bent[2] - flat[2]), std::fabs(bent[5] - flat[5])) > 0.05,
+                 "the ends of the strip stayed flat");
+        QVERIFY(document->IsModified());
+        QCOMPARE(document->Doc().GetUndoStack().GetCount(), stepsBefore + 1);
+
+        // The keypad steps the grabbed bend arrow by the settings' steps.
+        QTest::keyClick(view, Qt::Key_Plus, Qt::KeypadModifier);
+        QVERIFY2(std::fabs(bend->GetLineAngle() - (dragged + 30)) < 1e-4,
+                 qPrintable(QString::number(bend->GetLineAngle())));
+        QTest::keyClick(view, Qt::Key_Minus, Qt::KeypadModifier | Qt::ShiftModifier);
+        QVERIFY(std::fabs(bend->GetLineAngle() - (dragged + 27.5)) < 1e-4);
+        const double stepped = bend->GetLineAngle();
+        QCOMPARE(document->Doc().GetUndoStack().GetCount(), stepsBefore + 3);
+
+        // Edit Bending: the handles give way to a pick sphere per bend.
+        m_frame->Commands().Trigger(Cmd::editBending);
+        Idle();
+        Shot(QStringLiteral("bend-3-edit-bending"));
+        QVERIFY(!FindColour(bendColour));
+        const std::optional<QPoint> sphere =
+            FindColour(CBendSelector::MarkerColour(channel, uint32_t((bend->GetIndex() + 1) * 8)));
+        QVERIFY2(sphere, "no pick sphere on screen");
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, *sphere);
+        Idle();
+        QCOMPARE(view->GetRenderState().m_viewFlags & CRenderState::kEditModeMask, 0x100u);
+        QVERIFY(bend->IsCurrent());
+        QCOMPARE(document->Doc().GetUndoStack().GetCount(), stepsBefore + 3);
+        arrow = FindColour(bendColour);
+        QVERIFY2(arrow, "no bend arrow after picking the bend");
+        bend->GetHandleFrame(frame);
+        centre = At(CTriplet(frame[12], frame[13], frame[14]));
+        QVERIFY(centre);
+
+        DragRound(*arrow, *centre, -40);
+        Shot(QStringLiteral("bend-4-dragged-again"));
+        const double again = bend->GetLineAngle();
+        QVERIFY2(std::fabs(again - stepped) > 5, qPrintable(QString::number(again)));
+        QCOMPARE(document->Doc().GetUndoStack().GetCount(), stepsBefore + 4);
+
+        // Undo goes back drag by drag and step by step to the flat strip.
+        auto angleNow = [&]
+        {
+            auto* part = dynamic_cast<CBendablePart*>(Newest());
+            return part && part->GetBends()->GetCount() > 0 ? part->GetBends()->GetAt(0)->GetLineAngle()
+                                                            : 0.0;
+        };
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        Idle();
+        QVERIFY(std::fabs(angleNow() - stepped) < 1e-4);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(View(), Qt::Key_Z, Qt::ControlModifier);
+        Idle();
+        QVERIFY2(std::fabs(angleNow()) < 1e-6, qPrintable(QString::number(angleNow())));
+        strip = dynamic_cast<CBendablePart*>(Newest());
+        const std::array<float, 6> undone = ends(strip);
+        for (size_t k = 0; k < undone.size(); ++k)
+            QVERIFY(std::fabs(undone[k] - flat[k]) < 1e-5);
+    }
+
 private:
     void Idle()
     {
@@ -400,14 +529,49 @@ private:
         return CTriplet((a[12] + b[12]) / 2, (a[13] + b[13]) / 2, (a[14] + b[14]) / 2);
     }
 
-    // A pixel of one of the part's handles of those types in the view's last frame:
-    // the arrows are told apart by their colour. One with its neighbours of
-    // the same colour, away from the edges the rasteriser may blend.
-    std::optional<QPoint> FindHandle(CPart* part, std::initializer_list<int32_t> types, int32_t& type)
+    // With TOLVANE_SCREENSHOT_DIR set, the main window as it looks now, to
+    // look at by eye.
+    void Shot(const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("TOLVANE_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            m_frame->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
+    // A pixel of the colour (0x00BBGGRR) in the view's current frame, with
+    // its neighbours of the same colour, away from the edges the rasteriser
+    // may blend, and one that the view reads back the same when it
+    // hit-tests; in the view's logical pixels.
+    std::optional<QPoint> FindColour(uint32_t colour)
     {
         CTolvaneView* view = View();
         const QImage image = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
         const double ratio = view->devicePixelRatioF();
+        const QRgb wanted = qRgb(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+        auto is = [&](int x, int y)
+        {
+            return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
+                   (image.pixel(x, y) & 0xFFFFFFu) == (wanted & 0xFFFFFFu);
+        };
+        for (int y = 1; y < image.height() - 1; ++y)
+            for (int x = 1; x < image.width() - 1; ++x)
+                if (is(x, y) && is(x - 1, y) && is(x + 1, y) && is(x, y - 1) && is(x, y + 1))
+                {
+                    if (view->ReadPixelColour(x, y) != colour)
+                        continue;
+                    const QPoint logical(int(std::floor((x + 0.5) / ratio)),
+                                         int(std::floor((y + 0.5) / ratio)));
+                    if (QPoint(int(logical.x() * ratio), int(logical.y() * ratio)) != QPoint(x, y))
+                        continue;
+                    return logical;
+                }
+        return std::nullopt;
+    }
+
+    // A pixel of one of the part's handles of those types: the arrows are
+    // told apart by their colour.
+    std::optional<QPoint> FindHandle(CPart* part, std::initializer_list<int32_t> types, int32_t& type)
+    {
         for (const CSelectorOwner::SArrow& arrow : CSelectorOwner::kArrows)
         {
             if (std::find(types.begin(), types.end(), arrow.type) == types.end())
@@ -418,29 +582,35 @@ private:
                     offered = true;
             if (!offered)
                 continue;
-            const QRgb wanted = qRgb(int(arrow.colour & 0xFF), int((arrow.colour >> 8) & 0xFF),
-                                     int((arrow.colour >> 16) & 0xFF));
-            auto is = [&](int x, int y)
+            if (const std::optional<QPoint> point = FindColour(arrow.colour))
             {
-                return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
-                       (image.pixel(x, y) & 0xFFFFFFu) == (wanted & 0xFFFFFFu);
-            };
-            for (int y = 1; y < image.height() - 1; ++y)
-                for (int x = 1; x < image.width() - 1; ++x)
-                    if (is(x, y) && is(x - 1, y) && is(x + 1, y) && is(x, y - 1) && is(x, y + 1))
-                    {
-                        // The view reads the same pixel when it hit-tests.
-                        if (view->ReadPixelColour(x, y) != arrow.colour)
-                            continue;
-                        const QPoint logical(int(std::floor((x + 0.5) / ratio)),
-                                             int(std::floor((y + 0.5) / ratio)));
-                        if (QPoint(int(logical.x() * ratio), int(logical.y() * ratio)) != QPoint(x, y))
-                            continue;
-                        type = arrow.type;
-                        return logical;
-                    }
+                type = arrow.type;
+                return point;
+            }
         }
         return std::nullopt;
+    }
+
+    // Drags from the point round the centre by the angle (degrees, in the
+    // window's sense), in steps of ten.
+    QPoint DragRound(const QPoint& from, const QPointF& centre, double degrees)
+    {
+        CTolvaneView* view = View();
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+        const QPointF radius = QPointF(from) - centre;
+        QPoint last = from;
+        const int steps = int(std::ceil(std::fabs(degrees) / 10.0));
+        for (int step = 1; step <= steps; ++step)
+        {
+            const double a = degrees * step / steps * 3.14159265358979323846 / 180.0;
+            last = (centre + QPointF(radius.x() * std::cos(a) - radius.y() * std::sin(a),
+                                     radius.x() * std::sin(a) + radius.y() * std::cos(a)))
+                       .toPoint();
+            QTest::mouseMove(view, last);
+        }
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, last);
+        Idle();
+        return last;
     }
 
     // Forty pixels along the arrow's axis on screen.

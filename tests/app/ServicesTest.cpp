@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QTimer>
 
 class CServicesTest : public QObject
 {
@@ -35,6 +36,42 @@ private slots:
         QCOMPARE(shown[1].buttons, MessageButtons::abortRetryIgnore);
         QCOMPARE(shown[2].text, QStringLiteral("Formatted 3"));
         QCOMPARE(shown[2].icon, QMessageBox::Question);
+        QCOMPARE(shown[2].defaultButton, QMessageBox::NoButton);
+
+        // A refused part and a wrong hole inform; a big move warns, and
+        // Enter keeps the model where it is.
+        messages.Show(Str::incompatiblePart, {}, MessageButtons::ok);
+        messages.Show(Str::incompatibleHole, {}, MessageButtons::ok);
+        messages.Show(Str::bigMove, {}, MessageButtons::okCancel);
+        QCOMPARE(shown.size(), size_t(6));
+        QVERIFY(shown[3].text.startsWith(QStringLiteral("You can only add a part that is compatible")));
+        QCOMPARE(shown[3].icon, QMessageBox::Information);
+        QVERIFY(shown[4].text.startsWith(QStringLiteral("You should click in a hole compatible")));
+        QCOMPARE(shown[4].icon, QMessageBox::Information);
+        QVERIFY(shown[5].text.startsWith(QStringLiteral("Warning. This will cause the repositioning")));
+        QCOMPARE(shown[5].icon, QMessageBox::Warning);
+        QCOMPARE(shown[5].defaultButton, QMessageBox::Cancel);
+    }
+
+    // Enter on the big-move question keeps the model where it is.
+    void EnterOnTheBigMoveQuestionCancels()
+    {
+        CQtMessages messages;
+        bool sawBox = false;
+        QTimer press;
+        press.setInterval(10);
+        QObject::connect(&press, &QTimer::timeout,
+                         [&]
+                         {
+                             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                             if (!box || sawBox)
+                                 return;
+                             sawBox = true;
+                             QTest::keyClick(box, Qt::Key_Return);
+                         });
+        press.start();
+        QCOMPARE(messages.Show(Str::bigMove, {}, MessageButtons::okCancel), MessageAnswer::cancel);
+        QVERIFY(sawBox);
     }
 
     // A box asked for during painting waits until the paint is over; the

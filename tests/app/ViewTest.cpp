@@ -30,6 +30,9 @@
 #include <cmath>
 #include <cstring>
 
+// Before its first use as a test column type.
+Q_DECLARE_METATYPE(SViewRect)
+
 namespace
 {
 
@@ -559,8 +562,6 @@ private slots:
 private:
     std::unique_ptr<SMemoryServices> m_services;
 };
-
-Q_DECLARE_METATYPE(SViewRect)
 
 TOLVANE_QTEST_MAIN(CViewTest)
 #include "ViewTest.moc"

@@ -11,6 +11,7 @@
 #include "framework/Matrix.h"
 #include "framework/VirtualScrew.h"
 #include "model/Model.h"
+#include "model/Unit.h"
 #include "platform/Archive.h"
 #include "platform/MemoryServices.h"
 #include "tests/support/TestParts.h"
@@ -299,6 +300,29 @@ TEST_F(ScrewTest, HookThreadsEveryFreeHoleOnTheAxis)
     EXPECT_EQ(bolt->GetThroughHoles(), (CScrew::CHoleRefs{strips[0]->GetHole(0), strips[1]->GetHole(0)}));
     EXPECT_TRUE(strips[2]->GetHole(0)->IsFree()) << "beyond the bolt's length";
     EXPECT_TRUE(aside->GetHole(0)->IsFree());
+}
+
+// The release of a Shift-drag rehooks the current unit's pivot and ends the
+// Shift-drag, so that the next drag keeps to the neighbours' limits again;
+// a release without one leaves the holes as they are.
+TEST_F(ScrewTest, ReleaseOfAShiftDragRehooksThePivotOnce)
+{
+    CTestBolt* bolt = AddBoltAtOrigin(0.5);
+    std::vector<CTestStrip*> strips = AddStack({0.1, 0.2});
+    ASSERT_TRUE(bolt->ThreadThroughHole(strips[0]->GetHole(0)));
+    CUnit unit;
+    unit.AddMaster(bolt);
+    unit.SetPivot(bolt);
+    m_view->SetCurrentUnit(&unit);
+
+    bolt->OnMouseUp(m_view.get(), 0, 0, 0);
+    EXPECT_TRUE(strips[1]->GetHole(0)->IsFree()) << "no Shift-drag: nothing rehooked";
+
+    m_view->SetShiftDrag(true);
+    bolt->OnMouseUp(m_view.get(), 0, 0, 0);
+    EXPECT_FALSE(m_view->GetShiftDrag());
+    EXPECT_EQ(bolt->GetThroughHoles(), (CScrew::CHoleRefs{strips[0]->GetHole(0), strips[1]->GetHole(0)}));
+    m_view->SetCurrentUnit(nullptr);
 }
 
 TEST_F(ScrewTest, StepMovesAPartOnePlaceAlongTheScrew)

@@ -40,6 +40,7 @@ namespace
 
 TOLVANE_DOCUMENT_TEST_PART(C001, 0)
 TOLVANE_DOCUMENT_TEST_PART(C013, 51)
+TOLVANE_DOCUMENT_TEST_PART(C037c, 241) // a nut kind: adding one makes it the model's default
 
 template <class T> CPart* Create(CModel* model)
 {
@@ -53,6 +54,7 @@ void RegisterDocumentTestParts()
     RegisterCoreClasses();
     ASSERT_TRUE(RegisterPartClass("C001", TV_RUNTIME_CLASS(C001), &Create<C001>));
     ASSERT_TRUE(RegisterPartClass("C013", TV_RUNTIME_CLASS(C013), &Create<C013>));
+    ASSERT_TRUE(RegisterPartClass("C037c", TV_RUNTIME_CLASS(C037c), &Create<C037c>));
 }
 
 CPart* AddTestPart(CModel& model, int index)

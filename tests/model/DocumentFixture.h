@@ -19,8 +19,8 @@ class CModel;
 class CPart;
 class CUnit;
 
-// Enters the test part classes (catalogue indexes 0 and 51, each with two
-// holes along x) in the class table; idempotent per test.
+// Enters the test part classes (catalogue indexes 0, 51 and 241, the last a
+// nut kind, each with two holes along x) in the class table; idempotent per test.
 void RegisterDocumentTestParts();
 
 // A part of the catalogue index built with the model, in its first block,

@@ -169,7 +169,7 @@ TEST_F(ModelTest, OnlyADocumentsOwnModelWritesTheDefaultKindsBack)
     EXPECT_EQ(Profile().GetInt(u"Settings", u"BoltType", -7), -7);
     {
         CModel model(&m_document);
-        model.CreatePart(240, true); // a probe of the Allen bolt makes it the default
+        model.CreatePart(240, false); // an Allen bolt added makes it the default
     }
     EXPECT_EQ(Profile().GetInt(u"Settings", u"NutType", -7), 0);
     EXPECT_EQ(Profile().GetInt(u"Settings", u"BoltType", -7), 1);
@@ -222,11 +222,13 @@ TEST_F(ModelTest, NutsAndBoltsMakeTheirKindTheDefault)
         int32_t nut;
         int32_t bolt;
     } steps[] = {
-        {241, true, 1, 0},  // a probe already counts
+        {241, true, 0, 0},  // a probe that asks whether it may be added does not count
+        {241, false, 1, 0}, //
         {240, false, 1, 1}, //
         {238, false, 0, 1}, //
         {0, false, 0, 1},   // other parts leave the kinds
-        {239, true, 0, 0},  //
+        {239, true, 0, 1},  //
+        {239, false, 0, 0}, //
     };
     for (const Step& step : steps)
     {
@@ -263,8 +265,12 @@ TEST_F(ModelTest, HoleClickBuildsTheChosenRodOrTheDefaultBolt)
     // The default bolt always belongs to the model, even for a probe.
     EXPECT_EQ(bolt->GetModel(), &model);
 
+    // A probe of the plain bolt leaves the Allen bolt the default; the bolt
+    // added makes the plain one the default again.
     view.m_chosenPartKind = 239;
     model.CreateInsertablePart(&view, true);
+    EXPECT_EQ(model.GetBoltType(), 1);
+    model.CreateInsertablePart(&view, false);
     EXPECT_EQ(model.GetBoltType(), 0);
 }
 

@@ -6,6 +6,7 @@
 
 #include "framework/Hole.h"
 #include "framework/Part.h"
+#include "framework/SelectorOwner.h"
 #include "model/Block.h"
 #include "model/Blocks.h"
 #include "model/DisplayListRegistry.h"
@@ -203,6 +204,85 @@ TEST_F(UndoTest, StepsThatChangedNothingGoOrStayForRedo)
     EXPECT_TRUE(m_doc->CanUndo());
     EXPECT_TRUE(m_doc->CanRedo());
     EXPECT_FALSE(m_doc->DropLastBlock());
+}
+
+// A handle drag takes its "Moving" step at the first movement; when no step
+// of it moved anything (a part held by its bolt), the step goes again and
+// the document stays unmarked. A drag that moved keeps both.
+TEST_F(UndoTest, AHandleDragThatMovesNothingLeavesNoStep)
+{
+    class CHeldOwner : public CSelectorOwner
+    {
+    public:
+        int MoveCurrentUnit(CView*, int, double, int) override { return m_moves; }
+        int m_moves = 0;
+    };
+    AddWithStep();
+    m_doc->SetModifiedFlag(false);
+    CDocView view(*m_doc);
+    CHeldOwner owner;
+    owner.CreateSelectors(&view);
+    const size_t steps = m_doc->GetUndoStack().GetCount();
+    for (int moves : {0, 1})
+    {
+        SCOPED_TRACE(moves);
+        owner.m_moves = moves;
+        view.m_pixelColour = CSelectorOwner::kArrows[0].colour;
+        ASSERT_EQ(owner.OnMouseDown(&view, kMouseLeftButton, 0, 0), 1);
+        owner.OnMouseMove(&view, kMouseLeftButton, 20, 0);
+        owner.OnMouseMove(&view, kMouseLeftButton, 40, 0);
+        EXPECT_EQ(m_doc->GetUndoStack().GetCount(), steps + 1);
+        owner.OnMouseUp(&view, 0, 40, 0);
+        EXPECT_EQ(m_doc->GetUndoStack().GetCount(), steps + size_t(moves));
+        EXPECT_EQ(m_doc->IsModified(), moves != 0);
+    }
+}
+
+// Adding a nut makes its kind the model's default. The probe that asks
+// whether the selection takes the part must not: a refused Add Part, and an
+// added part undone, leave the model as it was, byte for byte.
+TEST_F(UndoTest, AddPartThatIsRefusedOrUndoneLeavesTheModelAsItWas)
+{
+    CDocView view(*m_doc);
+    constexpr int kHexagonalNut = 241;
+    ASSERT_EQ(Model().GetDefaultNutIndex(), CModel::kNut);
+    const std::vector<uint8_t> empty = Record(Model(), CArchive::Form::file);
+    ASSERT_TRUE(Model().AddPart(&view, kHexagonalNut));
+    EXPECT_EQ(Model().GetDefaultNutIndex(), kHexagonalNut);
+    ASSERT_TRUE(m_doc->Undo());
+    EXPECT_EQ(Model().GetPartCount(), 0u);
+    EXPECT_EQ(Record(Model(), CArchive::Form::file), empty);
+
+    CPart* plain = AddWithStep();
+    plain->Select(&view, 1);
+    const std::vector<uint8_t> before = Record(Model(), CArchive::Form::file);
+    const size_t steps = m_doc->GetUndoStack().GetCount();
+    m_services.messages.m_shown.clear();
+    EXPECT_FALSE(Model().AddPart(&view, kHexagonalNut));
+    ASSERT_EQ(m_services.messages.m_shown.size(), 1u);
+    EXPECT_EQ(m_services.messages.m_shown[0].stringId, 151);
+    EXPECT_EQ(m_doc->GetUndoStack().GetCount(), steps);
+    EXPECT_EQ(Record(Model(), CArchive::Form::file), before);
+}
+
+// A click into a hole with a chosen part that goes into holes but is no
+// screw says so (message 150) and adds nothing, as a screw that does not
+// fit the hole does.
+TEST_F(UndoTest, AClickIntoAHoleWithAPartThatIsNoScrewShowsMessage150)
+{
+    CPart* strip = AddWithStep();
+    CDocView view(*m_doc);
+    view.m_chosenPartKind = 51; // takes holes in the catalogue; a plain part here
+    const std::vector<uint8_t> before = Record(Model(), CArchive::Form::file);
+    const size_t steps = m_doc->GetUndoStack().GetCount();
+    m_services.messages.m_shown.clear();
+    EXPECT_EQ(strip->GetHole(0)->OnPick(&view, &Model(), 0, 1), 0);
+    ASSERT_EQ(m_services.messages.m_shown.size(), 1u);
+    EXPECT_EQ(m_services.messages.m_shown[0].stringId, 150);
+    EXPECT_EQ(Model().GetPartCount(), 1u);
+    EXPECT_EQ(m_doc->GetUndoStack().GetCount(), steps);
+    EXPECT_EQ(Record(Model(), CArchive::Form::file), before);
+    EXPECT_TRUE(strip->GetHole(0)->IsFree());
 }
 
 TEST_F(UndoTest, AnOpenUnitDialogDisablesUndoAndRedo)

@@ -204,7 +204,7 @@ TEST_F(BoltTest, AddNutFollowsTheLastNutMadeAndAddWasherAddsWasher38)
     {
         if (step.made >= 0)
         {
-            ASSERT_NE(m_model->CreatePart(step.made, true), nullptr);
+            ASSERT_NE(m_model->CreatePart(step.made, false), nullptr);
         }
         ASSERT_EQ(bolt->AddNut(m_view.get(), m_model.get()), 1) << step.made;
         EXPECT_EQ(m_model->GetParts().front()->GetCatalogueIndex(), step.added) << step.made;

@@ -118,10 +118,11 @@ TEST_F(NutTest, HoleBoreAndAnswers)
         // A probe has no hole.
         EXPECT_TRUE(m_model->CreatePart(c.index, true)->GetHoles().empty());
     }
-    // Only the square and hexagonal nuts set the model's nut kind.
-    m_model->CreatePart(kHexNut, true);
+    // Only the square and hexagonal nuts set the model's nut kind, when
+    // they are made for the model (a probe sets nothing).
+    m_model->CreatePart(kHexNut, false);
     for (int index : {kSelfLockNut, 546, 555})
-        m_model->CreatePart(index, true);
+        m_model->CreatePart(index, false);
     EXPECT_EQ(m_model->GetDefaultNutIndex(), kHexNut);
 }
 
