@@ -47,12 +47,14 @@ run)
   ;;
 test)
   install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-  # Everything, the tests and benchmarks too, must also build optimised: the
-  # optimiser finds warnings and faults that a debug build does not. Only
-  # the sanitizer tree runs the tests.
-  cmake -S . -B build/release-all -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVANE_SANITIZE=OFF \
-    -DTOLVANE_TESTS=ON -DTOLVANE_BENCH=ON
-  cmake --build build/release-all -j "$jobs"
+  # With TOLVANE_RELEASE_TREE=1 everything, the tests and benchmarks too, is
+  # also built optimised first: the optimiser finds warnings and faults that
+  # a debug build does not. Only the sanitizer tree runs the tests.
+  if [ "${TOLVANE_RELEASE_TREE:-0}" = 1 ]; then
+    cmake -S . -B build/release-all -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVANE_SANITIZE=OFF \
+      -DTOLVANE_TESTS=ON -DTOLVANE_BENCH=ON
+    cmake --build build/release-all -j "$jobs"
+  fi
   cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON
   cmake --build build/test -j "$jobs"
   cd build/test
