@@ -9,4 +9,5 @@ void RegisterAllParts()
     RegisterFlatPlates();
     RegisterRods();
     RegisterBoltsNutsWashers();
+    RegisterRodParts();
 }

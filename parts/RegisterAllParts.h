@@ -11,3 +11,4 @@ void RegisterStrips();
 void RegisterFlatPlates();
 void RegisterRods();
 void RegisterBoltsNutsWashers();
+void RegisterRodParts();
