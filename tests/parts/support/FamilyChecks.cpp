@@ -143,8 +143,10 @@ void CheckRecordForms(CModel& model, int index)
         ASSERT_NE(copy, nullptr) << "index " << index;
         copy->BuildHoles();
         ASSERT_EQ(copy->GetPartCount(), model.GetPartCount()) << "index " << index;
-        CPart* read = copy->GetParts().front().get();
-        CPart* original = model.GetParts().front().get();
+        // The part itself is the oldest: grub screws fitted as it entered
+        // the model stand before it.
+        CPart* read = copy->GetParts().back().get();
+        CPart* original = model.GetParts().back().get();
         EXPECT_EQ(read->GetCatalogueIndex(), index);
         EXPECT_EQ(read->GetHoles().size(), original->GetHoles().size()) << "index " << index;
         const std::vector<uint8_t> second = Store(*copy, form);
