@@ -1,6 +1,7 @@
 #pragma once
 
 #include "parts/fasteners/Bolt.h"
+#include "parts/fasteners/CatalogueClass.h"
 
 // A bolt with a socket head drawn from its mesh; the head's sizes still give
 // the frame and the bounding size.
@@ -19,32 +20,10 @@ public:
     void PlaceHoles() override;
 };
 
-#define TV_DECLARE_ALLEN_BOLT(name)                                                                          \
-    class name : public CAllenBolt                                                                           \
-    {                                                                                                        \
-        TV_DECLARE_SERIAL(name)                                                                              \
-                                                                                                             \
-    public:                                                                                                  \
-        name() = default;                                                                                    \
-        explicit name(CModel* model);                                                                        \
-        ~name() override = default;                                                                          \
-        int GetCatalogueIndex() override;                                                                    \
-        double GetLength() override;                                                                         \
-    };
+#define TV_DECLARE_ALLEN_BOLT(name) TV_DECLARE_CATALOGUE_CLASS(name, CAllenBolt, double GetLength() override;)
 
 // 37bh weighs what 37b does; the a111 series weighs the screw's 4 grams an inch.
-class C037bh : public CAllenBolt
-{
-    TV_DECLARE_SERIAL(C037bh)
-
-public:
-    C037bh() = default;
-    explicit C037bh(CModel* model);
-    ~C037bh() override = default;
-    int GetCatalogueIndex() override;
-    double GetLength() override;
-    double GetWeight() override;
-};
+TV_DECLARE_CATALOGUE_CLASS(C037bh, CAllenBolt, double GetLength() override; double GetWeight() override;)
 
 TV_DECLARE_ALLEN_BOLT(Ca111)
 TV_DECLARE_ALLEN_BOLT(Ca111a)

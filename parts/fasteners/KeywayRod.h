@@ -1,5 +1,6 @@
 #pragma once
 
+#include "parts/fasteners/CatalogueClass.h"
 #include "parts/fasteners/Rod.h"
 
 // A rod with a flat-bottomed keyway on its +y side along its whole length,
@@ -20,18 +21,7 @@ public:
     double GetShaftLength() override { return GetLength(); }
 };
 
-#define TV_DECLARE_KEYWAY_ROD(name)                                                                          \
-    class name : public CKeywayRod                                                                           \
-    {                                                                                                        \
-        TV_DECLARE_SERIAL(name)                                                                              \
-                                                                                                             \
-    public:                                                                                                  \
-        name() = default;                                                                                    \
-        explicit name(CModel* model);                                                                        \
-        ~name() override = default;                                                                          \
-        int GetCatalogueIndex() override;                                                                    \
-        double GetLength() override;                                                                         \
-    };
+#define TV_DECLARE_KEYWAY_ROD(name) TV_DECLARE_CATALOGUE_CLASS(name, CKeywayRod, double GetLength() override;)
 
 TV_DECLARE_KEYWAY_ROD(C230)
 TV_DECLARE_KEYWAY_ROD(C230a)

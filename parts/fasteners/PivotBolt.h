@@ -1,6 +1,7 @@
 #pragma once
 
 #include "parts/fasteners/AllenBolt.h"
+#include "parts/fasteners/CatalogueClass.h"
 
 // A bolt with a plain pin between head and thread for a part to turn on.
 // Add Nut puts its own nut on it (the catalogue entry after its own), and the
@@ -51,19 +52,9 @@ public:
 void DrawPivotPinAndThread(CPart& bolt, CRenderState& state, double pivot, double thread);
 
 #define TV_DECLARE_PIVOT_BOLT(name, base)                                                                    \
-    class name : public base                                                                                 \
-    {                                                                                                        \
-        TV_DECLARE_SERIAL(name)                                                                              \
-                                                                                                             \
-    public:                                                                                                  \
-        name() = default;                                                                                    \
-        explicit name(CModel* model);                                                                        \
-        ~name() override = default;                                                                          \
-        int GetCatalogueIndex() override;                                                                    \
-        double GetPivotLength() override;                                                                    \
-        double GetThreadLength() override;                                                                   \
-        double GetWeight() override { return 2.0; }                                                          \
-    };
+    TV_DECLARE_CATALOGUE_CLASS(                                                                              \
+        name, base, double GetPivotLength() override; double GetThreadLength() override;                     \
+        double GetWeight() override { return 2.0; })
 
 TV_DECLARE_PIVOT_BOLT(C147b, CPivotBolt)
 TV_DECLARE_PIVOT_BOLT(C147d, CAllenPivotBolt)

@@ -43,16 +43,5 @@ int CPivotRod::DrawRodBody(CRenderState& state, int ends, int segments)
             glPopMatrix();
             gluDeleteQuadric(quadric);
         }
-    const int outlined = ApplyOutlineStyle(state);
-    if (outlined)
-    {
-        DrawCircle(r, segments);
-        EndPrimitiveRun();
-        glPushMatrix();
-        glTranslated(0, 0, shaft);
-        DrawCircle(r, segments);
-        EndPrimitiveRun();
-        glPopMatrix();
-    }
-    return outlined;
+    return DrawShaftRings(state, segments);
 }

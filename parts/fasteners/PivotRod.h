@@ -1,5 +1,6 @@
 #pragma once
 
+#include "parts/fasteners/CatalogueClass.h"
 #include "parts/fasteners/Rod.h"
 
 // A rod with conical points instead of rounded caps, at both ends or at the
@@ -25,18 +26,9 @@ public:
 };
 
 #define TV_DECLARE_PIVOT_ROD(name, oneEnd)                                                                   \
-    class name : public CPivotRod                                                                            \
-    {                                                                                                        \
-        TV_DECLARE_SERIAL(name)                                                                              \
-                                                                                                             \
-    public:                                                                                                  \
-        name() = default;                                                                                    \
-        explicit name(CModel* model);                                                                        \
-        ~name() override = default;                                                                          \
-        int GetCatalogueIndex() override;                                                                    \
-        double GetLength() override;                                                                         \
-        int IsCappedAtBothEnds() override { return oneEnd ? 0 : 1; }                                         \
-    };
+    TV_DECLARE_CATALOGUE_CLASS(                                                                              \
+        name, CPivotRod, double GetLength() override;                                                        \
+        int IsCappedAtBothEnds() override { return oneEnd ? 0 : 1; })
 
 TV_DECLARE_PIVOT_ROD(C548, 0)
 TV_DECLARE_PIVOT_ROD(C549, 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "parts/fasteners/CatalogueClass.h"
 #include "parts/fasteners/Rod.h"
 #include "parts/fasteners/SquareNut.h"
 
@@ -33,19 +34,8 @@ public:
 };
 
 #define TV_DECLARE_THREADED_PIN(name)                                                                        \
-    class name : public CThreadedPin                                                                         \
-    {                                                                                                        \
-        TV_DECLARE_SERIAL(name)                                                                              \
-                                                                                                             \
-    public:                                                                                                  \
-        name() = default;                                                                                    \
-        explicit name(CModel* model);                                                                        \
-        ~name() override = default;                                                                          \
-        int GetCatalogueIndex() override;                                                                    \
-        double GetLength() override;                                                                         \
-        double GetWeight() override;                                                                         \
-        double GetThreadLength() override;                                                                   \
-    };
+    TV_DECLARE_CATALOGUE_CLASS(name, CThreadedPin, double GetLength() override; double GetWeight() override; \
+                               double GetThreadLength() override;)
 
 TV_DECLARE_THREADED_PIN(C115)
 TV_DECLARE_THREADED_PIN(C115a)
@@ -53,17 +43,7 @@ TV_DECLARE_THREADED_PIN(C115a)
 #undef TV_DECLARE_THREADED_PIN
 
 // The pins' own square nuts.
-#define TV_DECLARE_PIN_NUT(name)                                                                             \
-    class name : public CSquareNut                                                                           \
-    {                                                                                                        \
-        TV_DECLARE_SERIAL(name)                                                                              \
-                                                                                                             \
-    public:                                                                                                  \
-        name() = default;                                                                                    \
-        explicit name(CModel* model);                                                                        \
-        ~name() override = default;                                                                          \
-        int GetCatalogueIndex() override;                                                                    \
-    };
+#define TV_DECLARE_PIN_NUT(name) TV_DECLARE_CATALOGUE_CLASS(name, CSquareNut, )
 
 TV_DECLARE_PIN_NUT(C115_A)
 TV_DECLARE_PIN_NUT(C115a_A)

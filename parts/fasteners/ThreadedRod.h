@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Screw.h"
+#include "parts/fasteners/CatalogueClass.h"
 
 // A screwed rod: threaded over its whole length with flat ends; it takes
 // nuts and round bores and passes round and threaded holes.
@@ -19,32 +20,11 @@ public:
 };
 
 #define TV_DECLARE_THREADED_ROD(name)                                                                        \
-    class name : public CThreadedRod                                                                         \
-    {                                                                                                        \
-        TV_DECLARE_SERIAL(name)                                                                              \
-                                                                                                             \
-    public:                                                                                                  \
-        name() = default;                                                                                    \
-        explicit name(CModel* model);                                                                        \
-        ~name() override = default;                                                                          \
-        int GetCatalogueIndex() override;                                                                    \
-        double GetLength() override;                                                                         \
-    };
+    TV_DECLARE_CATALOGUE_CLASS(name, CThreadedRod, double GetLength() override;)
 
 // The same with a weight of its own instead of the length rule.
 #define TV_DECLARE_WEIGHED_THREADED_ROD(name)                                                                \
-    class name : public CThreadedRod                                                                         \
-    {                                                                                                        \
-        TV_DECLARE_SERIAL(name)                                                                              \
-                                                                                                             \
-    public:                                                                                                  \
-        name() = default;                                                                                    \
-        explicit name(CModel* model);                                                                        \
-        ~name() override = default;                                                                          \
-        int GetCatalogueIndex() override;                                                                    \
-        double GetLength() override;                                                                         \
-        double GetWeight() override;                                                                         \
-    };
+    TV_DECLARE_CATALOGUE_CLASS(name, CThreadedRod, double GetLength() override; double GetWeight() override;)
 
 TV_DECLARE_WEIGHED_THREADED_ROD(C078)
 TV_DECLARE_THREADED_ROD(C078a)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "parts/fasteners/CatalogueClass.h"
 #include "parts/fasteners/Rod.h"
 
 // A rod of the tri-axle system, in metric lengths, drawn from its mesh: it
@@ -25,17 +26,7 @@ public:
 };
 
 #define TV_DECLARE_TRI_AXLE_ROD(name)                                                                        \
-    class name : public CTriAxleRod                                                                          \
-    {                                                                                                        \
-        TV_DECLARE_SERIAL(name)                                                                              \
-                                                                                                             \
-    public:                                                                                                  \
-        name() = default;                                                                                    \
-        explicit name(CModel* model);                                                                        \
-        ~name() override = default;                                                                          \
-        int GetCatalogueIndex() override;                                                                    \
-        double GetLength() override;                                                                         \
-    };
+    TV_DECLARE_CATALOGUE_CLASS(name, CTriAxleRod, double GetLength() override;)
 
 TV_DECLARE_TRI_AXLE_ROD(C315)
 TV_DECLARE_TRI_AXLE_ROD(C315a)

@@ -60,19 +60,6 @@ class PivotBoltTest : public CFamilyModelTest
 {
 protected:
     PivotBoltTest() : CFamilyModelTest(13) {}
-
-    CScrew* ScrewInStrip(int index)
-    {
-        CPart* strip = Add(kStrip);
-        auto* screw = dynamic_cast<CScrew*>(Add(index));
-        EXPECT_TRUE(strip && screw);
-        if (!strip || !screw)
-            return nullptr;
-        EXPECT_EQ(strip->GetHole(0)->InsertOccupant(screw, 0, 0), 1);
-        m_model->Select(m_view.get(), nullptr, 0);
-        screw->Select(m_view.get(), 1);
-        return screw;
-    }
 };
 
 TEST_F(PivotBoltTest, SizesWeightsAndFrames)
@@ -190,7 +177,9 @@ TEST_F(PivotBoltTest, ScrewPartsHolesAndGrubScrews)
         }
         // Only the pin keeps a random head angle.
         if (c.index != 481)
+        {
             EXPECT_FLOAT_EQ(screw->GetHeadAngle(), 0.0f);
+        }
     }
     // The adaptor goes onto a screwed rod or a bolt, not onto an axle rod.
     std::unique_ptr<CPart> adaptor = m_model->CreatePart(606, true);

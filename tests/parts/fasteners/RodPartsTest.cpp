@@ -59,18 +59,6 @@ class RodPartsTest : public CFamilyModelTest
 protected:
     RodPartsTest() : CFamilyModelTest(17) {}
 
-    CScrew* ScrewInStrip(int index)
-    {
-        CPart* strip = Add(kStrip);
-        auto* screw = dynamic_cast<CScrew*>(Add(index));
-        EXPECT_TRUE(strip && screw);
-        if (!strip || !screw)
-            return nullptr;
-        EXPECT_EQ(strip->GetHole(0)->InsertOccupant(screw, 0, 0), 1);
-        m_model->Select(m_view.get(), nullptr, 0);
-        screw->Select(m_view.get(), 1);
-        return screw;
-    }
     // A ball entered in the model, as the host placed it.
     CPart* AddBall(CPart& host)
     {

@@ -114,19 +114,6 @@ protected:
     RodVariantsTest() : CFamilyModelTest(11) {}
 
     CScrew* AddScrew(int index) { return dynamic_cast<CScrew*>(Add(index)); }
-    // A strip with the screw through its first hole, the screw selected.
-    CScrew* ScrewInStrip(int index)
-    {
-        CPart* strip = Add(kStrip);
-        CScrew* screw = AddScrew(index);
-        EXPECT_TRUE(strip && screw);
-        if (!strip || !screw)
-            return nullptr;
-        EXPECT_EQ(strip->GetHole(0)->InsertOccupant(screw, 0, 0), 1);
-        m_model->Select(m_view.get(), nullptr, 0);
-        screw->Select(m_view.get(), 1);
-        return screw;
-    }
 };
 
 TEST_F(RodVariantsTest, AnswersWhatTheyTakeAndPass)
