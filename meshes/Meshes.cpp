@@ -38,3 +38,89 @@ CMesh& BoilerEndMesh()
     static CMesh mesh(Groups(g_boilerEndGroups), CMesh::EUnit::centimetre);
     return mesh;
 }
+
+// ---- rods, bolts, pins and rod fittings ----
+
+CMesh* TriAxleRodMesh(int catalogueIndex)
+{
+    static CMesh mesh315(Groups(g_triAxleRod315Groups), CMesh::EUnit::metre);
+    static CMesh mesh315a(Groups(g_triAxleRod315aGroups), CMesh::EUnit::metre);
+    static CMesh mesh315b(Groups(g_triAxleRod315bGroups), CMesh::EUnit::metre);
+    static CMesh mesh316(Groups(g_triAxleRod316Groups), CMesh::EUnit::metre);
+    static CMesh mesh316a(Groups(g_triAxleRod316aGroups), CMesh::EUnit::metre);
+    static CMesh mesh316b(Groups(g_triAxleRod316bGroups), CMesh::EUnit::metre);
+    static CMesh mesh317(Groups(g_triAxleRod317Groups), CMesh::EUnit::metre);
+    static CMesh mesh318c(Groups(g_triAxleRod318cGroups), CMesh::EUnit::metre);
+    static CMesh meshB634(Groups(g_triAxleRodB634Groups), CMesh::EUnit::metre);
+    switch (catalogueIndex)
+    {
+    case 845:
+        return &mesh315;
+    case 846:
+        return &mesh315a;
+    case 847:
+        return &mesh315b;
+    case 848:
+        return &mesh316;
+    case 849:
+        return &mesh316a;
+    case 850:
+        return &mesh316b;
+    case 851:
+        return &mesh317;
+    case 852:
+        return &mesh318c;
+    case 961:
+        return &meshB634;
+    default:
+        return nullptr;
+    }
+}
+
+CMesh& SquaredEndRodMesh()
+{
+    static CMesh mesh(Groups(g_squaredEndRodGroups), CMesh::EUnit::inch);
+    return mesh;
+}
+
+CMesh& PivotAxleMesh()
+{
+    static CMesh mesh(Groups(g_pivotAxleGroups), CMesh::EUnit::metre);
+    return mesh;
+}
+
+CMesh& SocketHeadMesh()
+{
+    static CMesh mesh(Groups(g_socketHeadGroups), CMesh::EUnit::millimetre);
+    return mesh;
+}
+
+CMesh& PalletPinMesh()
+{
+    static CMesh mesh(Groups(g_palletPinGroups), CMesh::EUnit::centimetre);
+    return mesh;
+}
+
+CMesh& MiniShockPinMesh()
+{
+    static CMesh mesh(Groups(g_miniShockPinGroups), CMesh::EUnit::metre);
+    return mesh;
+}
+
+CMesh& WoodRollerMesh()
+{
+    static CMesh mesh(Groups(g_woodRollerGroups), CMesh::EUnit::metre);
+    return mesh;
+}
+
+CMesh& TriAxleClutchMesh()
+{
+    static CMesh mesh(Groups(g_triAxleClutchGroups), CMesh::EUnit::metre);
+    return mesh;
+}
+
+CMesh& ColletNutMesh()
+{
+    static CMesh mesh(Groups(g_colletNutGroups), CMesh::EUnit::metre);
+    return mesh;
+}

@@ -10,4 +10,5 @@ void RegisterAllParts()
     RegisterRods();
     RegisterBoltsNutsWashers();
     RegisterComposites();
+    RegisterRodParts();
 }

@@ -12,3 +12,4 @@ void RegisterFlatPlates();
 void RegisterRods();
 void RegisterBoltsNutsWashers();
 void RegisterComposites();
+void RegisterRodParts();

@@ -10,6 +10,7 @@
 #include "CompositeModels.h"
 #include "MeshBuilder.h"
 #include "Models.h"
+#include "RodFastenerModels.h"
 
 #include <cstdio>
 #include <exception>
@@ -85,6 +86,8 @@ int main(int argc, char** argv)
     }
     constexpr double kCentimetres = 2.54;
     constexpr double kMetres = 0.0254;
+    constexpr double kMillimetres = 25.4;
+    constexpr double kInches = 1.0;
     std::ostringstream out;
     try
     {
@@ -97,6 +100,43 @@ int main(int argc, char** argv)
         meshes.push_back({"g_selfLockNutGroups", kMetres, {{"kSelfLockNut", BuildSelfLockNut()}}});
         // The composite family's pieces.
         meshes.push_back({"g_boilerEndGroups", kCentimetres, {{"kBoilerEnd", BuildBoilerEnd()}}});
+
+        // ---- rods, bolts, pins and rod fittings ----
+        meshes.push_back({"g_triAxleRod315Groups",
+                          kMetres,
+                          {{"kTriAxleRod315", BuildTriAxleRod(127.0 * 0.03937007874015748, 4)}}});
+        meshes.push_back({"g_triAxleRod315aGroups",
+                          kMetres,
+                          {{"kTriAxleRod315a", BuildTriAxleRod(114.3 * 0.03937007874015748, 4)}}});
+        meshes.push_back({"g_triAxleRod315bGroups",
+                          kMetres,
+                          {{"kTriAxleRod315b", BuildTriAxleRod(102.0 * 0.03937007874015748, 4)}}});
+        meshes.push_back({"g_triAxleRod316Groups",
+                          kMetres,
+                          {{"kTriAxleRod316", BuildTriAxleRod(88.9 * 0.03937007874015748, 4)}}});
+        meshes.push_back({"g_triAxleRod316aGroups",
+                          kMetres,
+                          {{"kTriAxleRod316a", BuildTriAxleRod(63.5 * 0.03937007874015748, 4)}}});
+        meshes.push_back({"g_triAxleRod316bGroups",
+                          kMetres,
+                          {{"kTriAxleRod316b", BuildTriAxleRod(75.0 * 0.03937007874015748, 4)}}});
+        meshes.push_back({"g_triAxleRod317Groups",
+                          kMetres,
+                          {{"kTriAxleRod317", BuildTriAxleRod(50.8 * 0.03937007874015748, 4)}}});
+        meshes.push_back({"g_triAxleRod318cGroups",
+                          kMetres,
+                          {{"kTriAxleRod318c", BuildTriAxleRod(31.8 * 0.03937007874015748, 2)}}});
+        meshes.push_back({"g_triAxleRodB634Groups",
+                          kMetres,
+                          {{"kTriAxleRodB634", BuildTriAxleRod(165.1 * 0.03937007874015748, 4)}}});
+        meshes.push_back({"g_squaredEndRodGroups", kInches, {{"kSquaredEndRod", BuildSquaredEndRod()}}});
+        meshes.push_back({"g_pivotAxleGroups", kMetres, {{"kPivotAxle", BuildPivotAxle()}}});
+        meshes.push_back({"g_socketHeadGroups", kMillimetres, {{"kSocketHead", BuildSocketHead()}}});
+        meshes.push_back({"g_palletPinGroups", kCentimetres, {{"kPalletPin", BuildPalletPin()}}});
+        meshes.push_back({"g_miniShockPinGroups", kMetres, {{"kMiniShockPin", BuildMiniShockPin()}}});
+        meshes.push_back({"g_woodRollerGroups", kMetres, {{"kWoodRoller", BuildWoodRoller()}}});
+        meshes.push_back({"g_triAxleClutchGroups", kMetres, {{"kTriAxleClutch", BuildTriAxleClutch()}}});
+        meshes.push_back({"g_colletNutGroups", kMetres, {{"kColletNut", BuildColletNut()}}});
 
         out << "// Written by tolvane_meshgen from the models in meshes/generator/: edit those.\n\n"
             << "#include \"meshes/MeshTables.h\"\n\nnamespace\n{\n\n";

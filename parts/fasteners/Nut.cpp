@@ -1,5 +1,7 @@
 #include "parts/fasteners/Nut.h"
 
+#include "parts/fasteners/RodPart.h"
+
 #include "framework/Hole.h"
 #include "framework/Matrix.h"
 #include "framework/RenderState.h"
@@ -23,8 +25,7 @@ int CNut::ApplySideMaterial(CRenderState& state)
 
 void CNut::ApplyRandomSpin(CMatrixStack& stack)
 {
-    IRandom* random = Services().random;
-    stack.Rotate(random ? float(random->Next() % 360) : 0.0f, 0, 0, 1);
+    CRodPart::ApplyRandomTurn(stack);
 }
 
 void CNut::OnOccupantReleased(CView* view, CModel* model, int keep)

@@ -32,6 +32,9 @@
 #include "parts/fasteners/C543.h"
 #include "parts/fasteners/C544.h"
 #include "parts/fasteners/C545.h"
+#include "parts/fasteners/PivotBolt.h"
+#include "parts/fasteners/ScrewParts.h"
+#include "parts/fasteners/ThreadedPin.h"
 
 // The family bases are not named by documents, so only the catalogue
 // classes are entered.
@@ -68,4 +71,24 @@ void RegisterBoltsNutsWashers()
     RegisterPartClass("C543", TV_RUNTIME_CLASS(C543), &CreatePartOf<C543>);
     RegisterPartClass("C544", TV_RUNTIME_CLASS(C544), &CreatePartOf<C544>);
     RegisterPartClass("C545", TV_RUNTIME_CLASS(C545), &CreatePartOf<C545>);
+
+    // Allen and pivot bolts, the threaded pins' nuts and the screws with holes of their own.
+    RegisterPartClass("C037bh", TV_RUNTIME_CLASS(C037bh), &CreatePartOf<C037bh>);
+    RegisterPartClass("Ca111", TV_RUNTIME_CLASS(Ca111), &CreatePartOf<Ca111>);
+    RegisterPartClass("Ca111a", TV_RUNTIME_CLASS(Ca111a), &CreatePartOf<Ca111a>);
+    RegisterPartClass("Ca111c", TV_RUNTIME_CLASS(Ca111c), &CreatePartOf<Ca111c>);
+    RegisterPartClass("Ca111d", TV_RUNTIME_CLASS(Ca111d), &CreatePartOf<Ca111d>);
+    RegisterPartClass("Ca111e", TV_RUNTIME_CLASS(Ca111e), &CreatePartOf<Ca111e>);
+    RegisterPartClass("C147b", TV_RUNTIME_CLASS(C147b), &CreatePartOf<C147b>);
+    RegisterPartClass("C147d", TV_RUNTIME_CLASS(C147d), &CreatePartOf<C147d>);
+    RegisterPartClass("C147f", TV_RUNTIME_CLASS(C147f), &CreatePartOf<C147f>);
+    RegisterPartClass("C147g", TV_RUNTIME_CLASS(C147g), &CreatePartOf<C147g>);
+    RegisterPartClass("C147h", TV_RUNTIME_CLASS(C147h), &CreatePartOf<C147h>);
+    RegisterPartClass("C251", TV_RUNTIME_CLASS(C251), &CreatePartOf<C251>);
+    RegisterPartClass("C115_A", TV_RUNTIME_CLASS(C115_A), &CreatePartOf<C115_A>);
+    RegisterPartClass("C115a_A", TV_RUNTIME_CLASS(C115a_A), &CreatePartOf<C115a_A>);
+    RegisterPartClass("C120e", TV_RUNTIME_CLASS(C120e), &CreatePartOf<C120e>);
+    RegisterPartClass("C136", TV_RUNTIME_CLASS(C136), &CreatePartOf<C136>);
+    RegisterPartClass("C173a", TV_RUNTIME_CLASS(C173a), &CreatePartOf<C173a>);
+    RegisterPartClass("C179", TV_RUNTIME_CLASS(C179), &CreatePartOf<C179>);
 }

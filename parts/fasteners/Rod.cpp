@@ -97,13 +97,19 @@ int CRod::DrawRodBody(CRenderState& state, int ends, int segments)
         }
     }
 
+    return DrawShaftRings(state, segments);
+}
+
+int CRod::DrawShaftRings(CRenderState& state, int segments)
+{
     const int outlined = ApplyOutlineStyle(state);
     if (outlined)
     {
+        const double r = GetThickness() * 0.5;
         DrawCircle(r, segments);
         EndPrimitiveRun();
         glPushMatrix();
-        glTranslated(0, 0, shaft);
+        glTranslated(0, 0, GetShaftLength());
         DrawCircle(r, segments);
         EndPrimitiveRun();
         glPopMatrix();

@@ -63,6 +63,9 @@ protected:
         double angle;
     };
 
+    // In the outline pass, the rings at both ends of the shaft; answers
+    // whether outlines are drawn.
+    int DrawShaftRings(CRenderState& state, int segments);
     // The shaft cylinder and the caps, with the given slices.
     int DrawStraightRod(CRenderState& state, int ends, int slices);
     // The straight rod turned so that its axis is +x; the bent rods draw this

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Hole.h"
+#include "framework/Screw.h"
 #include "model/Model.h"
 #include "parts/RegisterAllParts.h"
 #include "platform/MemoryServices.h"
@@ -81,6 +83,21 @@ protected:
         if (part)
             part->AddToModel(m_model.get());
         return part;
+    }
+
+    // A 12 1/2 inch strip with a screw of the index through its first hole,
+    // the screw alone selected.
+    CScrew* ScrewInStrip(int index)
+    {
+        CPart* strip = Add(0);
+        auto* screw = dynamic_cast<CScrew*>(Add(index));
+        EXPECT_TRUE(strip && screw) << "index " << index;
+        if (!strip || !screw)
+            return nullptr;
+        EXPECT_EQ(strip->GetHole(0)->InsertOccupant(screw, 0, 0), 1);
+        m_model->Select(m_view.get(), nullptr, 0);
+        screw->Select(m_view.get(), 1);
+        return screw;
     }
 
     std::vector<int> IndicesInModel() const

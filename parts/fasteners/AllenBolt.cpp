@@ -1,0 +1,25 @@
+#include "parts/fasteners/AllenBolt.h"
+
+#include "framework/Mesh.h"
+#include "meshes/Meshes.h"
+
+#include <GL/gl.h>
+
+TV_IMPLEMENT_DYNAMIC(CAllenBolt, CBolt)
+
+void CAllenBolt::DrawHead(CRenderState& state, double, double, double)
+{
+    // The mesh stands on z = 0 and rises to its top; turned over it lies
+    // under the shank like a slotted head.
+    glPushAttrib(GL_ENABLE_BIT | GL_LIGHTING_BIT | GL_POLYGON_BIT);
+    glPushMatrix();
+    glRotated(180, 0, 1, 0);
+    SocketHeadMesh().Draw(*this, state, 0, 1);
+    glPopMatrix();
+    glPopAttrib();
+}
+
+void CAllenBolt::PlaceHoles()
+{
+    SocketHeadMesh().PrepareEdgeFlags();
+}
