@@ -1,0 +1,209 @@
+#pragma once
+
+// A model of one family's parts drawn offscreen (1024 x 768, semi-real mode,
+// lit as the view lights it), for the families' frame benchmarks: the first
+// frame after every list was dropped and a frame from the lists, each beside
+// the same geometry called as one display list. The families share one
+// benchmark program whose other scenes keep lists in contexts of their own:
+// a scene makes its context current for its work and gives back the one it
+// found.
+
+#include "bench/InTurns.h"
+#include "framework/Part.h"
+#include "framework/RenderState.h"
+#include "model/Model.h"
+#include "model/TolvaneDoc.h"
+#include "parts/RegisterAllParts.h"
+#include "platform/MemoryServices.h"
+#include "tests/support/FakeView.h"
+#include "tests/support/GLContext.h"
+
+#include <benchmark/benchmark.h>
+
+#include <EGL/egl.h>
+#include <GL/gl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+// Makes a context current for a scope and gives back the one it found.
+class CCurrentContext
+{
+public:
+    explicit CCurrentContext(GLContext& gl)
+        : m_display(eglGetCurrentDisplay()), m_draw(eglGetCurrentSurface(EGL_DRAW)),
+          m_read(eglGetCurrentSurface(EGL_READ)), m_context(eglGetCurrentContext())
+    {
+        gl.MakeCurrent();
+    }
+    ~CCurrentContext()
+    {
+        if (m_context != EGL_NO_CONTEXT)
+            eglMakeCurrent(m_display, m_draw, m_read, m_context);
+    }
+    CCurrentContext(const CCurrentContext&) = delete;
+    CCurrentContext& operator=(const CCurrentContext&) = delete;
+
+private:
+    EGLDisplay m_display;
+    EGLSurface m_draw;
+    EGLSurface m_read;
+    EGLContext m_context;
+};
+
+class CFamilyScene
+{
+public:
+    static constexpr int kWidth = 1024;
+    static constexpr int kHeight = 768;
+
+    // The camera looks at +-halfWidth by +-halfHeight inches, tilted 20
+    // degrees about x.
+    CFamilyScene(uint32_t seed, double halfWidth, double halfHeight)
+        : m_gl(kWidth, kHeight), m_halfWidth(halfWidth), m_halfHeight(halfHeight)
+    {
+        if (!m_gl.IsValid())
+        {
+            std::fprintf(stderr, "no offscreen OpenGL context\n");
+            std::exit(1);
+        }
+        m_services.Install();
+        m_services.random.Seed(seed);
+        RegisterAllParts();
+        m_doc.OnNewDocument();
+    }
+    CFamilyScene(const CFamilyScene&) = delete;
+    CFamilyScene& operator=(const CFamilyScene&) = delete;
+
+    CModel& Model() { return *m_doc.GetModel(); }
+    // A part of the index entered in the model at (x, y) inches.
+    void Place(int index, float x, float y)
+    {
+        CCurrentContext current(m_gl);
+        CPart* part = Model().CreatePart(index, false).release();
+        float matrix[16];
+        part->GetMatrix(matrix);
+        matrix[12] += x;
+        matrix[13] += y;
+        part->SetMatrix(matrix);
+        part->AddToModel(&Model());
+        part->SetBlock(Model().GetCurrentBlock());
+    }
+    // Once the model is built: the view, a first frame and the bound.
+    void Ready()
+    {
+        CCurrentContext current(m_gl);
+        Model().ClearRedrawList();
+        m_view = std::make_unique<CFakeView>(m_doc.GetModel(), &m_doc);
+        m_view->m_state.m_viewFlags = CRenderState::kModeSemiReal;
+        Frame();
+        BuildBound();
+    }
+
+    void Frame()
+    {
+        SetUpFrame();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        Model().Draw(m_view.get());
+        glFinish();
+    }
+    void BoundFrame()
+    {
+        SetUpFrame();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glCallList(m_bound);
+        glFinish();
+    }
+    void MakeCold()
+    {
+        for (const auto& part : Model().GetParts())
+            part->Invalidate();
+        Model().FlushDisplayLists();
+    }
+
+    // The first frame after every list was dropped, beside the one-list
+    // frame; dropping the lists is outside both times.
+    void RunFirstFrame(benchmark::State& state)
+    {
+        CCurrentContext current(m_gl);
+        double firstMs = 0;
+        double boundMs = 0;
+        for (auto _ : state)
+        {
+            MakeCold();
+            const auto start = std::chrono::steady_clock::now();
+            Frame();
+            const auto middle = std::chrono::steady_clock::now();
+            BoundFrame();
+            const auto end = std::chrono::steady_clock::now();
+            firstMs += std::chrono::duration<double, std::milli>(middle - start).count();
+            boundMs += std::chrono::duration<double, std::milli>(end - middle).count();
+        }
+        const double n = double(state.iterations());
+        state.counters["first_ms"] = firstMs / n;
+        state.counters["bound_ms"] = boundMs / n;
+        state.counters["ratio"] = boundMs > 0 ? firstMs / boundMs : 0;
+        state.counters["parts"] = double(Model().GetPartCount());
+    }
+    void RunWarmFrame(benchmark::State& state)
+    {
+        CCurrentContext current(m_gl);
+        Frame();
+        TimeInTurns(
+            state, "warm", [&] { Frame(); }, "bound", [&] { BoundFrame(); });
+        state.counters["parts"] = double(Model().GetPartCount());
+    }
+
+private:
+    // As the view sets up a frame in the semi-real mode.
+    void SetUpFrame()
+    {
+        glViewport(0, 0, kWidth, kHeight);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_CULL_FACE);
+        const float ambient[4] = {0.1f, 0.1f, 0.1f, 1};
+        const float light[4] = {1, 1, 1, 1};
+        const float position[4] = {1000, 1000, 1000, 1};
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glEnable(GL_LIGHTING);
+        glEnable(GL_LIGHT1);
+        glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+        glLightfv(GL_LIGHT1, GL_DIFFUSE, light);
+        glLightfv(GL_LIGHT1, GL_POSITION, position);
+        glClearColor(1, 1, 0.85f, 1);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-m_halfWidth, m_halfWidth, -m_halfHeight, m_halfHeight, -100, 100);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glRotated(-20, 1, 0, 0);
+    }
+    // Every part's geometry in one list: what a frame costs without the walk
+    // over the parts and their own lists.
+    void BuildBound()
+    {
+        m_bound = glGenLists(1);
+        glNewList(m_bound, GL_COMPILE);
+        for (const auto& part : Model().GetParts())
+        {
+            glPushMatrix();
+            float matrix[16];
+            glMultMatrixf(part->GetMatrix(matrix));
+            part->DrawGeometry(m_view->m_state);
+            glPopMatrix();
+        }
+        glEndList();
+    }
+
+    GLContext m_gl;
+    SMemoryServices m_services;
+    CTolvaneDoc m_doc;
+    std::unique_ptr<CFakeView> m_view;
+    double m_halfWidth;
+    double m_halfHeight;
+    GLuint m_bound = 0;
+};
