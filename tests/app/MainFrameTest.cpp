@@ -445,10 +445,11 @@ private slots:
         QMenu* file = TopMenu(frame, QStringLiteral("&File"));
         CCommandTable& commands = frame.Commands();
         commands.Action(Cmd::fileClose)->setEnabled(false);
-        commands.Action(Cmd::saveImageAs)->setEnabled(true);
+        // The recent-file entry stands greyed while the list is empty.
+        commands.Action(Cmd::fileRecentFirst)->setEnabled(true);
         OpenMenu(file);
         QVERIFY(commands.Action(Cmd::fileClose)->isEnabled());
-        QVERIFY(!commands.Action(Cmd::saveImageAs)->isEnabled());
+        QVERIFY(!commands.Action(Cmd::fileRecentFirst)->isEnabled());
         QVERIFY(commands.Action(Cmd::fileNew)->isEnabled());
         for (int32_t id : commands.UnbuiltIds())
             QVERIFY2(!commands.IsEnabled(id), qPrintable(QString::number(id)));

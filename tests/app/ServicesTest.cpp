@@ -28,7 +28,7 @@ private slots:
             });
         QCOMPARE(messages.Show(Str::tooFewColours, {}, MessageButtons::ok), MessageAnswer::retry);
         messages.Show(Str::lowColourWarning, {}, MessageButtons::abortRetryIgnore);
-        messages.Show(Str::latestVersion, u"Formatted 3", MessageButtons::yesNo);
+        messages.Show(Str::defaultViewpointName, u"Formatted 3", MessageButtons::yesNo);
         QCOMPARE(shown.size(), size_t(3));
         QCOMPARE(shown[0].text, ToQString(LoadString(Str::tooFewColours)));
         QCOMPARE(shown[0].icon, QMessageBox::Critical);

@@ -77,9 +77,9 @@ TEST_F(PivotBoltTest, SizesWeightsAndFrames)
         EXPECT_FLOAT_EQ(stack.Top()[14], float(c.frameOffset));
     }
     // The Allen bolt made last is the model's bolt from then on.
-    m_model->CreatePart(240, true);
+    m_model->CreatePart(240, false);
     EXPECT_EQ(m_model->CreateDefaultBolt()->GetCatalogueIndex(), 240);
-    m_model->CreatePart(kBolt, true);
+    m_model->CreatePart(kBolt, false);
     EXPECT_EQ(m_model->CreateDefaultBolt()->GetCatalogueIndex(), kBolt);
 }
 
@@ -98,7 +98,7 @@ TEST_F(PivotBoltTest, AddNutPutsItsOwnNutOnOrTheModelsForThePalletPin)
     for (const Case& c : cases)
     {
         SCOPED_TRACE("index " + std::to_string(c.bolt) + " after " + std::to_string(c.nutKindMade));
-        ASSERT_NE(m_model->CreatePart(c.nutKindMade, true), nullptr);
+        ASSERT_NE(m_model->CreatePart(c.nutKindMade, false), nullptr);
         CScrew* bolt = ScrewInStrip(c.bolt);
         ASSERT_NE(bolt, nullptr);
         ASSERT_EQ(bolt->AddNut(m_view.get(), m_model.get()), 1);

@@ -206,7 +206,7 @@ TEST_F(RodVariantsTest, TriAxleRodTakesTriAxlePartsWhereAnAxleRodRefuses)
 TEST_F(RodVariantsTest, AddNutPutsTheRightNutOn)
 {
     // The hexagonal nut made last makes it the model's nut kind.
-    ASSERT_NE(m_model->CreatePart(kHexNut, true), nullptr);
+    ASSERT_NE(m_model->CreatePart(kHexNut, false), nullptr);
     struct Case
     {
         int screw;
