@@ -132,7 +132,9 @@ TEST(EngagementRatioTest, RatioFollowsSizesKindsDirectionAndSign)
         EXPECT_NEAR(ratio, c.ratio, 1e-12);
         EXPECT_TRUE(std::isfinite(ratio));
         if (c.ratio != 0.0)
+        {
             EXPECT_EQ(outKind, c.outKind);
+        }
     }
 }
 

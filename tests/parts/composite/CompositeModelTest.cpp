@@ -270,7 +270,9 @@ TEST_F(CompositeDocumentTest, PiecesAndJoinsComeBackWithoutBeingBuiltAgain)
                                 EXPECT_EQ(segment->GetSegment(), s);
                                 EXPECT_EQ(segment->GetHoles().size(), s % 4 == 0 ? 1u : 0u);
                                 if (s % 8 == 0)
+                                {
                                     EXPECT_NEAR(segment->GetHole(0)->GetSlotLength(), 0.15625, 1e-12);
+                                }
                             }
                     }
                     // The freed hinge: two leaves, neither held.

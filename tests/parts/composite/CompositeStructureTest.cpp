@@ -600,8 +600,10 @@ TEST_F(CompositeStructureTest, EveryBossGetsAGrubScrewAndTheEccentricTakesThemAl
         // No piece goes by itself; a click on a boss selects the eccentric.
         for (const auto& piece : eccentric->GetSubParts())
             if (piece->GetRuntimeClass() != TV_RUNTIME_CLASS(CVirtualScrew))
+            {
                 EXPECT_EQ(piece->Delete(m_view.get(), m_model.get()), 0)
                     << piece->GetRuntimeClass()->m_className;
+            }
         eccentric->GetSubParts().back()->OnPick(m_view.get(), m_model.get(), 0, 1);
         EXPECT_TRUE(m_view->m_state.IsPartSelected(eccentric));
 

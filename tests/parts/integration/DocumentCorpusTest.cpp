@@ -54,7 +54,9 @@ TEST_F(DocumentCorpus, SeedsAreWhatTheProgramSaves)
         BuildSampleDocument(doc, sample);
         const std::filesystem::path path = CorpusFolder() / SampleDocumentName(sample);
         if (write)
+        {
             ASSERT_TRUE(doc.OnSaveDocument(path));
+        }
         ASSERT_TRUE(std::filesystem::exists(path));
         EXPECT_TRUE(ReadWholeFile(path) == doc.StoreFile()) << "differs from what the program saves now";
     }

@@ -152,7 +152,9 @@ TEST_F(SheetPlateTest, EveryClassAnswersItsCatalogueConstants)
         auto* bent = dynamic_cast<CBendPart*>(part);
         EXPECT_EQ(bent != nullptr, row.bends >= 0);
         if (bent)
+        {
             EXPECT_EQ(bent->GetBends()->GetCount(), row.bends);
+        }
         EXPECT_EQ(part->GetReferenceHole(), row.reference < 0 ? nullptr : part->GetHole(row.reference));
         // A probe has no holes and no colours.
         std::unique_ptr<CPart> probe = m_model->CreatePart(row.index, true);
@@ -443,7 +445,9 @@ TEST_F(SheetPlateTest, FactoryBendsLieWhereTheirPartsFoldThem)
         {
             EXPECT_EQ(bends->GetAt(i)->GetMasterBend(), master) << i;
             if (bends->GetAt(i) != master)
+            {
                 EXPECT_NEAR(bends->GetAt(i)->GetLineAngle(), r.perLine, 1e-4) << i;
+            }
         }
     }
     EXPECT_NEAR(static_cast<CBendPart*>(Make(586))->GetBends()->GetAt(0)->GetMasterBend()->GetCurvature(),
@@ -470,12 +474,12 @@ TEST_F(SheetPlateTest, ReferenceFramesSitOnThePlacementFrame)
         double x, y, z; // the part's own matrix: its translation
     };
     const SFrameCase cases[] = {
-        {266, false},               // 51a: hole 4 and the quarter-inch shift
-        {280, false},               // 53: the centre hole
-        {587, false},               // 163: hole 1, lifted by half an inch
-        {586, false},               // 162b
-        {282, false},               // 54: hole 13
-        {673, false},               // 199: the centre hole
+        {266, false, 0, 0, 0},      // 51a: hole 4 and the quarter-inch shift
+        {280, false, 0, 0, 0},      // 53: the centre hole
+        {587, false, 0, 0, 0},      // 163: hole 1, lifted by half an inch
+        {586, false, 0, 0, 0},      // 162b
+        {282, false, 0, 0, 0},      // 54: hole 13
+        {673, false, 0, 0, 0},      // 199: the centre hole
         {742, true, -1.5, -0.5, 0}, // 224: the middle of the hole rectangle
         {739, true, -1, -0.5, 0},   // 221
         {438, true, -1, -0.5, 0},   // 108
