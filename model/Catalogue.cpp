@@ -3,6 +3,7 @@
 #include "model/catalogue/CatalogueData.h"
 
 #include <algorithm>
+#include <array>
 
 namespace
 {
@@ -97,7 +98,10 @@ bool IsCataloguePartIndex(int index)
     return GetCatalogueCategory(index) != -1;
 }
 
-uint32_t GetCatalogueColour(int index)
+namespace
+{
+
+uint32_t ParseCatalogueColour(int index)
 {
     std::u16string_view field = Token(Entry(index), 2, u'\t');
     if (field.empty())
@@ -121,6 +125,23 @@ uint32_t GetCatalogueColour(int index)
         value = value << 4 | d;
     }
     return value;
+}
+
+} // namespace
+
+uint32_t GetCatalogueColour(int index)
+{
+    // Read once: every new model takes the whole column.
+    static const std::array<uint32_t, kCatalogueSize> colours = []
+    {
+        std::array<uint32_t, kCatalogueSize> table{};
+        for (int i = 0; i < kCatalogueSize; ++i)
+            table[size_t(i)] = ParseCatalogueColour(i);
+        return table;
+    }();
+    if (index < 0 || index >= kCatalogueSize)
+        return kNoColour;
+    return colours[size_t(index)];
 }
 
 int FindCatalogueIndexByKey(std::u16string_view key)

@@ -1,7 +1,8 @@
 // libFuzzer target for whole documents: any bytes are opened as a document
 // file with the real part families registered; they open or fail with the
 // format message, and what opens saves, opens again as the same bytes and
-// closes. Seeds: tests/data/document-corpus (documents the program saves);
+// closes. Seeds: tests/data/document-corpus (documents the program saves,
+// their colour tables stored empty);
 // dictionary: document.dict (class tags and back-references, so that
 // mutations rewire what the records refer to).
 

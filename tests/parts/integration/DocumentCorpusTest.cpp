@@ -1,9 +1,9 @@
 // The seed corpus of the document fuzzer, checked in under
 // tests/data/document-corpus: documents the program saves, with real parts.
-// The seeds must still be what the program saves (so that a change of the
-// format shows here), and every file there, seeds, crafted files and inputs
-// the fuzzer found, goes through the real open, save and close path: it opens
-// and comes back the same from its own save, or is refused.
+// The seeds must still be what the program saves, their colour tables
+// stored empty (so that a change of the format shows here), and every file there, seeds, crafted files and
+// inputs the fuzzer found, goes through the real open, save and close path: it opens and comes back the same
+// from its own save, or is refused.
 //
 // Regenerate the seeds after a deliberate change with
 //   TOLVANE_WRITE_DOCUMENT_CORPUS=1 tolvane_integration_tests --gtest_filter='DocumentCorpus.*'
@@ -53,12 +53,11 @@ TEST_F(DocumentCorpus, SeedsAreWhatTheProgramSaves)
         CTolvaneDoc doc;
         BuildSampleDocument(doc, sample);
         const std::filesystem::path path = CorpusFolder() / SampleDocumentName(sample);
+        const std::vector<uint8_t> seed = WithEmptyColourTable(*doc.GetModel(), doc.StoreFile());
         if (write)
-        {
-            ASSERT_TRUE(doc.OnSaveDocument(path));
-        }
+            WriteFileAtomically(path, seed);
         ASSERT_TRUE(std::filesystem::exists(path));
-        EXPECT_TRUE(ReadWholeFile(path) == doc.StoreFile()) << "differs from what the program saves now";
+        EXPECT_TRUE(ReadWholeFile(path) == seed) << "differs from what the program saves now";
     }
 }
 

@@ -80,8 +80,9 @@ protected:
     }
 
     // With TOLVANE_WRITE_DOCUMENT_CORPUS set, the crafted file joins the
-    // document fuzzer's corpus, which the normal run replays.
-    static void OfferToCorpus(const std::string& name, const std::vector<uint8_t>& bytes)
+    // document fuzzer's corpus, which the normal run replays, with its colour
+    // table stored empty as the seeds are.
+    static void OfferToCorpus(const std::string& name, const CModel& model, const std::vector<uint8_t>& bytes)
     {
         if (!std::getenv("TOLVANE_WRITE_DOCUMENT_CORPUS"))
             return;
@@ -90,7 +91,7 @@ protected:
             file += c == ' ' || c == '\'' ? '-' : c;
         WriteFileAtomically(std::filesystem::path(TOLVANE_SOURCE_DIR) / "tests/data/document-corpus" /
                                 (file + ".mdl"),
-                            bytes);
+                            WithEmptyColourTable(model, bytes));
     }
 
     // Opens the bytes as a file; when they open, saves, opens the save
@@ -212,7 +213,7 @@ TEST_F(HostileFileTest, ReferencesToWhatOnlyAViewpointHoldsFailTheOpen)
         BuildSampleDocument(doc, c.sample);
         const CObject* stray = c.rewire(*doc.GetModel(), strays);
         const std::vector<uint8_t> bytes = StoreWithKept(doc, {stray});
-        OfferToCorpus(c.name, bytes);
+        OfferToCorpus(c.name, *doc.GetModel(), bytes);
         TakeMessageIds();
         EXPECT_FALSE(OpenSaveAndClose(bytes));
         EXPECT_EQ(TakeMessageIds(), std::vector<int32_t>{CTolvaneDoc::kUnexpectedFormatId});
@@ -255,7 +256,7 @@ TEST_F(HostileFileTest, UnitsAndEngagementsNamingWhatOnlyAViewpointHoldsAreDropp
         std::unique_ptr<CPart> stray = doc.GetModel()->CreatePart(kStrip, false);
         c.rewire(*doc.GetModel(), stray.get());
         const std::vector<uint8_t> bytes = StoreWithKept(doc, {stray.get()});
-        OfferToCorpus(c.name, bytes);
+        OfferToCorpus(c.name, *doc.GetModel(), bytes);
         EXPECT_TRUE(OpenSaveAndClose(bytes,
                                      [&c](CModel& model)
                                      {
@@ -309,7 +310,7 @@ TEST_F(HostileFileTest, BendsNamingAnotherPartsLinesFailTheOpenAndNeverReachThem
         }
         c.rewire(strip, Bendable(otherPart));
         const std::vector<uint8_t> bytes = StoreWithKept(doc, {});
-        OfferToCorpus(c.name, bytes);
+        OfferToCorpus(c.name, *doc.GetModel(), bytes);
         TakeMessageIds();
         EXPECT_FALSE(OpenSaveAndClose(bytes));
         EXPECT_EQ(TakeMessageIds(), std::vector<int32_t>{CTolvaneDoc::kUnexpectedFormatId});

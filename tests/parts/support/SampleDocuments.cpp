@@ -4,11 +4,16 @@
 #include "framework/Part.h"
 #include "framework/RenderState.h"
 #include "model/Blocks.h"
+#include "model/Catalogue.h"
 #include "model/Engagement.h"
 #include "model/Model.h"
 #include "model/Unit.h"
 #include "model/ViewPoints.h"
+#include "platform/Archive.h"
+#include "platform/ArchiveCollections.h"
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -18,6 +23,7 @@ namespace
 constexpr int kStrip = 10;  // 2: 5 1/2 inches, 11 holes
 constexpr int kPlate = 326; // 73: 3 by 1 1/2 inches
 constexpr int kRod = 58;    // 15
+constexpr int kHinge = 464; // 114: two leaves and a pin
 
 void Require(bool condition, const char* what)
 {
@@ -77,6 +83,12 @@ void BuildRodAndUnit(CModel& model, CDocJoinView& view)
     model.GetMotions().SetMotion(0, unit);
 }
 
+// A hinge: a composite whose leaves and pin name it as their master.
+void BuildHinge(CModel& model, CDocJoinView& view)
+{
+    Require(model.AddPart(&view, kHinge), "hinge");
+}
+
 } // namespace
 
 std::string SampleDocumentName(int sample)
@@ -101,6 +113,9 @@ void BuildSampleDocument(CTolvaneDoc& doc, int sample)
         case 3:
             BuildRodAndUnit(model, view);
             break;
+        case 4:
+            BuildHinge(model, view);
+            break;
         default:
             break;
         }
@@ -116,4 +131,26 @@ CPart* FindPart(CModel& model, int index, int nth)
         if (part->GetCatalogueIndex() == index && nth-- == 0)
             return part.get();
     return nullptr;
+}
+
+std::vector<uint8_t> WithEmptyColourTable(const CModel& model, const std::vector<uint8_t>& file)
+{
+    // The table's bytes as the model writes them: catalogue key to colour.
+    std::map<std::u16string, std::u16string> colours;
+    for (int i = 0; i < kCatalogueSize; ++i)
+    {
+        const std::string value = std::to_string(model.GetColours()[size_t(i)]);
+        colours[GetCatalogueText(i, 5)] = std::u16string(value.begin(), value.end());
+    }
+    CArchive table(CArchive::Mode::store, CArchive::Form::file);
+    WriteStringMap(table, colours);
+    CArchive empty(CArchive::Mode::store, CArchive::Form::file);
+    WriteStringMap(empty, {});
+    const std::span<const uint8_t> from = table.Bytes();
+    const auto at = std::search(file.begin(), file.end(), from.begin(), from.end());
+    Require(at != file.end(), "the colour table as the model stores it");
+    std::vector<uint8_t> bytes(file.begin(), at);
+    bytes.insert(bytes.end(), empty.Bytes().begin(), empty.Bytes().end());
+    bytes.insert(bytes.end(), at + std::ptrdiff_t(from.size()), file.end());
+    return bytes;
 }
