@@ -9,6 +9,8 @@
 // found.
 
 #include "bench/InTurns.h"
+#include "framework/BendPart.h"
+#include "framework/CompositePart.h"
 #include "framework/Part.h"
 #include "framework/RenderState.h"
 #include "model/Model.h"
@@ -27,6 +29,31 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+
+// A part's triangles as its cached draw makes them, straight into the
+// current list: the pieces of a composite each, a part with bend lines
+// segment by segment (with no list of the part's, each draws the flat shape).
+inline void DrawPartImmediately(CPart* part, CRenderState& state)
+{
+    if (auto* composite = dynamic_cast<CCompositePart*>(part))
+    {
+        for (const auto& piece : composite->GetSubParts())
+            DrawPartImmediately(piece.get(), state);
+        return;
+    }
+    if (part->IsHidden(&state))
+        return;
+    glPushMatrix();
+    float matrix[16];
+    glMultMatrixf(part->GetMatrix(matrix));
+    part->ApplyHeadRotation(state);
+    auto* bent = dynamic_cast<CBendPart*>(part);
+    if (bent && (bent->HasBends() || (state.m_viewFlags & CRenderState::kEditModeMask) != 0))
+        bent->DrawSegments(state);
+    else
+        part->DrawGeometry(state);
+    glPopMatrix();
+}
 
 // Makes a context current for a scope and gives back the one it found.
 class CCurrentContext
@@ -91,15 +118,32 @@ public:
         part->AddToModel(&Model());
         part->SetBlock(Model().GetCurrentBlock());
     }
-    // Once the model is built: the view, a first frame and the bound.
+    // A part of the index added as the desktop adds it (a composite with its
+    // pieces and grub screws), moved to (x, y) inches first.
+    void Insert(int index, float x, float y)
+    {
+        CCurrentContext current(m_gl);
+        CModel& model = Model();
+        if (!m_adder)
+            m_adder = std::make_unique<CFakeView>(&model, &m_steps);
+        model.Select(m_adder.get(), nullptr, 0);
+        CPart* part = model.CreatePart(index, false).release();
+        float move[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+        move[12] = x;
+        move[13] = y;
+        part->Transform(move);
+        model.InsertPart(m_adder.get(), part);
+        model.Select(m_adder.get(), nullptr, 0);
+    }
+    // Once the model is built: the view, the bound and a first frame.
     void Ready()
     {
         CCurrentContext current(m_gl);
         Model().ClearRedrawList();
         m_view = std::make_unique<CFakeView>(m_doc.GetModel(), &m_doc);
         m_view->m_state.m_viewFlags = CRenderState::kModeSemiReal;
-        Frame();
         BuildBound();
+        Frame();
     }
 
     void Frame()
@@ -182,20 +226,16 @@ private:
         glLoadIdentity();
         glRotated(-20, 1, 0, 0);
     }
-    // Every part's geometry in one list: what a frame costs without the walk
-    // over the parts and their own lists.
+    // Every part's triangles in one list, bent parts segment by segment,
+    // recorded before any part has a list of its own (the bound calls none):
+    // what a frame costs without the walk over the parts and their lists.
     void BuildBound()
     {
+        MakeCold();
         m_bound = glGenLists(1);
         glNewList(m_bound, GL_COMPILE);
         for (const auto& part : Model().GetParts())
-        {
-            glPushMatrix();
-            float matrix[16];
-            glMultMatrixf(part->GetMatrix(matrix));
-            part->DrawGeometry(m_view->m_state);
-            glPopMatrix();
-        }
+            DrawPartImmediately(part.get(), m_view->m_state);
         glEndList();
     }
 
@@ -203,6 +243,8 @@ private:
     SMemoryServices m_services;
     CTolvaneDoc m_doc;
     std::unique_ptr<CFakeView> m_view;
+    CFakeDocument m_steps;
+    std::unique_ptr<CFakeView> m_adder;
     double m_halfWidth;
     double m_halfHeight;
     GLuint m_bound = 0;

@@ -5,6 +5,8 @@
 #include "framework/GeneralBend.h"
 #include "framework/Matrix.h"
 #include "framework/RenderState.h"
+#include "framework/SharedGeometry.h"
+#include "model/Model.h"
 #include "platform/Archive.h"
 
 #include <GL/gl.h>
@@ -26,6 +28,10 @@ CBendPart::CBendPart(SNoBends) {}
 
 CBendPart::~CBendPart()
 {
+    // While the model lives its queue frees the bent lists in the right
+    // context; a model going as a whole leaves them to the document.
+    if (m_model && CModel::IsLive(m_model))
+        FreeLists(m_bentDisplayLists);
     m_bends.reset();
 }
 
@@ -108,20 +114,7 @@ int CBendPart::DrawCached(CRenderState& state)
         if (!HasBends() && (state.m_viewFlags & CRenderState::kEditModeMask) == 0)
             DrawGeometry(state);
         else
-        {
-            glPushMatrix();
-            for (m_segmentIndex = 0; m_segmentIndex < m_bends->GetCount(); ++m_segmentIndex)
-            {
-                CGeneralBend* line = m_bends->GetAt(m_segmentIndex);
-                if (ApplyOutlineStyle(state))
-                    line->DrawLine(state);
-                if (line->IsLineDrawn())
-                    DrawClippedSegment(line->GetFootX(), line->GetFootY(), line->GetDirection(),
-                                       line->GetLineAngle(), state, 0);
-            }
-            DrawClippedSegment(DBL_MAX, 0, 0, 0, state, 0);
-            glPopMatrix();
-        }
+            DrawSegments(state);
     }
     catch (const std::exception& error)
     {
@@ -132,4 +125,77 @@ int CBendPart::DrawCached(CRenderState& state)
         CDrawErrors::Instance().AddGeometryError("unknown failure while drawing a part");
     }
     return EndDisplayList();
+}
+
+void CBendPart::DrawSegments(CRenderState& state)
+{
+    glPushMatrix();
+    const int count = m_bends ? m_bends->GetCount() : 0;
+    for (m_segmentIndex = 0; m_segmentIndex < count; ++m_segmentIndex)
+    {
+        CGeneralBend* line = m_bends->GetAt(m_segmentIndex);
+        if (ApplyOutlineStyle(state))
+            line->DrawLine(state);
+        if (line->IsLineDrawn())
+            DrawClippedSegment(line->GetFootX(), line->GetFootY(), line->GetDirection(), line->GetLineAngle(),
+                               state, 0);
+    }
+    DrawClippedSegment(DBL_MAX, 0, 0, 0, state, 0);
+    glPopMatrix();
+}
+
+int CBendPart::GetBentDisplayList(int drawState) const
+{
+    return drawState >= 0 && drawState < kDisplayListCount ? m_bentDisplayLists[drawState] : 0;
+}
+
+void CBendPart::Invalidate()
+{
+    CPart::Invalidate();
+    FreeLists(m_bentDisplayLists);
+}
+
+int CBendPart::BeginCachedDraw(CRenderState& state)
+{
+    if (IsHidden(&state))
+        return 1;
+    const int drawState = GetDrawState(state);
+    // The flat shape is tessellated once into its own list; every segment of
+    // the bent shape calls it under its clip planes. Not while another list
+    // compiles (GL cannot nest them), nor in the picking pass.
+    CShapeKey key;
+    if (GetDisplayList(drawState) == 0 && !IsCompilingList() && !(state.m_viewFlags & CRenderState::kPicking))
+    {
+        // Identical flat shapes share their tessellation.
+        if (MakeSharedKey(state, drawState, kGeometryFlat, key))
+            CompileShared(state, drawState, key, false, [this, &state] { CPart::DrawGeometry(state); });
+        else if (const int list = NewDisplayList(drawState))
+        {
+            glNewList(GLuint(list), GL_COMPILE);
+            try
+            {
+                CPart::DrawGeometry(state);
+            }
+            catch (const std::exception& error)
+            {
+                CDrawErrors::Instance().AddGeometryError(error.what());
+            }
+            catch (...)
+            {
+                CDrawErrors::Instance().AddGeometryError("unknown failure while drawing a part");
+            }
+            glEndList();
+        }
+    }
+    return CallOrOpenList(state, m_bentDisplayLists, drawState);
+}
+
+int CBendPart::DrawGeometry(CRenderState& state)
+{
+    if (const int list = GetDisplayList(GetDrawState(state)))
+    {
+        glCallList(GLuint(list));
+        return 1;
+    }
+    return CPart::DrawGeometry(state);
 }

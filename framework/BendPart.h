@@ -24,6 +24,9 @@ public:
     void BuildMatrix(const CTriplet& position, const CTriplet& offset, float out[16],
                      const CTriplet* rotation) override;
     int DrawCached(CRenderState& state) override;
+    // The segments between the bend lines in the current frame, each the flat
+    // shape clipped to its side of the lines and turned about those before it.
+    void DrawSegments(CRenderState& state);
     double GetBoundingRadius() override;
     void Init(CModel* model, int holeCount) override;
 
@@ -41,6 +44,19 @@ public:
     // The line whose segment is being drawn; the count after drawing.
     int GetSegmentIndex() const { return m_segmentIndex; }
 
+    // ---- the two caches: the flat shape in the part's own lists, the bent
+    // shape, cut into segments that call the flat list, in a second set. The
+    // flat shape is tessellated once however many segments draw it. ----
+    // Compiles the flat list of the draw state when it is missing, then calls
+    // or opens the bent list.
+    int BeginCachedDraw(CRenderState& state) override;
+    // The flat list of the draw state when it exists; else the outline body.
+    int DrawGeometry(CRenderState& state) override;
+    // Frees the flat and the bent lists together.
+    void Invalidate() override;
+    int GetBentDisplayList(int drawState) const;
+    const int32_t* GetBentDisplayLists() const { return m_bentDisplayLists; }
+
 protected:
     struct SNoBends
     {
@@ -50,4 +66,7 @@ protected:
 
     std::unique_ptr<CBends> m_bends;
     int32_t m_segmentIndex = -1;
+
+private:
+    int32_t m_bentDisplayLists[kDisplayListCount] = {};
 };

@@ -3,18 +3,15 @@
 #include "framework/Bend.h"
 #include "framework/BendSelector.h"
 #include "framework/CmdUI.h"
-#include "framework/DrawErrors.h"
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
 #include "framework/Matrix.h"
 #include "framework/RenderState.h"
-#include "framework/SharedGeometry.h"
 #include "framework/View.h"
 #include "model/Model.h"
 #include "model/Unit.h"
 #include "platform/Archive.h"
 
-#include <GL/gl.h>
 
 #include <array>
 #include <map>
@@ -72,69 +69,7 @@ void CBendablePart::OnUpdateBendableOnly(CCmdUI* ui)
     ui->Enable(IsBendable() != 0);
 }
 
-CBendablePart::~CBendablePart()
-{
-    // While the model lives its queue frees the bent lists in the right
-    // context; a model going as a whole leaves them to the document.
-    if (m_model && CModel::IsLive(m_model))
-        FreeLists(m_bentDisplayLists);
-}
-
-int CBendablePart::GetBentDisplayList(int drawState) const
-{
-    return drawState >= 0 && drawState < kDisplayListCount ? m_bentDisplayLists[drawState] : 0;
-}
-
-void CBendablePart::Invalidate()
-{
-    CBendPart::Invalidate();
-    FreeLists(m_bentDisplayLists);
-}
-
-int CBendablePart::BeginCachedDraw(CRenderState& state)
-{
-    if (IsHidden(&state))
-        return 1;
-    const int drawState = GetDrawState(state);
-    // The flat shape is tessellated once into its own list; every segment of
-    // the bent shape calls it under its clip planes. Not while another list
-    // compiles (GL cannot nest them), nor in the picking pass.
-    CShapeKey key;
-    if (GetDisplayList(drawState) == 0 && !IsCompilingList() && !(state.m_viewFlags & CRenderState::kPicking))
-    {
-        // Identical flat shapes share their tessellation.
-        if (MakeSharedKey(state, drawState, kGeometryFlat, key))
-            CompileShared(state, drawState, key, false, [this, &state] { CPart::DrawGeometry(state); });
-        else if (const int list = NewDisplayList(drawState))
-        {
-            glNewList(GLuint(list), GL_COMPILE);
-            try
-            {
-                CPart::DrawGeometry(state);
-            }
-            catch (const std::exception& error)
-            {
-                CDrawErrors::Instance().AddGeometryError(error.what());
-            }
-            catch (...)
-            {
-                CDrawErrors::Instance().AddGeometryError("unknown failure while drawing a part");
-            }
-            glEndList();
-        }
-    }
-    return CallOrOpenList(state, m_bentDisplayLists, drawState);
-}
-
-int CBendablePart::DrawGeometry(CRenderState& state)
-{
-    if (const int list = GetDisplayList(GetDrawState(state)))
-    {
-        glCallList(GLuint(list));
-        return 1;
-    }
-    return CPart::DrawGeometry(state);
-}
+CBendablePart::~CBendablePart() = default;
 
 int CBendablePart::InvertBending()
 {

@@ -47,19 +47,4 @@ public:
     virtual int IsBendable();
 
     void CreateMiddleBendSelectors();
-
-    // ---- the two caches: the flat shape in the part's own lists, the bent
-    // shape, cut into segments that call the flat list, in a second set ----
-    // Compiles the flat list of the draw state when it is missing, then calls
-    // or opens the bent list.
-    int BeginCachedDraw(CRenderState& state) override;
-    // The flat list of the draw state when it exists; else the outline body.
-    int DrawGeometry(CRenderState& state) override;
-    // Frees the flat and the bent lists together.
-    void Invalidate() override;
-    int GetBentDisplayList(int drawState) const;
-    const int32_t* GetBentDisplayLists() const { return m_bentDisplayLists; }
-
-private:
-    int32_t m_bentDisplayLists[kDisplayListCount] = {};
 };
