@@ -24,6 +24,8 @@
 #include "parts/strips/WiperArmCatalogue.h"
 #include "platform/FileIO.h"
 #include "platform/MemoryServices.h"
+#include "tests/parts/strips/FamilyDocumentTest.h"
+#include "tests/parts/strips/StripPartIndices.h"
 #include "tests/parts/support/FamilyChecks.h"
 #include "tests/support/Frames.h"
 #include "tests/support/GLContext.h"
@@ -71,43 +73,10 @@ TEST_F(StripPartFamiliesTest, CurvedStripsRingsAndTheChannelSegmentPassTheCatalo
     CheckCatalogueClasses(kCurvedRingIndices);
 }
 
-std::vector<int> AllIndices()
-{
-    std::vector<int> all;
-    for (std::span<const int> family :
-         {std::span<const int>(kRackStripIndices), std::span<const int>(kWiperArmIndices),
-          std::span<const int>(kNarrowStripIndices), std::span<const int>(kBracketIndices),
-          std::span<const int>(kCurvedRingIndices)})
-        all.insert(all.end(), family.begin(), family.end());
-    return all;
-}
-
-class StripPartDocumentTest : public ::testing::Test
+class StripPartDocumentTest : public CFamilyDocumentTest
 {
 protected:
-    void SetUp() override
-    {
-        m_services.Install();
-        m_services.random.Seed(11);
-        RegisterAllParts();
-        ASSERT_TRUE(m_doc.OnNewDocument());
-        m_view = std::make_unique<CJoinView>(m_doc.GetModel(), &m_doc);
-    }
-    void TearDown() override
-    {
-        m_view.reset();
-        InstallServices({});
-    }
-
-    CModel& Model() { return *m_doc.GetModel(); }
-
-    static CPart* Find(CModel& model, int index)
-    {
-        for (const auto& part : model.GetParts())
-            if (part->GetCatalogueIndex() == index)
-                return part.get();
-        return nullptr;
-    }
+    StripPartDocumentTest() : CFamilyDocumentTest(11, "stripparts") {}
 
     // A part of the index entered alone and selected, as the desktop adds
     // the first part.
@@ -133,16 +102,11 @@ protected:
             return nullptr;
         return dynamic_cast<CScrew*>(Model().GetParts().front().get());
     }
-
-    SMemoryServices m_services;
-    CTolvaneDoc m_doc;
-    std::unique_ptr<CJoinView> m_view;
-    CTempFolder m_folder{"stripparts"};
 };
 
 TEST_F(StripPartDocumentTest, OneOfEachSavedOpensAgainWithTheSameBytesBendsAndFrames)
 {
-    for (int index : AllIndices())
+    for (int index : AllStripPartIndices())
         Insert(index);
     const std::filesystem::path first = m_folder / "first.mdl";
     const std::filesystem::path second = m_folder / "second.mdl";
@@ -151,7 +115,7 @@ TEST_F(StripPartDocumentTest, OneOfEachSavedOpensAgainWithTheSameBytesBendsAndFr
     ASSERT_TRUE(other.OnOpenDocument(first));
     EXPECT_EQ(other.GetModel()->GetPartCount(), Model().GetPartCount());
     other.GetModel()->BuildHoles();
-    for (int index : AllIndices())
+    for (int index : AllStripPartIndices())
     {
         SCOPED_TRACE(index);
         CPart* before = Find(Model(), index);

@@ -25,6 +25,7 @@
 #include "parts/strips/NarrowStripCatalogue.h"
 #include "parts/strips/RackStripCatalogue.h"
 #include "parts/strips/WiperArmCatalogue.h"
+#include "tests/parts/strips/StripPartIndices.h"
 #include "tests/parts/support/FamilyFixtures.h"
 
 namespace
@@ -126,20 +127,9 @@ const std::vector<SRow>& Rows()
     return rows;
 }
 
-std::vector<int> AllIndices()
-{
-    std::vector<int> all;
-    for (std::span<const int> family :
-         {std::span<const int>(kRackStripIndices), std::span<const int>(kWiperArmIndices),
-          std::span<const int>(kNarrowStripIndices), std::span<const int>(kBracketIndices),
-          std::span<const int>(kCurvedRingIndices)})
-        all.insert(all.end(), family.begin(), family.end());
-    return all;
-}
-
 TEST_F(StripPartTest, EveryClassAnswersItsConstantsBendLinesAndPlacement)
 {
-    const std::vector<int> all = AllIndices();
+    const std::vector<int> all = AllStripPartIndices();
     ASSERT_EQ(Rows().size(), all.size());
     for (size_t r = 0; r < Rows().size(); ++r)
     {
@@ -197,7 +187,7 @@ TEST_F(StripPartTest, EveryClassAnswersItsConstantsBendLinesAndPlacement)
 
 TEST_F(StripPartTest, PartsBuiltWithoutAModelHaveNoHolesAndNoBends)
 {
-    for (int index : AllIndices())
+    for (int index : AllStripPartIndices())
     {
         SCOPED_TRACE(index);
         std::unique_ptr<CPart> probe = m_model->CreatePart(index, true);
