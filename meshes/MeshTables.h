@@ -27,3 +27,7 @@ extern const CMesh::SGroup g_miniShockPinGroups[1];   // metres
 extern const CMesh::SGroup g_woodRollerGroups[1];     // metres
 extern const CMesh::SGroup g_triAxleClutchGroups[1];  // metres
 extern const CMesh::SGroup g_colletNutGroups[1];      // metres
+
+// Strips.
+extern const CMesh::SGroup g_sShapedStripGroups[1];   // metres
+extern const CMesh::SGroup g_channelSegmentGroups[1]; // metres

@@ -124,3 +124,17 @@ CMesh& ColletNutMesh()
     static CMesh mesh(Groups(g_colletNutGroups), CMesh::EUnit::metre);
     return mesh;
 }
+
+// ---- strips ----
+
+CMesh& SShapedStripMesh()
+{
+    static CMesh mesh(Groups(g_sShapedStripGroups), CMesh::EUnit::metre);
+    return mesh;
+}
+
+CMesh& ChannelSegmentMesh()
+{
+    static CMesh mesh(Groups(g_channelSegmentGroups), CMesh::EUnit::metre);
+    return mesh;
+}

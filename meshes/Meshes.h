@@ -20,3 +20,7 @@ CMesh& MiniShockPinMesh();  // 120e: metres
 CMesh& WoodRollerMesh();    // 106: metres
 CMesh& TriAxleClutchMesh(); // 144c: metres
 CMesh& ColletNutMesh();     // P78: metres
+
+// Strips.
+CMesh& SShapedStripMesh();   // B572: metres
+CMesh& ChannelSegmentMesh(); // 119: metres

@@ -11,6 +11,7 @@
 #include "MeshBuilder.h"
 #include "Models.h"
 #include "RodFastenerModels.h"
+#include "StripModels.h"
 
 #include <cstdio>
 #include <exception>
@@ -137,6 +138,11 @@ int main(int argc, char** argv)
         meshes.push_back({"g_woodRollerGroups", kMetres, {{"kWoodRoller", BuildWoodRoller()}}});
         meshes.push_back({"g_triAxleClutchGroups", kMetres, {{"kTriAxleClutch", BuildTriAxleClutch()}}});
         meshes.push_back({"g_colletNutGroups", kMetres, {{"kColletNut", BuildColletNut()}}});
+
+        // ---- strips ----
+        meshes.push_back({"g_sShapedStripGroups", kMetres, {{"kSShapedStrip", BuildSShapedStrip(0.0184)}}});
+        meshes.push_back(
+            {"g_channelSegmentGroups", kMetres, {{"kChannelSegment", BuildChannelSegment(0.024)}}});
 
         out << "// Written by tolvane_meshgen from the models in meshes/generator/: edit those.\n\n"
             << "#include \"meshes/MeshTables.h\"\n\nnamespace\n{\n\n";

@@ -55,4 +55,5 @@ void RegisterStrips()
     RegisterBracedGirderClasses();
     RegisterAngleGirderClasses();
     RegisterFlatGirderClasses();
+    RegisterStripPartClasses();
 }

@@ -10,3 +10,8 @@ inline constexpr std::array<int, 32> kStripIndices = {0,   1,   2,   3,   4,   5
 // Enters every perforated strip class in the shared registration table;
 // answers whether the table took all of them. Harmless to call again.
 bool RegisterStripClasses();
+
+// Enters the rack strips, wiper arms and the S strip, narrow strips,
+// brackets, curved strips, flat rings and the channel segment; answers
+// whether the table took all of them.
+bool RegisterStripPartClasses();

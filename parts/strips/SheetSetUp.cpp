@@ -34,14 +34,22 @@ CBend* InsertFactoryBend(CBendPart& part, double direction, double offset, doubl
         bends->InsertSorted(std::make_unique<CBend>(bends, direction, offset, angle, 0.0)));
 }
 
-CBend* InsertSoftenedBend(CBendPart& part, double x, double y, double direction, double angle, double spacing,
-                          int reach, int lineCount)
+CBend* InsertBendThrough(CBendPart& part, double x, double y, double direction, double angle, double spacing)
 {
     CBends* bends = part.GetBends();
     if (!bends)
         return nullptr;
-    auto* bend = static_cast<CBend*>(
+    return static_cast<CBend*>(
         bends->InsertSorted(std::make_unique<CBend>(bends, x, y, direction, angle, spacing, 0.0)));
+}
+
+CBend* InsertSoftenedBend(CBendPart& part, double x, double y, double direction, double angle, double spacing,
+                          int reach, int lineCount)
+{
+    CBend* bend = InsertBendThrough(part, x, y, direction, angle, spacing);
+    if (!bend)
+        return nullptr;
+    CBends* bends = part.GetBends();
     for (int line = -reach; line <= reach; ++line)
         if (line != 0)
             bends->InsertSorted(std::make_unique<CSlaveBend>(bend, line));

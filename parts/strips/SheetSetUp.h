@@ -25,6 +25,10 @@ void SetUpSheetHole(CPart& part, int index, const CTriplet& position, const CTri
 // offset order. Null when the part has no bend list (a probe).
 CBend* InsertFactoryBend(CBendPart& part, double direction, double offset, double angle);
 
+// One bend through (x, y), its line at the given spacing; no tilt. Entered in
+// offset order; null without a bend list.
+CBend* InsertBendThrough(CBendPart& part, double x, double y, double direction, double angle, double spacing);
+
 // A bend through (x, y) whose angle is shared by extra lines `spacing`
 // apart: its slave lines with the signed indices -reach .. reach (0 left
 // out), each entered in offset order, then the bend's line count.

@@ -25,6 +25,7 @@
 #include "parts/strips/FlatGirderCatalogue.h"
 #include "platform/FileIO.h"
 #include "platform/MemoryServices.h"
+#include "tests/parts/strips/FamilyDocumentTest.h"
 #include "tests/parts/support/FamilyChecks.h"
 #include "tests/support/GLContext.h"
 #include "tests/support/JoinView.h"
@@ -75,49 +76,18 @@ TEST_F(GirderFamiliesTest, FlatGirdersPassTheCatalogueChecks)
     CheckCatalogueClasses(kFlatGirderIndices);
 }
 
-// Every index of the families, in table order.
 std::vector<int> AllIndices()
 {
-    std::vector<int> all;
-    for (std::span<const int> family :
-         {std::span<const int>(kBentStripIndices), std::span<const int>(kDoubleAngleStripIndices),
-          std::span<const int>(kBracedGirderIndices), std::span<const int>(kAngleGirderIndices),
-          std::span<const int>(kFlatGirderIndices)})
-        all.insert(all.end(), family.begin(), family.end());
-    return all;
+    return JoinIndices({std::span<const int>(kBentStripIndices),
+                        std::span<const int>(kDoubleAngleStripIndices),
+                        std::span<const int>(kBracedGirderIndices), std::span<const int>(kAngleGirderIndices),
+                        std::span<const int>(kFlatGirderIndices)});
 }
 
-class GirderDocumentTest : public ::testing::Test
+class GirderDocumentTest : public CFamilyDocumentTest
 {
 protected:
-    void SetUp() override
-    {
-        m_services.Install();
-        m_services.random.Seed(7);
-        RegisterAllParts();
-        ASSERT_TRUE(m_doc.OnNewDocument());
-        m_view = std::make_unique<CJoinView>(m_doc.GetModel(), &m_doc);
-    }
-    void TearDown() override
-    {
-        m_view.reset();
-        InstallServices({});
-    }
-
-    CModel& Model() { return *m_doc.GetModel(); }
-
-    static CPart* Find(CModel& model, int index)
-    {
-        for (const auto& part : model.GetParts())
-            if (part->GetCatalogueIndex() == index)
-                return part.get();
-        return nullptr;
-    }
-
-    SMemoryServices m_services;
-    CTolvaneDoc m_doc;
-    std::unique_ptr<CJoinView> m_view;
-    CTempFolder m_folder{"girders"};
+    GirderDocumentTest() : CFamilyDocumentTest(7, "girders") {}
 };
 
 TEST_F(GirderDocumentTest, OneOfEachSavedOpensAgainWithTheSameBytes)
