@@ -265,7 +265,7 @@ int main(int argc, char** argv)
                           kMetres,
                           {{"kTyre142m", BuildTorusAbout({0.274, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 0.28,
                                                          0.12, 80, 8)}}});
-        meshes.push_back({"g_tyre142rGroups", kMetres, {{"kTyre142r", BuildTorus(2.0, 0.25, 0, 120, 12)}}});
+        meshes.push_back({"g_tyre142rGroups", kMetres, {{"kTyre142r", BuildTorus(1.3, 0.2, 0, 120, 12)}}});
         meshes.push_back({"g_tyre452Groups",
                           kInches,
                           {{"kTyre452", BuildTorus(0.32, 0.08, 0, 48, 10)},
@@ -301,7 +301,7 @@ int main(int argc, char** argv)
                            {"kTyre452Block29", BuildBlock(0.4, 29 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
                            {"kTyre452Block30", BuildBlock(0.4, 30 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
                            {"kTyre452Block31", BuildBlock(0.4, 31 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)}}});
-        meshes.push_back({"g_tyreA045Groups", kMetres, {{"kTyreA045", BuildTorus(2.5, 0.3, 0, 120, 12)}}});
+        meshes.push_back({"g_tyreA045Groups", kMetres, {{"kTyreA045", BuildTorus(1.6, 0.35, 0, 120, 12)}}});
 
         out << "// Written by tolvane_meshgen from the models in meshes/generator/: edit those.\n\n"
             << "#include \"meshes/MeshTables.h\"\n\nnamespace\n{\n\n";

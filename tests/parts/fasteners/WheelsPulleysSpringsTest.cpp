@@ -8,14 +8,20 @@
 #include "framework/Hole.h"
 #include "framework/Matrix.h"
 #include "model/Model.h"
+#include "model/TolvaneDoc.h"
 #include "platform/Archive.h"
 #include "tests/parts/support/FamilyChecks.h"
 #include "tests/parts/support/FamilyFixtures.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -512,4 +518,50 @@ TEST_F(WheelsTest, AVersion20RecordCarriesTheThirdColourAfterIt)
         in.SetFileVersion(20);
         EXPECT_THROW(std::unique_ptr<CPart>(in.ReadOwnedAs<CPart>()), CArchiveException);
     }
+}
+
+// One of each class on a grid, saved, opened and saved again: the same bytes.
+TEST(WheelsDocumentTest, AModelOfOneOfEachOpensAgainWithTheSameBytes)
+{
+    SMemoryServices services;
+    services.Install();
+    services.random.Seed(22);
+    RegisterAllParts();
+    CTempFolder folder("wheels");
+    {
+        CTolvaneDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        CModel& model = *doc.GetModel();
+        int k = 0;
+        for (const int index : kFamily)
+        {
+            CPart* part = model.CreatePart(index, false).release();
+            ASSERT_NE(part, nullptr) << index;
+            float m[16];
+            part->GetMatrix(m);
+            m[12] = float((k % 11) * 5 - 25);
+            m[13] = float((k / 11) * 5 - 12);
+            part->SetMatrix(m);
+            ++k;
+            // As the program adds a part: to the model and its current block.
+            part->AddToModel(&model);
+            part->SetBlock(model.GetCurrentBlock());
+        }
+        const std::filesystem::path first = folder.Path() / "first.mdl";
+        const std::filesystem::path second = folder.Path() / "second.mdl";
+        ASSERT_TRUE(doc.OnSaveDocument(first));
+        CTolvaneDoc other;
+        ASSERT_TRUE(other.OnOpenDocument(first));
+        EXPECT_EQ(other.GetModel()->GetPartCount(), model.GetPartCount());
+        ASSERT_TRUE(other.OnSaveDocument(second));
+        auto read = [](const std::filesystem::path& path)
+        {
+            std::ifstream file(path, std::ios::binary);
+            return std::vector<char>(std::istreambuf_iterator<char>(file), {});
+        };
+        const std::vector<char> bytes = read(first);
+        EXPECT_FALSE(bytes.empty());
+        EXPECT_TRUE(bytes == read(second));
+    }
+    InstallServices({});
 }
