@@ -143,12 +143,18 @@ int C043::AdjustSpring(int torsion, int step)
 int C043::OnKeyDown(uint32_t key, uint32_t repeat, uint32_t flags, CView* view)
 {
     if (!(flags & CModel::kKeyShift))
-        return CSpring::OnKeyDown(key, repeat, flags, view);
+    {
+        if (!CSpring::OnKeyDown(key, repeat, flags, view))
+            return 0;
+        PlaceEndHoles();
+        return 1;
+    }
     int step = 0;
     if (!KeyStep(key, step))
         return 0;
     BeginKeyStep(view);
     AdjustSpring(1, step);
+    PlaceEndHoles();
     Invalidate();
     EndKeyStep(view);
     return 1;
