@@ -31,3 +31,30 @@ extern const CMesh::SGroup g_colletNutGroups[1];      // metres
 // Strips.
 extern const CMesh::SGroup g_sShapedStripGroups[1];   // metres
 extern const CMesh::SGroup g_channelSegmentGroups[1]; // metres
+// Wheels, pulleys, tyres and the shock absorber bodies.
+extern const CMesh::SGroup g_commutatorGroups[2];         // 551: disc, contacts, centimetres
+extern const CMesh::SGroup g_triAxlePulley21Groups[1];    // 21p3p, metres
+extern const CMesh::SGroup g_triAxlePulley22bGroups[1];   // 22b3p, metres
+extern const CMesh::SGroup g_triAxlePulley22cGroups[1];   // 22c3p, metres
+extern const CMesh::SGroup g_triAxlePulley23bGroups[1];   // 23b3p, metres
+extern const CMesh::SGroup g_plasticPulleyGroups[1];      // 23, centimetres
+extern const CMesh::SGroup g_shockFemaleGroups[1];        // 120df, metres
+extern const CMesh::SGroup g_shockMaleGroups[1];          // 120dm, metres
+extern const CMesh::SGroup g_spokedWheelGroups[1];        // 19a, inches
+extern const CMesh::SGroup g_flywheelGroups[2];           // 132: body, pulley, inches
+extern const CMesh::SGroup g_steeringWheel185Groups[2];   // 185: wheel, top, inches
+extern const CMesh::SGroup g_steeringWheel185aGroups[2];  // 185a: wheel, top, inches
+extern const CMesh::SGroup g_roadWheel187_2Groups[2];     // 187-2: tyre, disc, inches
+extern const CMesh::SGroup g_roadWheel187bGroups[2];      // 187b: tyre, disc, inches
+extern const CMesh::SGroup g_wheelCentreGroups[24];       // 187e, inches
+extern const CMesh::SGroup g_wheel187gGroups[1];          // 187g, metres
+extern const CMesh::SGroup g_wheel187mGroups[1];          // 187m, metres
+extern const CMesh::SGroup g_steeringWheel321Groups[1];   // 321, metres
+extern const CMesh::SGroup g_splitSteeringWheelGroups[1]; // 321a, metres
+extern const CMesh::SGroup g_roadWheel331nGroups[1];      // 331n, millimetres
+extern const CMesh::SGroup g_tyre142jGroups[1];           // 142j, metres
+extern const CMesh::SGroup g_tyre142lGroups[1];           // 142l, metres
+extern const CMesh::SGroup g_tyre142mGroups[1];           // 142m, metres
+extern const CMesh::SGroup g_tyre142rGroups[1];           // 142r, metres
+extern const CMesh::SGroup g_tyre452Groups[33];           // 452: tyre, 32 blocks, inches
+extern const CMesh::SGroup g_tyreA045Groups[1];           // a045, metres

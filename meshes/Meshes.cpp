@@ -138,3 +138,161 @@ CMesh& ChannelSegmentMesh()
     static CMesh mesh(Groups(g_channelSegmentGroups), CMesh::EUnit::metre);
     return mesh;
 }
+
+// ---- wheels, pulleys, tyres ----
+
+CMesh& CommutatorMesh()
+{
+    static CMesh mesh(Groups(g_commutatorGroups), CMesh::EUnit::centimetre);
+    return mesh;
+}
+
+CMesh& TriAxlePulley21Mesh()
+{
+    static CMesh mesh(Groups(g_triAxlePulley21Groups), CMesh::EUnit::metre);
+    return mesh;
+}
+
+CMesh& TriAxlePulley22bMesh()
+{
+    static CMesh mesh(Groups(g_triAxlePulley22bGroups), CMesh::EUnit::metre);
+    return mesh;
+}
+
+CMesh& TriAxlePulley22cMesh()
+{
+    static CMesh mesh(Groups(g_triAxlePulley22cGroups), CMesh::EUnit::metre);
+    return mesh;
+}
+
+CMesh& TriAxlePulley23bMesh()
+{
+    static CMesh mesh(Groups(g_triAxlePulley23bGroups), CMesh::EUnit::metre);
+    return mesh;
+}
+
+CMesh& PlasticPulleyMesh()
+{
+    static CMesh mesh(Groups(g_plasticPulleyGroups), CMesh::EUnit::centimetre);
+    return mesh;
+}
+
+CMesh& ShockFemaleMesh()
+{
+    static CMesh mesh(Groups(g_shockFemaleGroups), CMesh::EUnit::metre);
+    return mesh;
+}
+
+CMesh& ShockMaleMesh()
+{
+    static CMesh mesh(Groups(g_shockMaleGroups), CMesh::EUnit::metre);
+    return mesh;
+}
+
+CMesh& SpokedWheelMesh()
+{
+    static CMesh mesh(Groups(g_spokedWheelGroups), CMesh::EUnit::inch);
+    return mesh;
+}
+
+CMesh& FlywheelMesh()
+{
+    static CMesh mesh(Groups(g_flywheelGroups), CMesh::EUnit::inch);
+    return mesh;
+}
+
+CMesh& SteeringWheel185Mesh()
+{
+    static CMesh mesh(Groups(g_steeringWheel185Groups), CMesh::EUnit::inch);
+    return mesh;
+}
+
+CMesh& SteeringWheel185aMesh()
+{
+    static CMesh mesh(Groups(g_steeringWheel185aGroups), CMesh::EUnit::inch);
+    return mesh;
+}
+
+CMesh& RoadWheel187_2Mesh()
+{
+    static CMesh mesh(Groups(g_roadWheel187_2Groups), CMesh::EUnit::inch);
+    return mesh;
+}
+
+CMesh& RoadWheel187bMesh()
+{
+    static CMesh mesh(Groups(g_roadWheel187bGroups), CMesh::EUnit::inch);
+    return mesh;
+}
+
+CMesh& WheelCentreMesh()
+{
+    static CMesh mesh(Groups(g_wheelCentreGroups), CMesh::EUnit::inch);
+    return mesh;
+}
+
+CMesh& Wheel187gMesh()
+{
+    static CMesh mesh(Groups(g_wheel187gGroups), CMesh::EUnit::metre);
+    return mesh;
+}
+
+CMesh& Wheel187mMesh()
+{
+    static CMesh mesh(Groups(g_wheel187mGroups), CMesh::EUnit::metre);
+    return mesh;
+}
+
+CMesh& SteeringWheel321Mesh()
+{
+    static CMesh mesh(Groups(g_steeringWheel321Groups), CMesh::EUnit::metre);
+    return mesh;
+}
+
+CMesh& SplitSteeringWheelMesh()
+{
+    static CMesh mesh(Groups(g_splitSteeringWheelGroups), CMesh::EUnit::metre);
+    return mesh;
+}
+
+CMesh& RoadWheel331nMesh()
+{
+    static CMesh mesh(Groups(g_roadWheel331nGroups), CMesh::EUnit::millimetre);
+    return mesh;
+}
+
+CMesh& Tyre142jMesh()
+{
+    static CMesh mesh(Groups(g_tyre142jGroups), CMesh::EUnit::metre);
+    return mesh;
+}
+
+CMesh& Tyre142lMesh()
+{
+    static CMesh mesh(Groups(g_tyre142lGroups), CMesh::EUnit::metre);
+    return mesh;
+}
+
+CMesh& Tyre142mMesh()
+{
+    static CMesh mesh(Groups(g_tyre142mGroups), CMesh::EUnit::metre);
+    return mesh;
+}
+
+CMesh& Tyre142rMesh()
+{
+    static CMesh mesh(Groups(g_tyre142rGroups), CMesh::EUnit::metre);
+    return mesh;
+}
+
+CMesh& Tyre452Mesh()
+{
+    static CMesh mesh(Groups(g_tyre452Groups), CMesh::EUnit::inch);
+    return mesh;
+}
+
+CMesh& TyreA045Mesh()
+{
+    static CMesh mesh(Groups(g_tyreA045Groups), CMesh::EUnit::metre);
+    return mesh;
+}

@@ -24,3 +24,30 @@ CMesh& ColletNutMesh();     // P78: metres
 // Strips.
 CMesh& SShapedStripMesh();   // B572: metres
 CMesh& ChannelSegmentMesh(); // 119: metres
+// Wheels, pulleys, tyres, the shock absorber bodies and the commutator.
+CMesh& CommutatorMesh();         // 551: disc, contacts: centimetres
+CMesh& TriAxlePulley21Mesh();    // 21p3p: metres
+CMesh& TriAxlePulley22bMesh();   // 22b3p: metres
+CMesh& TriAxlePulley22cMesh();   // 22c3p: metres
+CMesh& TriAxlePulley23bMesh();   // 23b3p: metres
+CMesh& PlasticPulleyMesh();      // 23: centimetres
+CMesh& ShockFemaleMesh();        // 120df: metres
+CMesh& ShockMaleMesh();          // 120dm: metres
+CMesh& SpokedWheelMesh();        // 19a: inches
+CMesh& FlywheelMesh();           // 132: body, pulley: inches
+CMesh& SteeringWheel185Mesh();   // 185: wheel, top: inches
+CMesh& SteeringWheel185aMesh();  // 185a: wheel, top: inches
+CMesh& RoadWheel187_2Mesh();     // 187-2: tyre, disc: inches
+CMesh& RoadWheel187bMesh();      // 187b: tyre, disc: inches
+CMesh& WheelCentreMesh();        // 187e: inches
+CMesh& Wheel187gMesh();          // 187g: metres
+CMesh& Wheel187mMesh();          // 187m: metres
+CMesh& SteeringWheel321Mesh();   // 321: metres
+CMesh& SplitSteeringWheelMesh(); // 321a: metres
+CMesh& RoadWheel331nMesh();      // 331n: millimetres
+CMesh& Tyre142jMesh();           // 142j: metres
+CMesh& Tyre142lMesh();           // 142l: metres
+CMesh& Tyre142mMesh();           // 142m: metres
+CMesh& Tyre142rMesh();           // 142r: metres
+CMesh& Tyre452Mesh();            // 452: tyre, 32 blocks: inches
+CMesh& TyreA045Mesh();           // a045: metres

@@ -12,7 +12,9 @@
 #include "Models.h"
 #include "RodFastenerModels.h"
 #include "StripModels.h"
+#include "WheelModels.h"
 
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -138,6 +140,169 @@ int main(int argc, char** argv)
         meshes.push_back({"g_woodRollerGroups", kMetres, {{"kWoodRoller", BuildWoodRoller()}}});
         meshes.push_back({"g_triAxleClutchGroups", kMetres, {{"kTriAxleClutch", BuildTriAxleClutch()}}});
         meshes.push_back({"g_colletNutGroups", kMetres, {{"kColletNut", BuildColletNut()}}});
+        // ---- wheels, pulleys, tyres, springs' bodies ----
+        meshes.push_back({"g_commutatorGroups",
+                          kCentimetres,
+                          {{"kCommutatorDisc", BuildCommutatorDisc()},
+                           {"kCommutatorContacts", BuildCommutatorContacts()}}});
+        meshes.push_back({"g_triAxlePulley21Groups",
+                          kMetres,
+                          {{"kTriAxlePulley21", BuildGroovedPulley(0.75, 0.62, 0.23828125, true, 72)}}});
+        meshes.push_back({"g_triAxlePulley22bGroups",
+                          kMetres,
+                          {{"kTriAxlePulley22b", BuildGroovedPulley(0.5, 0.4, 0.234375, true, 78)}}});
+        meshes.push_back({"g_triAxlePulley22cGroups",
+                          kMetres,
+                          {{"kTriAxlePulley22c", BuildGroovedPulley(0.5, 0.38, 0.234375, true, 110)}}});
+        meshes.push_back({"g_triAxlePulley23bGroups",
+                          kMetres,
+                          {{"kTriAxlePulley23b", BuildGroovedPulley(0.25, 0.18, 0.19921875, true, 87)}}});
+        meshes.push_back(
+            {"g_plasticPulleyGroups",
+             kCentimetres,
+             {{"kPlasticPulley", BuildGroovedPulley(0.25, 0.17, 0.2343700787401575, false, 58)}}});
+        meshes.push_back({"g_shockFemaleGroups", kMetres, {{"kShockFemale", BuildShockFemale()}}});
+        meshes.push_back({"g_shockMaleGroups", kMetres, {{"kShockMale", BuildShockMale()}}});
+        meshes.push_back(
+            {"g_spokedWheelGroups", kInches, {{"kSpokedWheel", BuildSpokedWheel(1.5, 0.12, 0.2, 8, 72)}}});
+        meshes.push_back({"g_flywheelGroups",
+                          kInches,
+                          {{"kFlywheelBody", BuildDisc(0.0815, 1.375, 0, 0.35, 96)},
+                           {"kFlywheelPulley", BuildDisc(0.3, 0.5, 0.35, 0.55, 48)}}});
+        meshes.push_back({"g_steeringWheel185Groups",
+                          kInches,
+                          {{"kSteeringWheel185", BuildSpokedWheel(0.875, 0.1, 0.12, 3, 96)},
+                           {"kSteeringWheel185Top", BuildDisc(0.0815, 0.3, 0.12, 0.18, 48)}}});
+        meshes.push_back({"g_steeringWheel185aGroups",
+                          kInches,
+                          {{"kSteeringWheel185a", BuildSpokedWheel(1.25, 0.12, 0.14, 3, 96)},
+                           {"kSteeringWheel185aTop", BuildDisc(0.0815, 0.35, 0.14, 0.2, 48)}}});
+        meshes.push_back({"g_roadWheel187_2Groups",
+                          kInches,
+                          {{"kRoadWheel187_2", BuildTorus(1.0, 0.2, 0.2, 96, 12)},
+                           {"kRoadWheel187_2Disc", BuildDisc(0.2, 0.85, 0.1, 0.16, 40)}}});
+        meshes.push_back({"g_roadWheel187bGroups",
+                          kInches,
+                          {{"kRoadWheel187b", BuildTorus(1.85, 0.35, 0.35, 120, 16)},
+                           {"kRoadWheel187bDisc", BuildDisc(0.25, 1.55, 0.2, 0.3, 60)}}});
+        meshes.push_back({"g_wheelCentreGroups",
+                          kInches,
+                          {{"kWheelCentre", BuildDisc(0.0815, 0.8, 0, 0.31, 40, {1.21, -1.2, -1.78})},
+                           {"kWheelCentreBoss0",
+                            BuildBlock(0.6, 0 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+                           {"kWheelCentreBoss1",
+                            BuildBlock(0.6, 1 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+                           {"kWheelCentreBoss2",
+                            BuildBlock(0.6, 2 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+                           {"kWheelCentreBoss3",
+                            BuildBlock(0.6, 3 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+                           {"kWheelCentreBoss4",
+                            BuildBlock(0.6, 4 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+                           {"kWheelCentreBoss5",
+                            BuildBlock(0.6, 5 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+                           {"kWheelCentreBoss6",
+                            BuildBlock(0.6, 6 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+                           {"kWheelCentreBoss7",
+                            BuildBlock(0.6, 7 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+                           {"kWheelCentreBoss8",
+                            BuildBlock(0.6, 8 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+                           {"kWheelCentreBoss9",
+                            BuildBlock(0.6, 9 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+                           {"kWheelCentreBoss10",
+                            BuildBlock(0.6, 10 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+                           {"kWheelCentreBoss11",
+                            BuildBlock(0.6, 11 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+                           {"kWheelCentreBoss12",
+                            BuildBlock(0.6, 12 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+                           {"kWheelCentreBoss13",
+                            BuildBlock(0.6, 13 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+                           {"kWheelCentreBoss14",
+                            BuildBlock(0.6, 14 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+                           {"kWheelCentreBoss15",
+                            BuildBlock(0.6, 15 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+                           {"kWheelCentreBoss16",
+                            BuildBlock(0.6, 16 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+                           {"kWheelCentreBoss17",
+                            BuildBlock(0.6, 17 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+                           {"kWheelCentreBoss18",
+                            BuildBlock(0.6, 18 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+                           {"kWheelCentreBoss19",
+                            BuildBlock(0.6, 19 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+                           {"kWheelCentreBoss20",
+                            BuildBlock(0.6, 20 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+                           {"kWheelCentreBoss21",
+                            BuildBlock(0.6, 21 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+                           {"kWheelCentreBoss22", BuildBlock(0.6, 22 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03,
+                                                             {1.21, -1.2, -1.78})}}});
+        meshes.push_back({"g_wheel187gGroups",
+                          kMetres,
+                          {{"kWheel187g",
+                            BuildTorusAbout({0, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}, 0.4, 0.1, 96, 12)}}});
+        meshes.push_back(
+            {"g_wheel187mGroups",
+             kMetres,
+             {{"kWheel187m", BuildTorusAbout({0, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}, 0.4, 0.1, 96, 4)}}});
+        meshes.push_back({"g_steeringWheel321Groups",
+                          kMetres,
+                          {{"kSteeringWheel321",
+                            BuildTorusAbout({0, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}, 0.6, 0.06, 96, 8)}}});
+        meshes.push_back({"g_splitSteeringWheelGroups",
+                          kMetres,
+                          {{"kSplitSteeringWheel",
+                            BuildTorusAbout({0, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}, 0.6, 0.07, 96, 8)}}});
+        meshes.push_back({"g_roadWheel331nGroups",
+                          kMillimetres,
+                          {{"kRoadWheel331n", BuildTorusAbout({0.38, 0.875, 0}, {1, 0, 0}, {0, 1, 0},
+                                                              {0, 0, 1}, 0.7, 0.2, 96, 12)}}});
+        meshes.push_back({"g_tyre142jGroups",
+                          kMetres,
+                          {{"kTyre142j", BuildTorusAbout({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 0.32,
+                                                         0.1, 96, 12)}}});
+        meshes.push_back({"g_tyre142lGroups",
+                          kMetres,
+                          {{"kTyre142l", BuildTorusAbout({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 0.3,
+                                                         0.14, 96, 12)}}});
+        meshes.push_back({"g_tyre142mGroups",
+                          kMetres,
+                          {{"kTyre142m", BuildTorusAbout({0.274, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 0.28,
+                                                         0.12, 80, 8)}}});
+        meshes.push_back({"g_tyre142rGroups", kMetres, {{"kTyre142r", BuildTorus(1.3, 0.2, 0, 120, 12)}}});
+        meshes.push_back({"g_tyre452Groups",
+                          kInches,
+                          {{"kTyre452", BuildTorus(0.32, 0.08, 0, 48, 10)},
+                           {"kTyre452Block0", BuildBlock(0.4, 0 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
+                           {"kTyre452Block1", BuildBlock(0.4, 1 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
+                           {"kTyre452Block2", BuildBlock(0.4, 2 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
+                           {"kTyre452Block3", BuildBlock(0.4, 3 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
+                           {"kTyre452Block4", BuildBlock(0.4, 4 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
+                           {"kTyre452Block5", BuildBlock(0.4, 5 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
+                           {"kTyre452Block6", BuildBlock(0.4, 6 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
+                           {"kTyre452Block7", BuildBlock(0.4, 7 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
+                           {"kTyre452Block8", BuildBlock(0.4, 8 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
+                           {"kTyre452Block9", BuildBlock(0.4, 9 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
+                           {"kTyre452Block10", BuildBlock(0.4, 10 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
+                           {"kTyre452Block11", BuildBlock(0.4, 11 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
+                           {"kTyre452Block12", BuildBlock(0.4, 12 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
+                           {"kTyre452Block13", BuildBlock(0.4, 13 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
+                           {"kTyre452Block14", BuildBlock(0.4, 14 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
+                           {"kTyre452Block15", BuildBlock(0.4, 15 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
+                           {"kTyre452Block16", BuildBlock(0.4, 16 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
+                           {"kTyre452Block17", BuildBlock(0.4, 17 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
+                           {"kTyre452Block18", BuildBlock(0.4, 18 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
+                           {"kTyre452Block19", BuildBlock(0.4, 19 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
+                           {"kTyre452Block20", BuildBlock(0.4, 20 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
+                           {"kTyre452Block21", BuildBlock(0.4, 21 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
+                           {"kTyre452Block22", BuildBlock(0.4, 22 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
+                           {"kTyre452Block23", BuildBlock(0.4, 23 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
+                           {"kTyre452Block24", BuildBlock(0.4, 24 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
+                           {"kTyre452Block25", BuildBlock(0.4, 25 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
+                           {"kTyre452Block26", BuildBlock(0.4, 26 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
+                           {"kTyre452Block27", BuildBlock(0.4, 27 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
+                           {"kTyre452Block28", BuildBlock(0.4, 28 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
+                           {"kTyre452Block29", BuildBlock(0.4, 29 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
+                           {"kTyre452Block30", BuildBlock(0.4, 30 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)},
+                           {"kTyre452Block31", BuildBlock(0.4, 31 * 2 * M_PI / 32, 0, 0.02, 0.015, 0.05)}}});
+        meshes.push_back({"g_tyreA045Groups", kMetres, {{"kTyreA045", BuildTorus(1.6, 0.35, 0, 120, 12)}}});
 
         // ---- strips ----
         meshes.push_back({"g_sShapedStripGroups", kMetres, {{"kSShapedStrip", BuildSShapedStrip(0.0184)}}});

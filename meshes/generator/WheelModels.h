@@ -1,0 +1,32 @@
+#pragma once
+
+#include "MeshBuilder.h"
+
+// The parametric models of the mesh-drawn wheels, pulleys, tyres, shock
+// absorber bodies and the flat commutator, in inches, in the frames their
+// classes draw them in (before each class's own moves and turns).
+
+// Flat commutator: the disc (z 0 to 0.0832, 1.1875 in radius, bored) and the
+// contact ring on its face.
+CMeshBuilder BuildCommutatorDisc();
+CMeshBuilder BuildCommutatorContacts();
+// A V-grooved pulley on the y axis (the tri-axle pulleys) or the z axis (the
+// plastic pulley), centred on the origin.
+CMeshBuilder BuildGroovedPulley(double outerRadius, double grooveRadius, double width, bool alongY,
+                                int steps);
+// Shock absorber bodies, along +y from the origin: the female tube and the
+// male piston.
+CMeshBuilder BuildShockFemale();
+CMeshBuilder BuildShockMale();
+// A rim, a hub and spokes about z from z = 0 to width; spokes 0 for a plain disc.
+CMeshBuilder BuildSpokedWheel(double rimRadius, double rimDepth, double width, int spokes, int steps);
+// A tyre-like torus of section radius r round radius R about z at height h.
+CMeshBuilder BuildTorus(double radius, double section, double height, int steps, int sectionSteps);
+// A flat disc about z between the radii, from z0 to z1.
+CMeshBuilder BuildDisc(double inner, double outer, double z0, double z1, int steps, SVec origin = {0, 0, 0});
+// The same bodies about another axis through an origin.
+CMeshBuilder BuildTorusAbout(SVec origin, SVec axis, SVec u, SVec v, double radius, double section, int steps,
+                             int sectionSteps);
+// A block, the c half-axis radial, at angle (radians) round z.
+CMeshBuilder BuildBlock(double radius, double angle, double z, double halfWidth, double halfDepth,
+                        double halfHeight, SVec origin = {0, 0, 0});
