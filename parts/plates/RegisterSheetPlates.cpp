@@ -1,6 +1,7 @@
 #include "parts/plates/RegisterSheetPlates.h"
 
 #include "model/PartClassTable.h"
+#include "parts/plates/BearingCatalogue.h"
 #include "parts/plates/CircularPlateCatalogue.h"
 #include "parts/plates/CornerBracketCatalogue.h"
 #include "parts/plates/CornerGussetCatalogue.h"
@@ -102,5 +103,9 @@ bool RegisterSheetPlateClasses()
     all &= RegisterPartClass("C133a", TV_RUNTIME_CLASS(C133a), &CreatePartOf<C133a>);
     all &= RegisterPartClass("C133b", TV_RUNTIME_CLASS(C133b), &CreatePartOf<C133b>);
     all &= RegisterPartClass("C133c", TV_RUNTIME_CLASS(C133c), &CreatePartOf<C133c>);
+    all &= RegisterPartClass("C116a", TV_RUNTIME_CLASS(C116a), &CreatePartOf<C116a>);
+    all &= RegisterPartClass("C166", TV_RUNTIME_CLASS(C166), &CreatePartOf<C166>);
+    all &= RegisterPartClass("C126", TV_RUNTIME_CLASS(C126), &CreatePartOf<C126>);
+    all &= RegisterPartClass("C126a", TV_RUNTIME_CLASS(C126a), &CreatePartOf<C126a>);
     return all;
 }

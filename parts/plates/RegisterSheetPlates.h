@@ -56,6 +56,19 @@ inline std::vector<int> SheetPlateIndices()
     return all;
 }
 
+// The bent sheet parts that carry rods, hang or join: bearings and
+// trunnions.
+inline constexpr std::array<int, 4> kBearingIndices = {472, 593, 486, 487};
+
+// All of those, family after family.
+inline std::vector<int> BentSheetPartIndices()
+{
+    std::vector<int> all;
+    for (std::span<const int> family : {std::span<const int>(kBearingIndices)})
+        all.insert(all.end(), family.begin(), family.end());
+    return all;
+}
+
 // Enters every class of those families in the shared registration table;
 // answers whether the table took all of them. Harmless to call again.
 bool RegisterSheetPlateClasses();

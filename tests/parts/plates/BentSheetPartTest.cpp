@@ -1,0 +1,263 @@
+// The bent sheet parts that carry rods, hang or join: their catalogue checks
+// and constants, the bearings' boss holes and grub screw, and the trunnions'
+// bend records with their version gate.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "framework/Bend.h"
+#include "framework/BendPart.h"
+#include "framework/Bends.h"
+#include "framework/GeneralBend.h"
+#include "framework/Hole.h"
+#include "model/Model.h"
+#include "model/TolvaneDoc.h"
+#include "parts/RegisterAllParts.h"
+#include "parts/plates/RegisterSheetPlates.h"
+#include "platform/Archive.h"
+#include "platform/MemoryServices.h"
+#include "tests/parts/support/FamilyChecks.h"
+#include "tests/parts/support/FamilyFixtures.h"
+#include "tests/support/GLContext.h"
+#include "tests/support/JoinView.h"
+#include "tests/support/TempFolder.h"
+
+namespace
+{
+
+class BentSheetPartModelTest : public GLTest
+{
+protected:
+    void SetUp() override
+    {
+        GLTest::SetUp();
+        RegisterAllParts();
+    }
+};
+
+TEST_F(BentSheetPartModelTest, EveryClassPassesTheCatalogueChecks)
+{
+    EXPECT_TRUE(RegisterSheetPlateClasses());
+    CheckCatalogueClasses(BentSheetPartIndices());
+}
+
+using BentSheetPartTest = CFamilyPartTest<CPart>;
+
+// A line as the bend list keeps it: direction below 180, the offset signed.
+struct SLine
+{
+    double direction, offset, angle;
+};
+
+struct SRow
+{
+    int index;
+    const char* name;
+    double thickness;
+    double weight;
+    int holes;
+    int reference; // -1: none
+    std::vector<SLine> bends;
+};
+
+TEST_F(BentSheetPartTest, EveryClassAnswersItsConstantsAndFactoryBends)
+{
+    const double d = (0.4375 - 0.024) / 2;
+    const std::vector<SRow> rows = {
+        {472, "C116a", 0.024, 3.0, 6, 1, {{0, -d, -90}, {0, d, -90}}},
+        {593,
+         "C166",
+         0.024,
+         2.0,
+         6,
+         1,
+         {{0, -d - 0.34375, 30}, {0, -d, -120}, {0, d, -120}, {0, d + 0.34375, 30}}},
+        {486, "C126", 0.028, 4.8, 7, 2, {{90, -(0.25 - 0.014), 90}}},
+        {487, "C126a", 0.028, 16.0 / 3, 7, -1, {}},
+    };
+    ASSERT_EQ(rows.size(), BentSheetPartIndices().size());
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        CPart* part = Make(row.index);
+        ASSERT_NE(part, nullptr);
+        EXPECT_STREQ(part->GetRuntimeClass()->m_className, row.name);
+        EXPECT_EQ(part->GetThickness(), row.thickness);
+        EXPECT_NEAR(part->GetWeight(), row.weight, 1e-12);
+        EXPECT_EQ(part->GetHoles().size(), size_t(row.holes));
+        EXPECT_EQ(part->GetReferenceHole(), row.reference < 0 ? nullptr : part->GetHole(row.reference));
+        CBends* bends = static_cast<CBendPart*>(part)->GetBends();
+        ASSERT_EQ(bends->GetCount(), int(row.bends.size()));
+        // Every factory line is found, whatever order the list keeps.
+        for (const SLine& want : row.bends)
+        {
+            int found = 0;
+            for (int k = 0; k < bends->GetCount(); ++k)
+            {
+                const auto* line = static_cast<CBend*>(bends->GetAt(k));
+                found += std::abs(line->GetDirection() - want.direction) < 1e-9 &&
+                         std::abs(line->GetOffset() - want.offset) < 1e-6 &&
+                         std::abs(line->GetAngle() - want.angle) < 1e-5;
+            }
+            EXPECT_EQ(found, 1) << want.direction << " " << want.offset << " " << want.angle;
+        }
+    }
+}
+
+// The boss bore takes the centre hole's place; its two set-screw holes go
+// through the wall on opposite sides.
+TEST_F(BentSheetPartTest, BearingsCarryTheBossBoreAndTwoSetScrewHoles)
+{
+    for (int index : {472, 593})
+    {
+        SCOPED_TRACE(index);
+        CPart* bearing = Make(index);
+        for (int i : {0, 2})
+        {
+            EXPECT_TRUE(bearing->GetHole(i)->IsVisible());
+            EXPECT_FALSE(bearing->GetHole(i)->IsVirtual());
+            EXPECT_NEAR(bearing->GetHole(i)->GetPosition().x, i == 0 ? -0.65625 : 0.65625, 1e-12);
+        }
+        EXPECT_FALSE(bearing->GetHole(1)->IsVisible());
+        const CHole* bore = bearing->GetHole(3);
+        EXPECT_TRUE(bore->IsVirtual());
+        EXPECT_NEAR(bore->GetPosition().z, -(0.015625 + 0.012) + 0.3125 / 2, 1e-12);
+        EXPECT_NEAR(bore->GetThickness(), 0.3125, 1e-12);
+        const CHole* a = bearing->GetHole(4);
+        const CHole* b = bearing->GetHole(5);
+        EXPECT_EQ(a->GetKind(), 1);
+        EXPECT_EQ(b->GetKind(), 1);
+        EXPECT_GT(a->GetPosition().y, 0);
+        EXPECT_NEAR(b->GetPosition().y, -a->GetPosition().y, 1e-12);
+        EXPECT_NEAR(a->GetThickness(), 0.1875 - 0.0815, 1e-12);
+    }
+}
+
+TEST_F(BentSheetPartTest, TrunnionsHaveFiveRoundHolesAndTwoMirroredCutOuts)
+{
+    CPart* trunnion = Make(487);
+    const double places[5][2] = {{-0.5, -0.5}, {0, -0.5}, {0, 0}, {0, 0.5}, {0.5, -0.5}};
+    for (int i = 0; i < 5; ++i)
+    {
+        EXPECT_NEAR(trunnion->GetHole(i)->GetPosition().x, places[i][0], 1e-12) << i;
+        EXPECT_NEAR(trunnion->GetHole(i)->GetPosition().y, places[i][1], 1e-12) << i;
+    }
+    const auto& right = trunnion->GetHole(5)->GetContour().m_top;
+    const auto& left = trunnion->GetHole(6)->GetContour().m_top;
+    ASSERT_FALSE(right.empty());
+    ASSERT_EQ(left.size(), right.size());
+    // The left opening is the right one reversed, x negated, between 0.25
+    // and 0.5 from the middle.
+    for (size_t k = 0; k < right.size(); ++k)
+    {
+        EXPECT_NEAR(left[right.size() - 1 - k][0], -right[k][0], 1e-12);
+        EXPECT_NEAR(left[right.size() - 1 - k][1], right[k][1], 1e-12);
+        EXPECT_GE(right[k][0], 0.25 - 1e-9);
+        EXPECT_LE(right[k][0], 0.5 + 1e-9);
+    }
+}
+
+class BentSheetDocumentTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_services.Install();
+        m_services.random.Seed(5);
+        RegisterAllParts();
+        ASSERT_TRUE(m_doc.OnNewDocument());
+    }
+    void TearDown() override { InstallServices({}); }
+
+    CModel& Model() { return *m_doc.GetModel(); }
+
+    CPart* Find(CModel& model, int index)
+    {
+        for (const auto& part : model.GetParts())
+            if (part->GetCatalogueIndex() == index)
+                return part.get();
+        return nullptr;
+    }
+
+    SMemoryServices m_services;
+    CTempFolder m_folder{"bent-sheets"};
+    CTolvaneDoc m_doc;
+};
+
+TEST_F(BentSheetDocumentTest, ABearingAddedToTheModelGetsItsGrubScrewInTheLastHole)
+{
+    for (int index : {472, 593})
+    {
+        SCOPED_TRACE(index);
+        ASSERT_TRUE(m_doc.OnNewDocument());
+        CJoinView view(&Model(), &m_doc);
+        ASSERT_TRUE(Model().AddPart(&view, index));
+        CPart* bearing = Find(Model(), index);
+        ASSERT_NE(bearing, nullptr);
+        EXPECT_EQ(Model().GetPartCount(), 2u);
+        EXPECT_NE(bearing->GetHole(5)->GetOccupant(), nullptr);
+        EXPECT_EQ(bearing->GetHole(4)->GetOccupant(), nullptr);
+    }
+}
+
+// A document older than version 8 stored no trunnion bends: then 126 gets
+// its factory bend and 126a stays flat; newer ones keep what was stored,
+// also once the model places the holes again.
+TEST_F(BentSheetDocumentTest, TrunnionsKeepStoredBendsAndOldDocumentsGiveTheFactoryOnes)
+{
+    struct SCase
+    {
+        int index;
+        int32_t version;
+        int bends;      // lines of the part read
+        bool bendsLeft; // the reader left the stored list unread
+    };
+    const SCase cases[] = {{486, 7, 1, true},
+                           {486, kCurrentFileVersion, 3, false},
+                           {487, 7, 0, true},
+                           {487, kCurrentFileVersion, 2, false}};
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.index << " at version " << c.version);
+        std::unique_ptr<CPart> part = Model().CreatePart(c.index, false);
+        part->SetModel(nullptr);
+        CBends* bends = static_cast<CBendPart*>(part.get())->GetBends();
+        bends->InsertSorted(std::make_unique<CBend>(bends, 0.0, 0.25, 90.0, 0.0));
+        bends->InsertSorted(std::make_unique<CBend>(bends, 90.0, 0.25, 45.0, 0.0));
+        CArchive out(CArchive::Mode::store, CArchive::Form::file);
+        out.WriteObject(part.get());
+        std::vector<uint8_t> bytes = out.TakeBytes();
+
+        CArchive in(CArchive::Form::file, bytes.data(), bytes.size());
+        in.SetFileVersion(c.version);
+        std::unique_ptr<CPart> read(in.ReadOwnedAs<CPart>());
+        ASSERT_NE(read, nullptr);
+        auto* bent = static_cast<CBendPart*>(read.get());
+        ASSERT_NE(bent->GetBends(), nullptr);
+        EXPECT_EQ(bent->GetBends()->GetOwner(), bent);
+        // The model places the holes after reading: nothing changes then.
+        bent->PlaceHoles();
+        EXPECT_EQ(bent->GetBends()->GetCount(), c.bends);
+        EXPECT_EQ(in.BytesLeft() > 0, c.bendsLeft);
+    }
+}
+
+TEST_F(BentSheetDocumentTest, ATrunnionKeepsTheUsersBendsThroughTheProgramsFile)
+{
+    {
+        CJoinView view(&Model(), &m_doc);
+        ASSERT_TRUE(Model().AddPart(&view, 486));
+    }
+    CBends* bends = static_cast<CBendPart*>(Find(Model(), 486))->GetBends();
+    bends->InsertSorted(std::make_unique<CBend>(bends, 0.0, 0.4, 30.0, 0.0));
+    const std::filesystem::path path = m_folder / "trunnion.mdl";
+    ASSERT_TRUE(m_doc.OnSaveDocument(path));
+    ASSERT_TRUE(m_doc.OnOpenDocument(path));
+    Model().BuildHoles();
+    EXPECT_EQ(static_cast<CBendPart*>(Find(Model(), 486))->GetBends()->GetCount(), 2);
+}
+
+} // namespace
