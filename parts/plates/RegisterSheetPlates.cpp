@@ -8,9 +8,13 @@
 #include "parts/plates/CurvedStripCatalogue.h"
 #include "parts/plates/FlangedPlateCatalogue.h"
 #include "parts/plates/FlexiblePlateCatalogue.h"
+#include "parts/plates/HookCatalogue.h"
+#include "parts/plates/LargePlateCatalogue.h"
 #include "parts/plates/PlasticPlateCatalogue.h"
+#include "parts/plates/RodConnectorCatalogue.h"
 #include "parts/plates/RolledPlateCatalogue.h"
 #include "parts/plates/ShapedFlexiblePlateCatalogue.h"
+#include "parts/plates/SpringCatalogue.h"
 #include "parts/plates/TriangularPlateCatalogue.h"
 
 bool RegisterSheetPlateClasses()
@@ -107,5 +111,13 @@ bool RegisterSheetPlateClasses()
     all &= RegisterPartClass("C166", TV_RUNTIME_CLASS(C166), &CreatePartOf<C166>);
     all &= RegisterPartClass("C126", TV_RUNTIME_CLASS(C126), &CreatePartOf<C126>);
     all &= RegisterPartClass("C126a", TV_RUNTIME_CLASS(C126a), &CreatePartOf<C126a>);
+    all &= RegisterPartClass("C057", TV_RUNTIME_CLASS(C057), &CreatePartOf<C057>);
+    all &= RegisterPartClass("C057b", TV_RUNTIME_CLASS(C057b), &CreatePartOf<C057b>);
+    all &= RegisterPartClass("C057c", TV_RUNTIME_CLASS(C057c), &CreatePartOf<C057c>);
+    all &= RegisterPartClass("C212a", TV_RUNTIME_CLASS(C212a), &CreatePartOf<C212a>);
+    all &= RegisterPartClass("C213", TV_RUNTIME_CLASS(C213), &CreatePartOf<C213>);
+    all &= RegisterPartClass("C236", TV_RUNTIME_CLASS(C236), &CreatePartOf<C236>);
+    all &= RegisterPartClass("C113", TV_RUNTIME_CLASS(C113), &CreatePartOf<C113>);
+    all &= RegisterPartClass("C176", TV_RUNTIME_CLASS(C176), &CreatePartOf<C176>);
     return all;
 }

@@ -60,11 +60,26 @@ inline std::vector<int> SheetPlateIndices()
 // trunnions.
 inline constexpr std::array<int, 4> kBearingIndices = {472, 593, 486, 487};
 
+// The hooks.
+inline constexpr std::array<int, 3> kHookIndices = {286, 288, 290};
+
+// The rod connectors.
+inline constexpr std::array<int, 2> kRodConnectorIndices = {729, 730};
+
+// The large flanged plate and the girder frame.
+inline constexpr std::array<int, 2> kLargePlateIndices = {768, 463};
+
+// The anchoring spring.
+inline constexpr std::array<int, 1> kSpringIndices = {607};
+
 // All of those, family after family.
 inline std::vector<int> BentSheetPartIndices()
 {
     std::vector<int> all;
-    for (std::span<const int> family : {std::span<const int>(kBearingIndices)})
+    for (std::span<const int> family :
+         {std::span<const int>(kBearingIndices), std::span<const int>(kHookIndices),
+          std::span<const int>(kRodConnectorIndices), std::span<const int>(kLargePlateIndices),
+          std::span<const int>(kSpringIndices)})
         all.insert(all.end(), family.begin(), family.end());
     return all;
 }

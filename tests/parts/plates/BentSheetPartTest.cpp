@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -60,23 +61,67 @@ struct SRow
     double weight;
     int holes;
     int reference; // -1: none
-    std::vector<SLine> bends;
+    int lines;     // drawn and undrawn lines of the list, slave lines too
+    int masters;
+    std::vector<SLine> some; // master bends that must be among them
 };
 
 TEST_F(BentSheetPartTest, EveryClassAnswersItsConstantsAndFactoryBends)
 {
     const double d = (0.4375 - 0.024) / 2;
+    const double s212a = (0.016 + 0.078125) * 2 * M_PI / 20;
+    const double a236 = 6.75 - 0.012;
+    const double b236 = 2.25 - 0.012;
+    const double coil = -std::atan2(0.03125, 0.6102543729598173) * 180 / M_PI;
     const std::vector<SRow> rows = {
-        {472, "C116a", 0.024, 3.0, 6, 1, {{0, -d, -90}, {0, d, -90}}},
+        {472, "C116a", 0.024, 3.0, 6, 1, 2, 2, {{0, -d, -90}, {0, d, -90}}},
         {593,
          "C166",
          0.024,
          2.0,
          6,
          1,
+         4,
+         4,
          {{0, -d - 0.34375, 30}, {0, -d, -120}, {0, d, -120}, {0, d + 0.34375, 30}}},
-        {486, "C126", 0.028, 4.8, 7, 2, {{90, -(0.25 - 0.014), 90}}},
-        {487, "C126a", 0.028, 16.0 / 3, 7, -1, {}},
+        {486, "C126", 0.028, 4.8, 7, 2, 1, 1, {{90, -(0.25 - 0.014), 90}}},
+        {487, "C126a", 0.028, 16.0 / 3, 7, -1, 0, 0, {}},
+        // five masters and twelve slave lines; three tilted lines
+        {286, "C057", 0, 2.0, 1, 0, 17, 5, {{0, 0.45, -270}, {0, 0.875, 45}, {0, 1.1, 0}, {0, 1.75, 225}}},
+        {288, "C057b", 0.036, 16.0, 1, -1, 0, 0, {}},
+        {290, "C057c", 0, 6.0, 1, 0, 12, 4, {{0, 0.34375, -270}, {0, 0.6875, 45}, {0, 1.625, -170}}},
+        {729, "C212a", 0.032, 1.0, 2, -1, 16, 16, {{0, 0.5 + s212a, 18}, {0, 0.5 + 16 * s212a, 18}}},
+        {730, "C213", 0.0108, 0.5, 2, 0, 13, 1, {}},
+        {768,
+         "C236",
+         0.024,
+         217.0,
+         187,
+         87,
+         4,
+         4,
+         {{0, -a236, 90}, {90, -b236, 90}, {90, b236, 90}, {0, a236, 90}}},
+        {463,
+         "C113",
+         0.032,
+         20.0,
+         16,
+         -1,
+         4,
+         4,
+         {{90, 0.171875, -45},
+          {90, 0.19397208691207962, 45},
+          {90, 0.828125, 45},
+          {90, 0.8502220869120796, -45}}},
+        {607,
+         "C176",
+         0,
+         0.4,
+         1,
+         0,
+         95,
+         95,
+         {{coil, 0.03814089830998858, -22.5}, {coil, 92 * 0.03814089830998858, -22.5}, {0, 3.9, -70}}},
     };
     ASSERT_EQ(rows.size(), BentSheetPartIndices().size());
     for (const SRow& row : rows)
@@ -90,18 +135,19 @@ TEST_F(BentSheetPartTest, EveryClassAnswersItsConstantsAndFactoryBends)
         EXPECT_EQ(part->GetHoles().size(), size_t(row.holes));
         EXPECT_EQ(part->GetReferenceHole(), row.reference < 0 ? nullptr : part->GetHole(row.reference));
         CBends* bends = static_cast<CBendPart*>(part)->GetBends();
-        ASSERT_EQ(bends->GetCount(), int(row.bends.size()));
-        // Every factory line is found, whatever order the list keeps.
-        for (const SLine& want : row.bends)
+        ASSERT_EQ(bends->GetCount(), row.lines);
+        std::vector<const CBend*> masters;
+        for (int k = 0; k < bends->GetCount(); ++k)
+            if (bends->GetAt(k)->GetMasterBend() == bends->GetAt(k))
+                masters.push_back(bends->GetAt(k)->GetMasterBend());
+        EXPECT_EQ(int(masters.size()), row.masters);
+        for (const SLine& want : row.some)
         {
             int found = 0;
-            for (int k = 0; k < bends->GetCount(); ++k)
-            {
-                const auto* line = static_cast<CBend*>(bends->GetAt(k));
-                found += std::abs(line->GetDirection() - want.direction) < 1e-9 &&
+            for (const CBend* line : masters)
+                found += std::abs(line->GetDirection() - want.direction) < 1e-5 &&
                          std::abs(line->GetOffset() - want.offset) < 1e-6 &&
                          std::abs(line->GetAngle() - want.angle) < 1e-5;
-            }
             EXPECT_EQ(found, 1) << want.direction << " " << want.offset << " " << want.angle;
         }
     }

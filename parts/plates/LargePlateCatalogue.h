@@ -1,0 +1,59 @@
+#pragma once
+
+#include "framework/BendPart.h"
+#include "framework/BendablePart.h"
+
+class CMatrixStack;
+
+// The large flanged plate with mitred corners and the girder frame.
+
+class C236 : public CBendPart
+{
+    TV_DECLARE_SERIAL(C236)
+
+public:
+    C236() = default;
+    explicit C236(CModel* model);
+    ~C236() override = default;
+
+    int GetCatalogueIndex() override { return 768; }
+    double GetThickness() override { return 0.024; }
+    double GetWeight() override { return 217.0; }
+    double GetLength() override { return 14.5; }
+    double GetWidth() override { return 5.5; }
+    CHole* GetReferenceHole() override;
+    void CreateDefaultBends() override;
+    void PlaceHoles() override;
+    void BuildOutline(COutline& outline, CPointArray& normals) override;
+    int DrawCached(CRenderState& state) override;
+    void BuildMatrix(const CTriplet& position, const CTriplet& offset, float out[16],
+                     const CTriplet* rotation) override;
+
+private:
+    // The lines of the end and of the side flanges.
+    double EndLine() { return 6.75 - GetThickness() / 2; }
+    double SideLine() { return 2.25 - GetThickness() / 2; }
+    // The panel's quarter turn and then the side flanges' own.
+    void TurnToSideFlanges(CMatrixStack& stack);
+    // One flange pass: the first flange in place, the panel between the two
+    // lines left out, the second flange after both turns.
+    void DrawFlangePair(CRenderState& state, int first, int second);
+};
+
+class C113 : public CBendablePart
+{
+    TV_DECLARE_SERIAL(C113)
+
+public:
+    C113() = default;
+    explicit C113(CModel* model);
+    ~C113() override = default;
+
+    int GetCatalogueIndex() override { return 463; }
+    double GetThickness() override { return 0.032; }
+    double GetWeight() override { return 20.0; }
+    double GetLength() override { return 5.3125; }
+    void CreateDefaultBends() override;
+    void PlaceHoles() override;
+    void BuildOutline(COutline& outline, CPointArray& normals) override;
+};
