@@ -27,3 +27,13 @@ extern const CMesh::SGroup g_miniShockPinGroups[1];   // metres
 extern const CMesh::SGroup g_woodRollerGroups[1];     // metres
 extern const CMesh::SGroup g_triAxleClutchGroups[1];  // metres
 extern const CMesh::SGroup g_colletNutGroups[1];      // metres
+
+// Plates and sheet parts.
+extern const CMesh::SGroup g_flangedPlate52Groups[1];    // centimetres
+extern const CMesh::SGroup g_scientificHookGroups[1];    // centimetres
+extern const CMesh::SGroup g_loadedHookGroups[1];        // centimetres
+extern const CMesh::SGroup g_smallLoadedHookGroups[1];   // centimetres
+extern const CMesh::SGroup g_rodStripConnectorGroups[1]; // metres
+extern const CMesh::SGroup g_threeWayConnectorGroups[1]; // metres
+extern const CMesh::SGroup g_plasticRackStripGroups[1];  // millimetres
+extern const CMesh::SGroup g_flexibleSeatGroups[1];      // metres

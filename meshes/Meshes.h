@@ -20,3 +20,13 @@ CMesh& MiniShockPinMesh();  // 120e: metres
 CMesh& WoodRollerMesh();    // 106: metres
 CMesh& TriAxleClutchMesh(); // 144c: metres
 CMesh& ColletNutMesh();     // P78: metres
+
+// Plates and sheet parts.
+CMesh& FlangedPlate52Mesh();    // 52: centimetres
+CMesh& ScientificHookMesh();    // 57a: centimetres
+CMesh& LoadedHookMesh();        // 57b_2: centimetres
+CMesh& SmallLoadedHookMesh();   // 57c_2: centimetres
+CMesh& RodStripConnectorMesh(); // 212: metres
+CMesh& ThreeWayConnectorMesh(); // 213a, 213b: metres
+CMesh& PlasticRackStripMesh();  // 110c: millimetres
+CMesh& FlexibleSeatMesh();      // 177a: metres

@@ -10,6 +10,7 @@
 #include "CompositeModels.h"
 #include "MeshBuilder.h"
 #include "Models.h"
+#include "PlateModels.h"
 #include "RodFastenerModels.h"
 
 #include <cstdio>
@@ -137,6 +138,22 @@ int main(int argc, char** argv)
         meshes.push_back({"g_woodRollerGroups", kMetres, {{"kWoodRoller", BuildWoodRoller()}}});
         meshes.push_back({"g_triAxleClutchGroups", kMetres, {{"kTriAxleClutch", BuildTriAxleClutch()}}});
         meshes.push_back({"g_colletNutGroups", kMetres, {{"kColletNut", BuildColletNut()}}});
+
+        // ---- plates and sheet parts ----
+        meshes.push_back(
+            {"g_flangedPlate52Groups", kCentimetres, {{"kFlangedPlate52", BuildFlangedPlate52()}}});
+        meshes.push_back(
+            {"g_scientificHookGroups", kCentimetres, {{"kScientificHook", BuildScientificHook()}}});
+        meshes.push_back({"g_loadedHookGroups", kCentimetres, {{"kLoadedHook", BuildLoadedHook()}}});
+        meshes.push_back(
+            {"g_smallLoadedHookGroups", kCentimetres, {{"kSmallLoadedHook", BuildSmallLoadedHook()}}});
+        meshes.push_back(
+            {"g_rodStripConnectorGroups", kMetres, {{"kRodStripConnector", BuildRodStripConnector()}}});
+        meshes.push_back(
+            {"g_threeWayConnectorGroups", kMetres, {{"kThreeWayConnector", BuildThreeWayConnector()}}});
+        meshes.push_back(
+            {"g_plasticRackStripGroups", kMillimetres, {{"kPlasticRackStrip", BuildPlasticRackStrip()}}});
+        meshes.push_back({"g_flexibleSeatGroups", kMetres, {{"kFlexibleSeat", BuildFlexibleSeat()}}});
 
         out << "// Written by tolvane_meshgen from the models in meshes/generator/: edit those.\n\n"
             << "#include \"meshes/MeshTables.h\"\n\nnamespace\n{\n\n";

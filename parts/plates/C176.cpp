@@ -1,4 +1,4 @@
-#include "parts/plates/SpringCatalogue.h"
+#include "parts/plates/RackSpringSeatCatalogue.h"
 
 #include "framework/Hole.h"
 #include "parts/plates/PlateParts.h"

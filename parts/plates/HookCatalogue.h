@@ -2,10 +2,12 @@
 
 #include "framework/BendPart.h"
 #include "framework/BendablePart.h"
+#include "framework/UnbendablePart.h"
 
 class CMatrixStack;
 
-// The hooks: wire hooks wound by fixed bends, and the flat loaded hook.
+// The hooks: wire hooks wound by fixed bends, the flat loaded hook and the
+// rigid hooks drawn from meshes.
 
 class C057 : public CBendPart
 {
@@ -72,4 +74,53 @@ private:
     // The segment being drawn while the list compiles: the ball goes with
     // the seventh of the thirteen.
     int m_segment = 0;
+};
+
+class C057a : public CUnbendablePart
+{
+    TV_DECLARE_SERIAL(C057a)
+
+public:
+    C057a() = default;
+    explicit C057a(CModel* model);
+    ~C057a() override = default;
+
+    int GetCatalogueIndex() override { return 287; }
+    double GetThickness() override { return 0.036; }
+    double GetWeight() override { return 2.0; }
+    double GetBoundingRadius() override { return 1.5; }
+    void PlaceHoles() override;
+    int DrawGeometry(CRenderState& state) override;
+};
+
+class C057b_2 : public CUnbendablePart
+{
+    TV_DECLARE_SERIAL(C057b_2)
+
+public:
+    C057b_2() = default;
+    explicit C057b_2(CModel* model);
+    ~C057b_2() override = default;
+
+    int GetCatalogueIndex() override { return 289; }
+    double GetWeight() override { return 4.0; }
+    double GetBoundingRadius() override { return 1.5; }
+    void PlaceHoles() override;
+    int DrawGeometry(CRenderState& state) override;
+};
+
+class C057c_2 : public CUnbendablePart
+{
+    TV_DECLARE_SERIAL(C057c_2)
+
+public:
+    C057c_2() = default;
+    explicit C057c_2(CModel* model);
+    ~C057c_2() override = default;
+
+    int GetCatalogueIndex() override { return 291; }
+    double GetWeight() override { return 11.0; }
+    double GetBoundingRadius() override { return 1.5; }
+    void PlaceHoles() override;
+    int DrawGeometry(CRenderState& state) override;
 };

@@ -3,9 +3,12 @@
 #include "framework/BendPart.h"
 #include "framework/BendablePart.h"
 
+#include <cstdint>
+
 class CMatrixStack;
 
-// The large flanged plate with mitred corners and the girder frame.
+// The large flanged plate with mitred corners, the girder frame and the
+// flanged plate 52 with its flanges built in.
 
 class C236 : public CBendPart
 {
@@ -56,4 +59,31 @@ public:
     void CreateDefaultBends() override;
     void PlaceHoles() override;
     void BuildOutline(COutline& outline, CPointArray& normals) override;
+};
+
+// Flanged plate 52: its four flanges are in its mesh, not made by bends.
+class C052 : public CBendPart
+{
+    TV_DECLARE_SERIAL(C052)
+
+public:
+    // The file version from which documents hold the plate in this frame.
+    static constexpr int32_t kFrameVersion = 20;
+
+    C052() = default;
+    explicit C052(CModel* model);
+    ~C052() override = default;
+
+    int GetCatalogueIndex() override { return 273; }
+    double GetThickness() override { return 0.024; }
+    double GetWeight() override { return 62.0; }
+    double GetLength() override { return 6.5; }
+    double GetWidth() override { return 3.5; }
+    CHole* GetReferenceHole() override;
+    void PlaceHoles() override;
+    int DrawCached(CRenderState& state) override;
+    int DrawGeometry(CRenderState& state) override;
+    // The part record, then the frame version; an older document's plate is
+    // turned into this frame as soon as it is read.
+    void Serialize(CArchive& ar) override;
 };

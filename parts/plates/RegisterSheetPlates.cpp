@@ -11,10 +11,10 @@
 #include "parts/plates/HookCatalogue.h"
 #include "parts/plates/LargePlateCatalogue.h"
 #include "parts/plates/PlasticPlateCatalogue.h"
+#include "parts/plates/RackSpringSeatCatalogue.h"
 #include "parts/plates/RodConnectorCatalogue.h"
 #include "parts/plates/RolledPlateCatalogue.h"
 #include "parts/plates/ShapedFlexiblePlateCatalogue.h"
-#include "parts/plates/SpringCatalogue.h"
 #include "parts/plates/TriangularPlateCatalogue.h"
 
 bool RegisterSheetPlateClasses()
@@ -119,5 +119,14 @@ bool RegisterSheetPlateClasses()
     all &= RegisterPartClass("C236", TV_RUNTIME_CLASS(C236), &CreatePartOf<C236>);
     all &= RegisterPartClass("C113", TV_RUNTIME_CLASS(C113), &CreatePartOf<C113>);
     all &= RegisterPartClass("C176", TV_RUNTIME_CLASS(C176), &CreatePartOf<C176>);
+    all &= RegisterPartClass("C052", TV_RUNTIME_CLASS(C052), &CreatePartOf<C052>);
+    all &= RegisterPartClass("C057a", TV_RUNTIME_CLASS(C057a), &CreatePartOf<C057a>);
+    all &= RegisterPartClass("C057b_2", TV_RUNTIME_CLASS(C057b_2), &CreatePartOf<C057b_2>);
+    all &= RegisterPartClass("C057c_2", TV_RUNTIME_CLASS(C057c_2), &CreatePartOf<C057c_2>);
+    all &= RegisterPartClass("C212", TV_RUNTIME_CLASS(C212), &CreatePartOf<C212>);
+    all &= RegisterPartClass("C213a", TV_RUNTIME_CLASS(C213a), &CreatePartOf<C213a>);
+    all &= RegisterPartClass("C213b", TV_RUNTIME_CLASS(C213b), &CreatePartOf<C213b>);
+    all &= RegisterPartClass("C110c", TV_RUNTIME_CLASS(C110c), &CreatePartOf<C110c>);
+    all &= RegisterPartClass("C177a", TV_RUNTIME_CLASS(C177a), &CreatePartOf<C177a>);
     return all;
 }

@@ -61,16 +61,16 @@ inline std::vector<int> SheetPlateIndices()
 inline constexpr std::array<int, 4> kBearingIndices = {472, 593, 486, 487};
 
 // The hooks.
-inline constexpr std::array<int, 3> kHookIndices = {286, 288, 290};
+inline constexpr std::array<int, 6> kHookIndices = {286, 287, 288, 289, 290, 291};
 
 // The rod connectors.
-inline constexpr std::array<int, 2> kRodConnectorIndices = {729, 730};
+inline constexpr std::array<int, 5> kRodConnectorIndices = {728, 729, 730, 731, 732};
 
-// The large flanged plate and the girder frame.
-inline constexpr std::array<int, 2> kLargePlateIndices = {768, 463};
+// The flanged plate 52, the large flanged plate and the girder frame.
+inline constexpr std::array<int, 3> kLargePlateIndices = {273, 768, 463};
 
-// The anchoring spring.
-inline constexpr std::array<int, 1> kSpringIndices = {607};
+// The plastic rack strip, the anchoring spring and the flexible seat.
+inline constexpr std::array<int, 3> kSpringIndices = {448, 607, 610};
 
 // All of those, family after family.
 inline std::vector<int> BentSheetPartIndices()

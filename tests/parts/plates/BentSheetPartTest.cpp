@@ -61,7 +61,7 @@ struct SRow
     double weight;
     int holes;
     int reference; // -1: none
-    int lines;     // drawn and undrawn lines of the list, slave lines too
+    int lines;     // lines of the list, slave lines too; -1: a rigid part
     int masters;
     std::vector<SLine> some; // master bends that must be among them
 };
@@ -88,6 +88,15 @@ TEST_F(BentSheetPartTest, EveryClassAnswersItsConstantsAndFactoryBends)
         {487, "C126a", 0.028, 16.0 / 3, 7, -1, 0, 0, {}},
         // five masters and twelve slave lines; three tilted lines
         {286, "C057", 0, 2.0, 1, 0, 17, 5, {{0, 0.45, -270}, {0, 0.875, 45}, {0, 1.1, 0}, {0, 1.75, 225}}},
+        {287, "C057a", 0.036, 2.0, 1, -1, -1, 0, {}},
+        {289, "C057b_2", 0, 4.0, 1, -1, -1, 0, {}},
+        {291, "C057c_2", 0, 11.0, 1, -1, -1, 0, {}},
+        {728, "C212", 0.023, 1.0, 2, -1, 0, 0, {}},
+        {731, "C213a", 0.023, 3.0, 4, -1, 0, 0, {}},
+        {732, "C213b", 0.023, 3.5, 7, -1, 0, 0, {}},
+        {273, "C052", 0.024, 62.0, 87, 43, 0, 0, {}},
+        {448, "C110c", 0.11062992125984253, 4.0, 2, -1, 0, 0, {}},
+        {610, "C177a", 0.047244094488188976, 5.0, 3, -1, 0, 0, {}},
         {288, "C057b", 0.036, 16.0, 1, -1, 0, 0, {}},
         {290, "C057c", 0, 6.0, 1, 0, 12, 4, {{0, 0.34375, -270}, {0, 0.6875, 45}, {0, 1.625, -170}}},
         {729, "C212a", 0.032, 1.0, 2, -1, 16, 16, {{0, 0.5 + s212a, 18}, {0, 0.5 + 16 * s212a, 18}}},
@@ -134,7 +143,11 @@ TEST_F(BentSheetPartTest, EveryClassAnswersItsConstantsAndFactoryBends)
         EXPECT_NEAR(part->GetWeight(), row.weight, 1e-12);
         EXPECT_EQ(part->GetHoles().size(), size_t(row.holes));
         EXPECT_EQ(part->GetReferenceHole(), row.reference < 0 ? nullptr : part->GetHole(row.reference));
-        CBends* bends = static_cast<CBendPart*>(part)->GetBends();
+        auto* bent = dynamic_cast<CBendPart*>(part);
+        ASSERT_EQ(bent != nullptr, row.lines >= 0);
+        if (!bent)
+            continue;
+        CBends* bends = bent->GetBends();
         ASSERT_EQ(bends->GetCount(), row.lines);
         std::vector<const CBend*> masters;
         for (int k = 0; k < bends->GetCount(); ++k)
