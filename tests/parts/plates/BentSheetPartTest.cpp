@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
 #include "framework/Bend.h"
 #include "framework/BendPart.h"
+#include "framework/BendablePart.h"
 #include "framework/Bends.h"
 #include "framework/GeneralBend.h"
 #include "framework/Hole.h"
@@ -22,6 +26,7 @@
 #include "platform/MemoryServices.h"
 #include "tests/parts/support/FamilyChecks.h"
 #include "tests/parts/support/FamilyFixtures.h"
+#include "tests/support/Frames.h"
 #include "tests/support/GLContext.h"
 #include "tests/support/JoinView.h"
 #include "tests/support/TempFolder.h"
@@ -246,19 +251,25 @@ protected:
     CTolvaneDoc m_doc;
 };
 
-TEST_F(BentSheetDocumentTest, ABearingAddedToTheModelGetsItsGrubScrewInTheLastHole)
+// The bossed parts: the bearings and the three-way connector with boss.
+TEST_F(BentSheetDocumentTest, ABossedPartAddedToTheModelGetsItsGrubScrewInTheLastHole)
 {
-    for (int index : {472, 593})
+    for (int index : {472, 593, 732})
     {
         SCOPED_TRACE(index);
         ASSERT_TRUE(m_doc.OnNewDocument());
         CJoinView view(&Model(), &m_doc);
         ASSERT_TRUE(Model().AddPart(&view, index));
-        CPart* bearing = Find(Model(), index);
-        ASSERT_NE(bearing, nullptr);
+        CPart* part = Find(Model(), index);
+        ASSERT_NE(part, nullptr);
         EXPECT_EQ(Model().GetPartCount(), 2u);
-        EXPECT_NE(bearing->GetHole(5)->GetOccupant(), nullptr);
-        EXPECT_EQ(bearing->GetHole(4)->GetOccupant(), nullptr);
+        const int last = int(part->GetHoles().size()) - 1;
+        CPart* grub = part->GetHole(last)->GetOccupant();
+        ASSERT_NE(grub, nullptr);
+        EXPECT_EQ(grub->GetCatalogueIndex(), 310);
+        // The other set-screw hole, opposite, stays free.
+        EXPECT_EQ(part->GetHole(last - 1)->GetOccupant(), nullptr);
+        EXPECT_EQ(part->GetHole(last - 1)->GetKind(), 1);
     }
 }
 
@@ -304,19 +315,158 @@ TEST_F(BentSheetDocumentTest, TrunnionsKeepStoredBendsAndOldDocumentsGiveTheFact
     }
 }
 
-TEST_F(BentSheetDocumentTest, ATrunnionKeepsTheUsersBendsThroughTheProgramsFile)
+// Through the program's file and the model's hole rebuild after it, the
+// user's line stays on the parts that store their bends (the trunnion, the
+// girder frame, the three-way connectors); the fixed-bend parts store none
+// and get back exactly their factory lines.
+TEST_F(BentSheetDocumentTest, StoredBendsStayAndFixedBendsComeBackAfterTheFile)
 {
+    struct SCase
     {
-        CJoinView view(&Model(), &m_doc);
-        ASSERT_TRUE(Model().AddPart(&view, 486));
+        int index;
+        bool stored;
+        int lines; // after reopening
+    };
+    const SCase cases[] = {{486, true, 2},   {463, true, 5},   {731, true, 1},   {732, true, 1},
+                           {286, false, 17}, {290, false, 12}, {729, false, 16}, {730, false, 13},
+                           {768, false, 4},  {607, false, 95}};
+    for (const SCase& c : cases)
+    {
+        auto* part = static_cast<CBendPart*>(Model().CreatePart(c.index, false).release());
+        part->AddToModel(&Model());
+        if (c.stored)
+            part->GetBends()->InsertSorted(std::make_unique<CBend>(part->GetBends(), 0.0, 0.4, 30.0, 0.0));
     }
-    CBends* bends = static_cast<CBendPart*>(Find(Model(), 486))->GetBends();
-    bends->InsertSorted(std::make_unique<CBend>(bends, 0.0, 0.4, 30.0, 0.0));
-    const std::filesystem::path path = m_folder / "trunnion.mdl";
+    const std::filesystem::path path = m_folder / "bends.mdl";
     ASSERT_TRUE(m_doc.OnSaveDocument(path));
     ASSERT_TRUE(m_doc.OnOpenDocument(path));
     Model().BuildHoles();
-    EXPECT_EQ(static_cast<CBendPart*>(Find(Model(), 486))->GetBends()->GetCount(), 2);
+    for (const SCase& c : cases)
+    {
+        auto* part = dynamic_cast<CBendPart*>(Find(Model(), c.index));
+        ASSERT_NE(part, nullptr) << c.index;
+        EXPECT_EQ(part->GetBends()->GetCount(), c.lines) << c.index;
+    }
+}
+
+// One of each class, saved, opened and saved again: the same bytes.
+TEST_F(BentSheetDocumentTest, AModelOfOneOfEachOpensAgainWithTheSameBytes)
+{
+    const std::vector<int> indices = BentSheetPartIndices();
+    for (int index : indices)
+    {
+        CPart* part = Model().CreatePart(index, false).release();
+        ASSERT_NE(part, nullptr) << index;
+        // As the program adds a part: to the model and its current block.
+        part->AddToModel(&Model());
+        part->SetBlock(Model().GetCurrentBlock());
+    }
+    const std::filesystem::path first = m_folder / "first.mdl";
+    const std::filesystem::path second = m_folder / "second.mdl";
+    ASSERT_TRUE(m_doc.OnSaveDocument(first));
+    CTolvaneDoc other;
+    ASSERT_TRUE(other.OnOpenDocument(first));
+    std::vector<int> found;
+    for (const auto& part : other.GetModel()->GetParts())
+        found.push_back(part->GetCatalogueIndex());
+    for (int index : indices)
+        EXPECT_EQ(std::count(found.begin(), found.end(), index), 1) << index;
+    ASSERT_TRUE(other.OnSaveDocument(second));
+    auto read = [](const std::filesystem::path& path)
+    {
+        std::ifstream file(path, std::ios::binary);
+        return std::vector<char>(std::istreambuf_iterator<char>(file), {});
+    };
+    const std::vector<char> a = read(first);
+    EXPECT_FALSE(a.empty());
+    EXPECT_TRUE(a == read(second));
+}
+
+// A part's file record as a document before version 21 wrote it: without
+// the third colour, the field that follows the second colour.
+std::vector<uint8_t> RecordBeforeThirdColour(CPart& part)
+{
+    auto write = [&part](int32_t second)
+    {
+        part.SetSecondColour(second);
+        CArchive out(CArchive::Mode::store, CArchive::Form::file);
+        out.WriteObject(&part);
+        return out.TakeBytes();
+    };
+    std::vector<uint8_t> bytes = write(0x111111);
+    const std::vector<uint8_t> other = write(0x222222);
+    size_t at = 0;
+    while (at < bytes.size() && bytes[at] == other[at])
+        ++at;
+    EXPECT_LT(at + 8, bytes.size());
+    bytes.erase(bytes.begin() + std::ptrdiff_t(at + 4), bytes.begin() + std::ptrdiff_t(at + 8));
+    return bytes;
+}
+
+// 52 and 212 were held in another frame by older documents: they are turned
+// into this one as soon as they are read, and only then; 52 writes a version
+// marker after its record, 212 its bends from version 18.
+TEST_F(BentSheetDocumentTest, PartsFromOlderFramesAreTurnedOnceWhenRead)
+{
+    const double t52 = 0.024;
+    const double c100 = std::cos(100 * M_PI / 180), s100 = std::sin(100 * M_PI / 180);
+    struct SCase
+    {
+        int index;
+        int32_t version;
+        bool turned;
+        double x, z; // where the part's origin goes when turned
+        int bends;
+    };
+    const SCase cases[] = {
+        {273, 19, true, -2.75, 2.75 + t52 / 2, 0},
+        {273, 20, false, 0, 0, 0},
+        {728, 17, true, 0.109375 * (c100 - 1), 0.109375 * s100, 0},
+        {728, 18, false, 0, 0, 1},
+    };
+    const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.index << " at version " << c.version);
+        std::unique_ptr<CPart> part = Model().CreatePart(c.index, false);
+        part->SetModel(nullptr);
+        part->SetMatrix(identity);
+        if (auto* bent = dynamic_cast<CBendablePart*>(part.get()))
+            bent->GetBends()->InsertSorted(std::make_unique<CBend>(bent->GetBends(), 0.0, 0.1, 30.0, 0.0));
+        const std::vector<uint8_t> bytes = RecordBeforeThirdColour(*part);
+        CArchive in(CArchive::Form::file, bytes.data(), bytes.size());
+        in.SetFileVersion(c.version);
+        std::unique_ptr<CPart> read(in.ReadOwnedAs<CPart>());
+        ASSERT_NE(read, nullptr);
+        // The older reader stops before the tail such a document did not
+        // have: 52's one int, 212's bend list.
+        if (!c.turned)
+            EXPECT_EQ(in.BytesLeft(), 0u);
+        else if (c.index == 273)
+            EXPECT_EQ(in.BytesLeft(), 4u);
+        else
+            EXPECT_GT(in.BytesLeft(), 4u);
+        EXPECT_EQ(static_cast<CBendPart*>(read.get())->GetBends()->GetCount(), c.bends);
+        const CFrame frame = PartFrame(read.get());
+        if (c.turned)
+        {
+            EXPECT_NEAR(frame[12], c.x, 1e-5);
+            EXPECT_NEAR(frame[13], 0, 1e-5);
+            EXPECT_NEAR(frame[14], c.z, 1e-5);
+        }
+        else
+            ExpectFramesNear(frame, PartFrame(part.get()), 0, "kept");
+
+        // Written again, it is read in the frame it has now.
+        CArchive again(CArchive::Mode::store, CArchive::Form::file);
+        again.WriteObject(read.get());
+        std::vector<uint8_t> current = again.TakeBytes();
+        CArchive back(CArchive::Form::file, current.data(), current.size());
+        std::unique_ptr<CPart> reread(back.ReadOwnedAs<CPart>());
+        ASSERT_NE(reread, nullptr);
+        EXPECT_EQ(back.BytesLeft(), 0u);
+        ExpectFramesNear(PartFrame(reread.get()), frame, 0, "read again");
+    }
 }
 
 } // namespace
