@@ -1,19 +1,18 @@
 #include "parts/plates/LargePlateCatalogue.h"
 
 #include "framework/Bends.h"
-#include "framework/DrawErrors.h"
 #include "framework/GeneralBend.h"
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
 #include "framework/Matrix.h"
 #include "framework/RenderState.h"
 #include "parts/plates/PlateParts.h"
+#include "parts/plates/Wire.h"
 
 #include <GL/gl.h>
 
 #include <cfloat>
 #include <cmath>
-#include <exception>
 
 TV_IMPLEMENT_SERIAL(C236, CBendPart, kVersionableSchema)
 
@@ -105,58 +104,48 @@ void C236::DrawFlangePair(CRenderState& state, int first, int second)
 
 int C236::DrawCached(CRenderState& state)
 {
-    if (BeginCachedDraw(state))
-        return 1;
-    // Nothing may leave an open list behind: the next compilation would nest.
-    try
+    return DrawIntoCachedList(*this, state, [&] { DrawPanelAndFlanges(state); });
+}
+
+void C236::DrawPanelAndFlanges(CRenderState& state)
+{
+    if (!m_bends || m_bends->GetCount() != 4)
     {
-        if (m_bends && m_bends->GetCount() == 4)
-        {
-            const double a = EndLine();
-            const double b = SideLine();
-            // The panel inside the four mitres.
-            glPushMatrix();
-            glTranslated(-a, 0, 0);
-            glRotated(-90, 0, 1, 0);
-            glTranslated(a, 0, 0);
-            const double mitres[4][3] = {{0, b, 90}, {0, -b, 270}, {a, 0, 0}, {-a, 0, 180}};
-            for (int k = 0; k < 4; ++k)
-            {
-                double plane[4];
-                MakeClipPlane(mitres[k][0], mitres[k][1], mitres[k][2], 45, plane, -1);
-                glClipPlane(GLenum(GL_CLIP_PLANE0 + k), plane);
-                glEnable(GLenum(GL_CLIP_PLANE0 + k));
-            }
-            DrawGeometry(state);
-            for (int k = 0; k < 4; ++k)
-                glDisable(GLenum(GL_CLIP_PLANE0 + k));
-            glPopMatrix();
-            // The end flanges.
-            glPushMatrix();
-            DrawFlangePair(state, 0, 3);
-            glPopMatrix();
-            // The side flanges, beyond the panel's turn.
-            glPushMatrix();
-            CMatrixStack turn;
-            TurnToSideFlanges(turn);
-            float m[16];
-            turn.Get(m);
-            glMultMatrixf(m);
-            DrawFlangePair(state, 1, 2);
-            glPopMatrix();
-        }
-        else
-            DrawGeometry(state);
+        DrawGeometry(state);
+        return;
     }
-    catch (const std::exception& error)
+    const double a = EndLine();
+    const double b = SideLine();
+    // The panel inside the four mitres.
+    glPushMatrix();
+    glTranslated(-a, 0, 0);
+    glRotated(-90, 0, 1, 0);
+    glTranslated(a, 0, 0);
+    const double mitres[4][3] = {{0, b, 90}, {0, -b, 270}, {a, 0, 0}, {-a, 0, 180}};
+    for (int k = 0; k < 4; ++k)
     {
-        CDrawErrors::Instance().AddGeometryError(error.what());
+        double plane[4];
+        MakeClipPlane(mitres[k][0], mitres[k][1], mitres[k][2], 45, plane, -1);
+        glClipPlane(GLenum(GL_CLIP_PLANE0 + k), plane);
+        glEnable(GLenum(GL_CLIP_PLANE0 + k));
     }
-    catch (...)
-    {
-        CDrawErrors::Instance().AddGeometryError("unknown failure while drawing a part");
-    }
-    return EndDisplayList();
+    DrawGeometry(state);
+    for (int k = 0; k < 4; ++k)
+        glDisable(GLenum(GL_CLIP_PLANE0 + k));
+    glPopMatrix();
+    // The end flanges.
+    glPushMatrix();
+    DrawFlangePair(state, 0, 3);
+    glPopMatrix();
+    // The side flanges, beyond the panel's turn.
+    glPushMatrix();
+    CMatrixStack turn;
+    TurnToSideFlanges(turn);
+    float m[16];
+    turn.Get(m);
+    glMultMatrixf(m);
+    DrawFlangePair(state, 1, 2);
+    glPopMatrix();
 }
 
 void C236::BuildMatrix(const CTriplet& position, const CTriplet& offset, float out[16],

@@ -41,6 +41,8 @@ private:
     // One flange pass: the first flange in place, the panel between the two
     // lines left out, the second flange after both turns.
     void DrawFlangePair(CRenderState& state, int first, int second);
+    // The panel inside its mitres, then the two pairs of flanges.
+    void DrawPanelAndFlanges(CRenderState& state);
 };
 
 class C113 : public CBendablePart

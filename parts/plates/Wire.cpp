@@ -2,43 +2,31 @@
 
 #include "framework/BendPart.h"
 #include "framework/Bends.h"
-#include "framework/DrawErrors.h"
 #include "framework/GeneralBend.h"
 
 #include <GL/gl.h>
 
 #include <cfloat>
-#include <exception>
 
 int DrawWireChain(CBendPart& part, CRenderState& state, bool holesFirst, bool tilted)
 {
-    if (part.BeginCachedDraw(state))
-        return 1;
-    // Nothing may leave an open list behind: the next compilation would nest.
-    try
-    {
-        glPushMatrix();
-        if (holesFirst)
-            part.DrawHoles(state);
-        if (CBends* bends = part.GetBends())
-            for (int k = 0; k < bends->GetCount(); ++k)
-            {
-                CGeneralBend* line = bends->GetAt(k);
-                part.DrawClippedSegment(line->GetFootX(), line->GetFootY(), line->GetDirection(),
-                                        line->GetLineAngle(), state, tilted ? line->GetTilt() : 0);
-            }
-        part.DrawClippedSegment(DBL_MAX, 0, 0, 0, state, 0);
-        glPopMatrix();
-    }
-    catch (const std::exception& error)
-    {
-        CDrawErrors::Instance().AddGeometryError(error.what());
-    }
-    catch (...)
-    {
-        CDrawErrors::Instance().AddGeometryError("unknown failure while drawing a part");
-    }
-    return part.EndDisplayList();
+    return DrawIntoCachedList(part, state,
+                              [&]
+                              {
+                                  glPushMatrix();
+                                  if (holesFirst)
+                                      part.DrawHoles(state);
+                                  if (CBends* bends = part.GetBends())
+                                      for (int k = 0; k < bends->GetCount(); ++k)
+                                      {
+                                          CGeneralBend* line = bends->GetAt(k);
+                                          part.DrawClippedSegment(line->GetFootX(), line->GetFootY(),
+                                                                  line->GetDirection(), line->GetLineAngle(),
+                                                                  state, tilted ? line->GetTilt() : 0);
+                                      }
+                                  part.DrawClippedSegment(DBL_MAX, 0, 0, 0, state, 0);
+                                  glPopMatrix();
+                              });
 }
 
 void DrawWire(CPart& part, CRenderState& state, double radius, double length, int slices)
