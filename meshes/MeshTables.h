@@ -58,3 +58,12 @@ extern const CMesh::SGroup g_tyre142mGroups[1];           // 142m, metres
 extern const CMesh::SGroup g_tyre142rGroups[1];           // 142r, metres
 extern const CMesh::SGroup g_tyre452Groups[33];           // 452: tyre, 32 blocks, inches
 extern const CMesh::SGroup g_tyreA045Groups[1];           // a045, metres
+// Plates and sheet parts.
+extern const CMesh::SGroup g_flangedPlate52Groups[1];    // centimetres
+extern const CMesh::SGroup g_scientificHookGroups[1];    // centimetres
+extern const CMesh::SGroup g_loadedHookGroups[1];        // centimetres
+extern const CMesh::SGroup g_smallLoadedHookGroups[1];   // centimetres
+extern const CMesh::SGroup g_rodStripConnectorGroups[1]; // metres
+extern const CMesh::SGroup g_threeWayConnectorGroups[1]; // metres
+extern const CMesh::SGroup g_plasticRackStripGroups[1];  // millimetres
+extern const CMesh::SGroup g_flexibleSeatGroups[1];      // metres

@@ -296,3 +296,53 @@ CMesh& TyreA045Mesh()
     static CMesh mesh(Groups(g_tyreA045Groups), CMesh::EUnit::metre);
     return mesh;
 }
+
+// ---- plates and sheet parts ----
+
+CMesh& FlangedPlate52Mesh()
+{
+    static CMesh mesh(Groups(g_flangedPlate52Groups), CMesh::EUnit::centimetre);
+    return mesh;
+}
+
+CMesh& ScientificHookMesh()
+{
+    static CMesh mesh(Groups(g_scientificHookGroups), CMesh::EUnit::centimetre);
+    return mesh;
+}
+
+CMesh& LoadedHookMesh()
+{
+    static CMesh mesh(Groups(g_loadedHookGroups), CMesh::EUnit::centimetre);
+    return mesh;
+}
+
+CMesh& SmallLoadedHookMesh()
+{
+    static CMesh mesh(Groups(g_smallLoadedHookGroups), CMesh::EUnit::centimetre);
+    return mesh;
+}
+
+CMesh& RodStripConnectorMesh()
+{
+    static CMesh mesh(Groups(g_rodStripConnectorGroups), CMesh::EUnit::metre);
+    return mesh;
+}
+
+CMesh& ThreeWayConnectorMesh()
+{
+    static CMesh mesh(Groups(g_threeWayConnectorGroups), CMesh::EUnit::metre);
+    return mesh;
+}
+
+CMesh& PlasticRackStripMesh()
+{
+    static CMesh mesh(Groups(g_plasticRackStripGroups), CMesh::EUnit::millimetre);
+    return mesh;
+}
+
+CMesh& FlexibleSeatMesh()
+{
+    static CMesh mesh(Groups(g_flexibleSeatGroups), CMesh::EUnit::metre);
+    return mesh;
+}

@@ -51,3 +51,12 @@ CMesh& Tyre142mMesh();           // 142m: metres
 CMesh& Tyre142rMesh();           // 142r: metres
 CMesh& Tyre452Mesh();            // 452: tyre, 32 blocks: inches
 CMesh& TyreA045Mesh();           // a045: metres
+// Plates and sheet parts.
+CMesh& FlangedPlate52Mesh();    // 52: centimetres
+CMesh& ScientificHookMesh();    // 57a: centimetres
+CMesh& LoadedHookMesh();        // 57b_2: centimetres
+CMesh& SmallLoadedHookMesh();   // 57c_2: centimetres
+CMesh& RodStripConnectorMesh(); // 212: metres
+CMesh& ThreeWayConnectorMesh(); // 213a, 213b: metres
+CMesh& PlasticRackStripMesh();  // 110c: millimetres
+CMesh& FlexibleSeatMesh();      // 177a: metres

@@ -10,6 +10,7 @@
 #include "CompositeModels.h"
 #include "MeshBuilder.h"
 #include "Models.h"
+#include "PlateModels.h"
 #include "RodFastenerModels.h"
 #include "StripModels.h"
 #include "WheelModels.h"
@@ -308,6 +309,22 @@ int main(int argc, char** argv)
         meshes.push_back({"g_sShapedStripGroups", kMetres, {{"kSShapedStrip", BuildSShapedStrip(0.0184)}}});
         meshes.push_back(
             {"g_channelSegmentGroups", kMetres, {{"kChannelSegment", BuildChannelSegment(0.024)}}});
+
+        // ---- plates and sheet parts ----
+        meshes.push_back(
+            {"g_flangedPlate52Groups", kCentimetres, {{"kFlangedPlate52", BuildFlangedPlate52()}}});
+        meshes.push_back(
+            {"g_scientificHookGroups", kCentimetres, {{"kScientificHook", BuildScientificHook()}}});
+        meshes.push_back({"g_loadedHookGroups", kCentimetres, {{"kLoadedHook", BuildLoadedHook()}}});
+        meshes.push_back(
+            {"g_smallLoadedHookGroups", kCentimetres, {{"kSmallLoadedHook", BuildSmallLoadedHook()}}});
+        meshes.push_back(
+            {"g_rodStripConnectorGroups", kMetres, {{"kRodStripConnector", BuildRodStripConnector()}}});
+        meshes.push_back(
+            {"g_threeWayConnectorGroups", kMetres, {{"kThreeWayConnector", BuildThreeWayConnector()}}});
+        meshes.push_back(
+            {"g_plasticRackStripGroups", kMillimetres, {{"kPlasticRackStrip", BuildPlasticRackStrip()}}});
+        meshes.push_back({"g_flexibleSeatGroups", kMetres, {{"kFlexibleSeat", BuildFlexibleSeat()}}});
 
         out << "// Written by tolvane_meshgen from the models in meshes/generator/: edit those.\n\n"
             << "#include \"meshes/MeshTables.h\"\n\nnamespace\n{\n\n";

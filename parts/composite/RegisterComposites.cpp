@@ -6,8 +6,10 @@
 #include "parts/composite/C118.h"
 #include "parts/composite/C130.h"
 #include "parts/composite/C130a.h"
+#include "parts/composite/C140.h"
 #include "parts/composite/C162a.h"
 #include "parts/composite/C164.h"
+#include "parts/composite/C165.h"
 #include "parts/composite/C167b.h"
 #include "parts/composite/C198.h"
 #include "parts/composite/CircularGirder.h"
@@ -48,6 +50,10 @@ bool RegisterCompositeClasses()
     TV_REGISTER_PIECE(C130a_A);
     TV_REGISTER_PIECE(C130a_B);
     TV_REGISTER_PIECE(C130a_C);
+    TV_REGISTER_COMPOSITE(C140);
+    TV_REGISTER_PIECE(C140_A);
+    TV_REGISTER_PIECE(C140_B);
+    TV_REGISTER_PIECE(C140_C);
     TV_REGISTER_COMPOSITE(C143);
     TV_REGISTER_PIECE(C143_A);
     TV_REGISTER_PIECE(C143_B);
@@ -70,6 +76,10 @@ bool RegisterCompositeClasses()
     TV_REGISTER_COMPOSITE(C164);
     TV_REGISTER_PIECE(C164_A);
     TV_REGISTER_PIECE(C164_B);
+    TV_REGISTER_COMPOSITE(C165);
+    TV_REGISTER_PIECE(C165_A);
+    TV_REGISTER_PIECE(C165_B);
+    TV_REGISTER_PIECE(C165_C);
     TV_REGISTER_COMPOSITE(C167b);
     TV_REGISTER_PIECE(C167b_A);
     TV_REGISTER_PIECE(C167b_B);

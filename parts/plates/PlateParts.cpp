@@ -66,16 +66,23 @@ CBend* InsertBendThrough(CBends* bends, double x, double y, double direction, do
 CBend* InsertRollingBend(CBends* bends, double direction, double angle, double spacing, int n,
                          float curvature)
 {
+    CBend* bend = InsertSoftBend(bends, 0.0, 0.0, direction, angle, spacing, 0.0, n, 2 * n - 1);
+    if (bend && curvature != 0.0f)
+        bend->SetCurvature(curvature);
+    return bend;
+}
+
+CBend* InsertSoftBend(CBends* bends, double x, double y, double direction, double angle, double spacing,
+                      double tilt, int n, int extraLines)
+{
     if (!bends)
         return nullptr;
-    auto master = std::make_unique<CBend>(bends, 0.0, 0.0, direction, angle, spacing, 0.0);
-    if (curvature != 0.0f)
-        master->SetCurvature(curvature);
-    auto* bend = static_cast<CBend*>(bends->InsertSorted(std::move(master)));
+    auto* bend = static_cast<CBend*>(
+        bends->InsertSorted(std::make_unique<CBend>(bends, x, y, direction, angle, spacing, tilt)));
     for (int line = -n; line <= n; ++line)
         if (line != 0)
             bends->InsertSorted(std::make_unique<CSlaveBend>(bend, line));
-    bend->ChangeExtraLines(2 * n - 1 - bend->GetExtraLines());
+    bend->ChangeExtraLines(extraLines - bend->GetExtraLines());
     return bend;
 }
 

@@ -46,6 +46,11 @@ CBend* InsertBendThrough(CBends* bends, double x, double y, double direction, do
 // drawn), each turning angle / 2n: rolled plates and curved plates.
 CBend* InsertRollingBend(CBends* bends, double direction, double angle, double spacing, int n,
                          float curvature = 0.0f);
+// A bend through (x, y) with slave lines at the signed indices -n to n (0
+// left out), its count of extra lines set to extraLines: an odd count leaves
+// the master's own line undrawn.
+CBend* InsertSoftBend(CBends* bends, double x, double y, double direction, double angle, double spacing,
+                      double tilt, int n, int extraLines);
 
 // Colours, holes and their layout; nothing without a model.
 void SetUpPlate(CPart& part, CModel* model, int holeCount);

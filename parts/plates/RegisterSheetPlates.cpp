@@ -1,13 +1,18 @@
 #include "parts/plates/RegisterSheetPlates.h"
 
 #include "model/PartClassTable.h"
+#include "parts/plates/BearingCatalogue.h"
 #include "parts/plates/CircularPlateCatalogue.h"
 #include "parts/plates/CornerBracketCatalogue.h"
 #include "parts/plates/CornerGussetCatalogue.h"
 #include "parts/plates/CurvedStripCatalogue.h"
 #include "parts/plates/FlangedPlateCatalogue.h"
 #include "parts/plates/FlexiblePlateCatalogue.h"
+#include "parts/plates/HookCatalogue.h"
+#include "parts/plates/LargePlateCatalogue.h"
 #include "parts/plates/PlasticPlateCatalogue.h"
+#include "parts/plates/RackSpringSeatCatalogue.h"
+#include "parts/plates/RodConnectorCatalogue.h"
 #include "parts/plates/RolledPlateCatalogue.h"
 #include "parts/plates/ShapedFlexiblePlateCatalogue.h"
 #include "parts/plates/TriangularPlateCatalogue.h"
@@ -102,5 +107,26 @@ bool RegisterSheetPlateClasses()
     all &= RegisterPartClass("C133a", TV_RUNTIME_CLASS(C133a), &CreatePartOf<C133a>);
     all &= RegisterPartClass("C133b", TV_RUNTIME_CLASS(C133b), &CreatePartOf<C133b>);
     all &= RegisterPartClass("C133c", TV_RUNTIME_CLASS(C133c), &CreatePartOf<C133c>);
+    all &= RegisterPartClass("C116a", TV_RUNTIME_CLASS(C116a), &CreatePartOf<C116a>);
+    all &= RegisterPartClass("C166", TV_RUNTIME_CLASS(C166), &CreatePartOf<C166>);
+    all &= RegisterPartClass("C126", TV_RUNTIME_CLASS(C126), &CreatePartOf<C126>);
+    all &= RegisterPartClass("C126a", TV_RUNTIME_CLASS(C126a), &CreatePartOf<C126a>);
+    all &= RegisterPartClass("C057", TV_RUNTIME_CLASS(C057), &CreatePartOf<C057>);
+    all &= RegisterPartClass("C057b", TV_RUNTIME_CLASS(C057b), &CreatePartOf<C057b>);
+    all &= RegisterPartClass("C057c", TV_RUNTIME_CLASS(C057c), &CreatePartOf<C057c>);
+    all &= RegisterPartClass("C212a", TV_RUNTIME_CLASS(C212a), &CreatePartOf<C212a>);
+    all &= RegisterPartClass("C213", TV_RUNTIME_CLASS(C213), &CreatePartOf<C213>);
+    all &= RegisterPartClass("C236", TV_RUNTIME_CLASS(C236), &CreatePartOf<C236>);
+    all &= RegisterPartClass("C113", TV_RUNTIME_CLASS(C113), &CreatePartOf<C113>);
+    all &= RegisterPartClass("C176", TV_RUNTIME_CLASS(C176), &CreatePartOf<C176>);
+    all &= RegisterPartClass("C052", TV_RUNTIME_CLASS(C052), &CreatePartOf<C052>);
+    all &= RegisterPartClass("C057a", TV_RUNTIME_CLASS(C057a), &CreatePartOf<C057a>);
+    all &= RegisterPartClass("C057b_2", TV_RUNTIME_CLASS(C057b_2), &CreatePartOf<C057b_2>);
+    all &= RegisterPartClass("C057c_2", TV_RUNTIME_CLASS(C057c_2), &CreatePartOf<C057c_2>);
+    all &= RegisterPartClass("C212", TV_RUNTIME_CLASS(C212), &CreatePartOf<C212>);
+    all &= RegisterPartClass("C213a", TV_RUNTIME_CLASS(C213a), &CreatePartOf<C213a>);
+    all &= RegisterPartClass("C213b", TV_RUNTIME_CLASS(C213b), &CreatePartOf<C213b>);
+    all &= RegisterPartClass("C110c", TV_RUNTIME_CLASS(C110c), &CreatePartOf<C110c>);
+    all &= RegisterPartClass("C177a", TV_RUNTIME_CLASS(C177a), &CreatePartOf<C177a>);
     return all;
 }

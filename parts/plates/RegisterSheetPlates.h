@@ -56,6 +56,34 @@ inline std::vector<int> SheetPlateIndices()
     return all;
 }
 
+// The bent sheet parts that carry rods, hang or join: bearings and
+// trunnions.
+inline constexpr std::array<int, 4> kBearingIndices = {472, 593, 486, 487};
+
+// The hooks.
+inline constexpr std::array<int, 6> kHookIndices = {286, 287, 288, 289, 290, 291};
+
+// The rod connectors.
+inline constexpr std::array<int, 5> kRodConnectorIndices = {728, 729, 730, 731, 732};
+
+// The flanged plate 52, the large flanged plate and the girder frame.
+inline constexpr std::array<int, 3> kLargePlateIndices = {273, 768, 463};
+
+// The plastic rack strip, the anchoring spring and the flexible seat.
+inline constexpr std::array<int, 3> kSpringIndices = {448, 607, 610};
+
+// All of those, family after family.
+inline std::vector<int> BentSheetPartIndices()
+{
+    std::vector<int> all;
+    for (std::span<const int> family :
+         {std::span<const int>(kBearingIndices), std::span<const int>(kHookIndices),
+          std::span<const int>(kRodConnectorIndices), std::span<const int>(kLargePlateIndices),
+          std::span<const int>(kSpringIndices)})
+        all.insert(all.end(), family.begin(), family.end());
+    return all;
+}
+
 // Enters every class of those families in the shared registration table;
 // answers whether the table took all of them. Harmless to call again.
 bool RegisterSheetPlateClasses();

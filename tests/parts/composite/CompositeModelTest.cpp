@@ -34,11 +34,12 @@ namespace
 {
 
 // Every catalogue class of the family: the round parts, the circular
-// girders, the hinges and the eccentrics.
+// girders, the hinges, the eccentrics, the coupling and the swivel bearing.
 const std::vector<int> kRoundIndices = {474, 585, 588, 598};
 const std::vector<int> kGirderIndices = {530, 531, 533, 535, 536};
-const std::vector<int> kJointedIndices = {464, 671, 492, 495};
-const std::vector<int> kCompositeIndices = {464, 474, 492, 495, 530, 531, 533, 535, 536, 585, 588, 598, 671};
+const std::vector<int> kJointedIndices = {464, 671, 492, 495, 515, 589};
+const std::vector<int> kCompositeIndices = {464, 474, 492, 495, 515, 530, 531, 533,
+                                            535, 536, 585, 588, 589, 598, 671};
 
 class CompositeModelTest : public GLTest
 {

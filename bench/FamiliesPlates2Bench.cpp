@@ -1,0 +1,53 @@
+// A model of 2,000 bent sheet parts (bearings and trunnions, hooks, rod
+// connectors, the flanged plates 52 and 236, the girder frame, the rack
+// strip, the spring and the seat) with the coupling and the swivel bearing
+// built on the bearing, one of each in turn, drawn offscreen: the first
+// frame, which compiles every list, and a frame from the lists, each beside
+// the same geometry called as one display list.
+
+#include "bench/FamilyScene.h"
+#include "parts/plates/RegisterSheetPlates.h"
+
+#include <vector>
+
+namespace
+{
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitized test run only checks that the benchmark still runs.
+constexpr int kParts = 100;
+#else
+constexpr int kParts = 2000;
+#endif
+
+// One of each class in turn, on a grid of 50 by 40 places 8 inches apart.
+CFamilyScene& BentSheets()
+{
+    static CFamilyScene* scene = []
+    {
+        auto* s = new CFamilyScene(5, 210, 160);
+        std::vector<int> indices = BentSheetPartIndices();
+        indices.push_back(515); // the universal coupling
+        indices.push_back(589); // the swivel bearing
+        for (int i = 0; i < kParts; ++i)
+            s->Place(indices[size_t(i) % indices.size()], float((i % 50) * 8 - 196),
+                     float((i / 50) * 8 - 156));
+        s->Ready();
+        return s;
+    }();
+    return *scene;
+}
+
+void BM_BentSheetsFirstFrameBesideOneList(benchmark::State& state)
+{
+    BentSheets().RunFirstFrame(state);
+}
+BENCHMARK(BM_BentSheetsFirstFrameBesideOneList)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BentSheetsWarmFrameBesideOneList(benchmark::State& state)
+{
+    BentSheets().RunWarmFrame(state);
+}
+BENCHMARK(BM_BentSheetsWarmFrameBesideOneList)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
