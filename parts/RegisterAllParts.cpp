@@ -11,4 +11,5 @@ void RegisterAllParts()
     RegisterBoltsNutsWashers();
     RegisterComposites();
     RegisterRodParts();
+    RegisterGears();
 }

@@ -13,3 +13,4 @@ void RegisterRods();
 void RegisterBoltsNutsWashers();
 void RegisterComposites();
 void RegisterRodParts();
+void RegisterGears();
