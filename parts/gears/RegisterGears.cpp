@@ -1,3 +1,5 @@
+#include "parts/gears/RegisterGears.h"
+
 #include "parts/RegisterAllParts.h"
 
 #include "model/PartClassTable.h"
@@ -101,4 +103,13 @@ void RegisterGears()
     RegisterPartClass("C026y", TV_RUNTIME_CLASS(C026y), &CreatePartOf<C026y>);
     RegisterPartClass("C148", TV_RUNTIME_CLASS(C148), &CreatePartOf<C148>);
     RegisterPartClass("C032", TV_RUNTIME_CLASS(C032), &CreatePartOf<C032>);
+}
+
+std::vector<int> GearIndices()
+{
+    return {109, 111, 113, 116, 118, 121, 123, 125, 127, 129, 131, 133, 135, 137, 139, 141, 143, 145,
+            147, 149, 151, 153, 155, 157, 159, 161, 163, 165, 167, 169, 171, 173, 175, 178, 180, 182,
+            184, 186, 188, 556, 190, 192, 195, 197, 199, 201, 203, 207, 209, 219, 211, 213, 215, 217,
+            232, 205, 910, 221, 224, 226, 228, 230, 676, 678, 680, 682, 684, 686, 688, 690, 692, 694,
+            696, 698, 700, 702, 704, 706, 708, 710, 712, 714, 716, 718, 720, 722, 724, 726, 234};
 }
