@@ -15,6 +15,7 @@
 #include "model/EngagementManager.h"
 #include "model/Model.h"
 #include "model/Unit.h"
+#include "model/Units.h"
 #include "tests/parts/support/FamilyChecks.h"
 #include "tests/parts/support/FamilyFixtures.h"
 
@@ -378,6 +379,56 @@ TEST_F(GearMeshTest, TheWormDrivesGearsAndWormsButNothingDrivesIt)
     const SPair sprocket = Pair(Add(kWorm), Keep(std::make_unique<CTestSprocket>(m_model.get())),
                                 {0.45, 0, middle, 90, 1, 0, 0});
     EXPECT_EQ(Ratio(sprocket), 0.0);
+}
+
+// As the motion panel turns them: a 19-tooth pinion and a 57-tooth wheel on
+// rods through a strip, each rod a unit with the strip as its stop. Turning
+// the pinion's unit turns the wheel's by a third, the other way round.
+TEST_F(GearMeshTest, AUnitTurnedOnItsRodTurnsTheMeshedUnitAtTheRatio)
+{
+    constexpr int kStrip = 10;
+    constexpr int kRod = 58;
+    ASSERT_TRUE(m_model->AddPart(m_view.get(), kStrip));
+    CPart* strip = m_model->GetParts().back().get();
+    auto addOnRod = [&](int hole, int gear)
+    {
+        m_model->Select(m_view.get(), nullptr, 0);
+        m_view->m_chosenPartKind = kRod;
+        EXPECT_EQ(strip->GetHole(hole)->OnPick(m_view.get(), m_model.get(), 0, 1), 1);
+        CPart* rod = strip->GetHole(hole)->GetOccupant();
+        m_model->Select(m_view.get(), nullptr, 0);
+        rod->Select(m_view.get(), 1);
+        EXPECT_TRUE(m_model->AddPart(m_view.get(), gear));
+        m_model->Select(m_view.get(), nullptr, 0);
+        CUnit* unit = UnitOf(rod);
+        unit->AddStop(strip, true);
+        return unit;
+    };
+    CUnit* driver = addOnRod(0, 149);
+    addOnRod(2, kWheel57);
+    CPart* pinion = nullptr;
+    CPart* wheel = nullptr;
+    for (const auto& part : m_model->GetParts())
+    {
+        if (part->GetCatalogueIndex() == 149)
+            pinion = part.get();
+        if (part->GetCatalogueIndex() == kWheel57)
+            wheel = part.get();
+    }
+    ASSERT_TRUE(pinion && wheel);
+    auto turnOf = [](CPart* part)
+    {
+        float m[16];
+        part->GetMatrix(m);
+        return std::atan2(double(m[1]), double(m[0])) * 180.0 / 3.141592653589793;
+    };
+    const double pinionBefore = turnOf(pinion);
+    const double wheelBefore = turnOf(wheel);
+    m_model->GetUnits()->ResetMoveFlags();
+    ASSERT_TRUE(driver->Move(m_view.get(), CUnit::kRotation, 9.0, 2));
+    const double turned = std::remainder(turnOf(pinion) - pinionBefore, 360.0);
+    EXPECT_NEAR(std::fabs(turned), 9.0, 1e-3);
+    EXPECT_NEAR(std::remainder(turnOf(wheel) - wheelBefore, 360.0), -turned / 3, 1e-3);
 }
 
 class GearFamilyTest : public CFamilyPartTest<CPart>
