@@ -27,3 +27,12 @@ extern const CMesh::SGroup g_miniShockPinGroups[1];   // metres
 extern const CMesh::SGroup g_woodRollerGroups[1];     // metres
 extern const CMesh::SGroup g_triAxleClutchGroups[1];  // metres
 extern const CMesh::SGroup g_colletNutGroups[1];      // metres
+
+// Gears.
+extern const CMesh::SGroup g_triAxlePinion12Groups[1];     // metres
+extern const CMesh::SGroup g_triAxlePinion24Groups[1];     // metres
+extern const CMesh::SGroup g_triAxlePinion19Groups[1];     // metres
+extern const CMesh::SGroup g_triAxleRodConnectorGroups[1]; // metres
+extern const CMesh::SGroup g_largeToothedPinionGroups[2];  // wheel, face ring; centimetres
+extern const CMesh::SGroup g_triAxleGearGroups[1];         // metres
+extern const CMesh::SGroup g_triAxleContrateGroups[1];     // metres

@@ -20,3 +20,12 @@ CMesh& MiniShockPinMesh();  // 120e: metres
 CMesh& WoodRollerMesh();    // 106: metres
 CMesh& TriAxleClutchMesh(); // 144c: metres
 CMesh& ColletNutMesh();     // P78: metres
+
+// Gears.
+CMesh& TriAxlePinion12Mesh();     // 25b3p: metres
+CMesh& TriAxlePinion24Mesh();     // 25d3p: metres
+CMesh& TriAxlePinion19Mesh();     // 26p3p: metres
+CMesh& TriAxleRodConnectorMesh(); // 213d3p: metres
+CMesh& LargeToothedPinionMesh();  // 167c: wheel and face ring, centimetres
+CMesh& TriAxleGearMesh();         // 27a3p: metres
+CMesh& TriAxleContrateMesh();     // 28p3p: metres

@@ -69,6 +69,11 @@ int CGear::ApplySideMaterial(CRenderState& state)
 
 void CGear::BuildOutline(COutline& outline, CPointArray& normals)
 {
+    BuildToothOutline(outline, normals, 0);
+}
+
+void CGear::BuildToothOutline(COutline& outline, CPointArray& normals, double turn)
+{
     const int n = GetGearTeeth();
     if (n <= 0)
         return;
@@ -82,11 +87,12 @@ void CGear::BuildOutline(COutline& outline, CPointArray& normals)
     for (double a = 0; a < 2 * kPi - half; a += step)
     {
         const double tipNormal = a + kPi / 2 - flank;
-        AddOutlinePoint(tip * std::cos(a), tip * std::sin(a), t, std::cos(tipNormal), std::sin(tipNormal), 0,
-                        outline, normals);
-        const double rootNormal = a + half - kPi / 2 + flank;
-        AddOutlinePoint(root * std::cos(a + half), root * std::sin(a + half), t, std::cos(rootNormal),
-                        std::sin(rootNormal), 0, outline, normals);
+        AddOutlinePoint(tip * std::cos(a + turn), tip * std::sin(a + turn), t, std::cos(tipNormal),
+                        std::sin(tipNormal), 0, outline, normals, tip * std::cos(a), tip * std::sin(a));
+        const double b = a + half;
+        const double rootNormal = b - kPi / 2 + flank;
+        AddOutlinePoint(root * std::cos(b + turn), root * std::sin(b + turn), t, std::cos(rootNormal),
+                        std::sin(rootNormal), 0, outline, normals, root * std::cos(b), root * std::sin(b));
     }
     CloseOutline(outline, normals);
 }

@@ -51,6 +51,9 @@ public:
     // Drawn from the class's constants alone: identical gears share it.
     bool AddSharedShapeKey(CShapeKey&) override { return true; }
 
+    // The zig-zag of the teeth, tips on even points from angle 0; the top
+    // ring turned by `turn` radians against the bottom ring.
+    void BuildToothOutline(COutline& outline, CPointArray& normals, double turn);
     // The toothed disc alone, as the families draw it under their bosses.
     void DrawToothedDisc(CRenderState& state);
     // The spur-gear test of the pair and its signed tooth ratio, without the

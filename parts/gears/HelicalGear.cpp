@@ -94,27 +94,7 @@ void CHelicalGear::PlaceHoles()
 
 void CHelicalGear::BuildOutline(COutline& outline, CPointArray& normals)
 {
-    const int n = GetGearTeeth();
-    if (n <= 0)
-        return;
-    const double tip = GetTipRadius();
-    const double root = GetRootRadius();
-    const double t = GetThickness();
-    const double step = 2 * kPi / n;
-    const double half = kPi / n;
-    const double flank = std::atan2(root * kPi / n, tip - root);
-    const double turn = (IsLeftHanded() ? -1 : 1) * GetTwist();
-    for (double a = 0; a < 2 * kPi - half; a += step)
-    {
-        AddOutlinePoint(tip * std::cos(a + turn), tip * std::sin(a + turn), t, std::cos(a + kPi / 2 - flank),
-                        std::sin(a + kPi / 2 - flank), 0, outline, normals, tip * std::cos(a),
-                        tip * std::sin(a));
-        const double b = a + half;
-        AddOutlinePoint(root * std::cos(b + turn), root * std::sin(b + turn), t,
-                        std::cos(b - kPi / 2 + flank), std::sin(b - kPi / 2 + flank), 0, outline, normals,
-                        root * std::cos(b), root * std::sin(b));
-    }
-    CloseOutline(outline, normals);
+    BuildToothOutline(outline, normals, (IsLeftHanded() ? -1 : 1) * GetTwist());
 }
 
 int CHelicalGear::DrawGeometry(CRenderState& state)

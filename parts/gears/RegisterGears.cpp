@@ -7,6 +7,7 @@
 #include "parts/gears/ContrateCatalogue.h"
 #include "parts/gears/GearWheelCatalogue.h"
 #include "parts/gears/HelicalCatalogue.h"
+#include "parts/gears/MeshGears.h"
 #include "parts/gears/PinionCatalogue.h"
 
 // The gear families: pinions, gear wheels, contrate and bevel gears, helical
@@ -102,14 +103,22 @@ void RegisterGears()
     RegisterPartClass("C026x", TV_RUNTIME_CLASS(C026x), &CreatePartOf<C026x>);
     RegisterPartClass("C026y", TV_RUNTIME_CLASS(C026y), &CreatePartOf<C026y>);
     RegisterPartClass("C148", TV_RUNTIME_CLASS(C148), &CreatePartOf<C148>);
+    RegisterPartClass("C025b3p", TV_RUNTIME_CLASS(C025b3p), &CreatePartOf<C025b3p>);
+    RegisterPartClass("C025d3p", TV_RUNTIME_CLASS(C025d3p), &CreatePartOf<C025d3p>);
+    RegisterPartClass("C026p3p", TV_RUNTIME_CLASS(C026p3p), &CreatePartOf<C026p3p>);
+    RegisterPartClass("C213d3p", TV_RUNTIME_CLASS(C213d3p), &CreatePartOf<C213d3p>);
+    RegisterPartClass("C167c", TV_RUNTIME_CLASS(C167c), &CreatePartOf<C167c>);
+    RegisterPartClass("C027a3p", TV_RUNTIME_CLASS(C027a3p), &CreatePartOf<C027a3p>);
+    RegisterPartClass("C028p3p", TV_RUNTIME_CLASS(C028p3p), &CreatePartOf<C028p3p>);
     RegisterPartClass("C032", TV_RUNTIME_CLASS(C032), &CreatePartOf<C032>);
 }
 
 std::vector<int> GearIndices()
 {
-    return {109, 111, 113, 116, 118, 121, 123, 125, 127, 129, 131, 133, 135, 137, 139, 141, 143, 145,
-            147, 149, 151, 153, 155, 157, 159, 161, 163, 165, 167, 169, 171, 173, 175, 178, 180, 182,
-            184, 186, 188, 556, 190, 192, 195, 197, 199, 201, 203, 207, 209, 219, 211, 213, 215, 217,
-            232, 205, 910, 221, 224, 226, 228, 230, 676, 678, 680, 682, 684, 686, 688, 690, 692, 694,
-            696, 698, 700, 702, 704, 706, 708, 710, 712, 714, 716, 718, 720, 722, 724, 726, 234};
+    return {109, 111, 113, 116, 118, 121, 123, 125, 127, 129, 131, 133, 135, 137, 139, 141,
+            143, 145, 147, 149, 151, 153, 155, 157, 159, 161, 163, 165, 167, 169, 171, 173,
+            175, 178, 180, 182, 184, 186, 188, 556, 115, 120, 177, 734, 599, 190, 192, 194,
+            195, 197, 199, 201, 203, 207, 209, 219, 211, 213, 215, 217, 232, 205, 910, 221,
+            223, 224, 226, 228, 230, 676, 678, 680, 682, 684, 686, 688, 690, 692, 694, 696,
+            698, 700, 702, 704, 706, 708, 710, 712, 714, 716, 718, 720, 722, 724, 726, 234};
 }

@@ -34,21 +34,24 @@ const int kGears[] = {
     // pinions and the ratchet wheel
     109, 111, 113, 116, 118, 121, 123, 125, 127, 129, 131, 133, 135, 137, 139, 141, 143, 145, 147, 149, 151,
     153, 155, 157, 159, 161, 163, 165, 167, 169, 171, 173, 175, 178, 180, 182, 184, 186, 188, 556,
+    // the mesh-drawn pinions and the tri-axle rod connector
+    115, 120, 177, 734, 599,
     // gear wheels
-    190, 192, 195, 197, 199, 201, 203, 207, 209, 219, 211, 213, 215, 217, 232, 205, 910,
+    190, 192, 194, 195, 197, 199, 201, 203, 207, 209, 219, 211, 213, 215, 217, 232, 205, 910,
     // contrate and bevel gears
-    221, 224, 226, 228, 230,
+    221, 223, 224, 226, 228, 230,
     // helical gears
     676, 678, 680, 682, 684, 686, 688, 690, 692, 694, 696, 698, 700, 702, 704, 706, 708, 710, 712, 714, 716,
     718, 720, 722, 724, 726,
     // the worm
     234};
 
-constexpr int kPinion10 = 171; // 26m
-constexpr int kPinion12 = 186; // 26x
-constexpr int kWheel50 = 190;  // 27
-constexpr int kWheel57 = 192;  // 27a
-constexpr int kWheel133 = 197; // 27b
+constexpr int kPinion10 = 171;    // 26m
+constexpr int kPinion12 = 186;    // 26x
+constexpr int kLargePinion = 599; // 167c
+constexpr int kWheel50 = 190;     // 27
+constexpr int kWheel57 = 192;     // 27a
+constexpr int kWheel133 = 197;    // 27b
 constexpr int kMultiPurpose = 205;
 constexpr int kTerminalNut = 910;
 constexpr int kContrate50 = 221; // 28
@@ -106,11 +109,6 @@ double Touching(double d)
     if (double(f) > d)
         f = std::nextafter(f, 0.0f);
     return f;
-}
-
-double Tip(CPart* part)
-{
-    return dynamic_cast<CGear&>(*part).GetTipRadius();
 }
 
 class GearMeshTest : public CFamilyModelTest
@@ -195,6 +193,9 @@ TEST_F(GearMeshTest, SpurGearsMeshOnParallelAxesWithinReachInTheTeethRatio)
         {"the multi-purpose wheel is no gear", kPinion10, kMultiPurpose, {0.5, 0, 0}, 0.0},
         {"a helical gear as seen by a pinion", kPinion10, kHelical14, {0.4, 0, 0}, 10 / 14.0},
         {"a pinion as seen by a helical gear", kHelical14, kPinion10, {0.4, 0, 0}, 0.0},
+        {"a pinion as seen by the large toothed pinion", kLargePinion, kPinion10, {0.7, 0, 0}, 0.0},
+        {"the large toothed pinion as seen by a pinion", kPinion10, kLargePinion, {0.7, 0, 0}, 10 / 16.0},
+        {"two large toothed pinions", kLargePinion, kLargePinion, {1.1, 0, 0}, 1.0},
     };
     for (const SCase& c : cases)
     {
@@ -202,8 +203,10 @@ TEST_F(GearMeshTest, SpurGearsMeshOnParallelAxesWithinReachInTheTeethRatio)
         const SPair p = Pair(c.a, c.b, c.place);
         const double ratio = Ratio(p);
         EXPECT_NEAR(std::fabs(ratio), c.ratio, 1e-12);
-        if (c.ratio != 0 && c.a != kHelical14)
+        if (c.ratio != 0)
+        {
             EXPECT_EQ(ratio, Sign(p, 0) * c.ratio);
+        }
     }
 }
 
@@ -289,7 +292,9 @@ TEST_F(GearMeshTest, ContrateWheelsMeshWithGearsAcrossTheirRingAndWithTheirOwnCl
             // The partner hands the question back and inverts the answer.
             const double back = Back(p);
             if (c.b == kPinion10 || c.b == kBevel48)
+            {
                 EXPECT_NEAR(back * ratio, 1.0, 1e-12);
+            }
         }
         // A translation passes nothing on.
         EXPECT_EQ(Ratio(p, 0), 0.0);
@@ -329,7 +334,9 @@ TEST_F(GearMeshTest, HelicalGearsOfOneHandMeshCrossedAndOfTwoHandsParallel)
         const double ratio = Ratio(p);
         EXPECT_NEAR(std::fabs(ratio), c.ratio, 1e-12);
         if (c.ratio != 0)
+        {
             EXPECT_EQ(ratio, c.crossed ? -Sign(p, 1) * c.ratio : Sign(p, 0) * c.ratio);
+        }
     }
 }
 
@@ -374,7 +381,9 @@ TEST_F(GearMeshTest, TheWormDrivesGearsAndWormsButNothingDrivesIt)
             EXPECT_EQ(Ratio(p, 0), 0.0);
         }
         if (c.b != kWorm)
+        {
             EXPECT_EQ(Back(p), 0.0);
+        }
     }
     const SPair sprocket = Pair(Add(kWorm), Keep(std::make_unique<CTestSprocket>(m_model.get())),
                                 {0.45, 0, middle, 90, 1, 0, 0});
@@ -520,8 +529,9 @@ TEST_F(GearFastenerTest, BossedGearsTakeAGrubScrewAndTheLargeWheelsABolt)
         bool fastened;
         bool bolt;
     };
-    const SCase cases[] = {{109, true, false}, {190, true, false}, {197, true, true},  {215, true, true},
-                           {221, true, false}, {676, true, false}, {234, true, false}, {910, false, false}};
+    const SCase cases[] = {{109, true, false},  {190, true, false},  {197, true, true},   {215, true, true},
+                           {221, true, false},  {676, true, false},  {234, true, false},  {910, false, false},
+                           {115, false, false}, {194, false, false}, {223, false, false}, {599, true, false}};
     for (const SCase& c : cases)
     {
         SCOPED_TRACE(c.index);
@@ -531,7 +541,9 @@ TEST_F(GearFastenerTest, BossedGearsTakeAGrubScrewAndTheLargeWheelsABolt)
         CPart* fastener = last->GetOccupant();
         EXPECT_EQ(fastener != nullptr, c.fastened);
         if (fastener)
+        {
             EXPECT_EQ(fastener->GetCatalogueIndex() == 239, c.bolt) << fastener->GetCatalogueIndex();
+        }
     }
 }
 
