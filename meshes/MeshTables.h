@@ -67,3 +67,11 @@ extern const CMesh::SGroup g_rodStripConnectorGroups[1]; // metres
 extern const CMesh::SGroup g_threeWayConnectorGroups[1]; // metres
 extern const CMesh::SGroup g_plasticRackStripGroups[1];  // millimetres
 extern const CMesh::SGroup g_flexibleSeatGroups[1];      // metres
+// Gears.
+extern const CMesh::SGroup g_triAxlePinion12Groups[1];     // metres
+extern const CMesh::SGroup g_triAxlePinion24Groups[1];     // metres
+extern const CMesh::SGroup g_triAxlePinion19Groups[1];     // metres
+extern const CMesh::SGroup g_triAxleRodConnectorGroups[1]; // metres
+extern const CMesh::SGroup g_largeToothedPinionGroups[2];  // wheel, face ring; centimetres
+extern const CMesh::SGroup g_triAxleGearGroups[1];         // metres
+extern const CMesh::SGroup g_triAxleContrateGroups[1];     // metres

@@ -346,3 +346,45 @@ CMesh& FlexibleSeatMesh()
     static CMesh mesh(Groups(g_flexibleSeatGroups), CMesh::EUnit::metre);
     return mesh;
 }
+
+CMesh& TriAxlePinion12Mesh()
+{
+    static CMesh mesh(Groups(g_triAxlePinion12Groups), CMesh::EUnit::metre);
+    return mesh;
+}
+
+CMesh& TriAxlePinion24Mesh()
+{
+    static CMesh mesh(Groups(g_triAxlePinion24Groups), CMesh::EUnit::metre);
+    return mesh;
+}
+
+CMesh& TriAxlePinion19Mesh()
+{
+    static CMesh mesh(Groups(g_triAxlePinion19Groups), CMesh::EUnit::metre);
+    return mesh;
+}
+
+CMesh& TriAxleRodConnectorMesh()
+{
+    static CMesh mesh(Groups(g_triAxleRodConnectorGroups), CMesh::EUnit::metre);
+    return mesh;
+}
+
+CMesh& LargeToothedPinionMesh()
+{
+    static CMesh mesh(Groups(g_largeToothedPinionGroups), CMesh::EUnit::centimetre);
+    return mesh;
+}
+
+CMesh& TriAxleGearMesh()
+{
+    static CMesh mesh(Groups(g_triAxleGearGroups), CMesh::EUnit::metre);
+    return mesh;
+}
+
+CMesh& TriAxleContrateMesh()
+{
+    static CMesh mesh(Groups(g_triAxleContrateGroups), CMesh::EUnit::metre);
+    return mesh;
+}

@@ -60,3 +60,11 @@ CMesh& RodStripConnectorMesh(); // 212: metres
 CMesh& ThreeWayConnectorMesh(); // 213a, 213b: metres
 CMesh& PlasticRackStripMesh();  // 110c: millimetres
 CMesh& FlexibleSeatMesh();      // 177a: metres
+// Gears.
+CMesh& TriAxlePinion12Mesh();     // 25b3p: metres
+CMesh& TriAxlePinion24Mesh();     // 25d3p: metres
+CMesh& TriAxlePinion19Mesh();     // 26p3p: metres
+CMesh& TriAxleRodConnectorMesh(); // 213d3p: metres
+CMesh& LargeToothedPinionMesh();  // 167c: wheel and face ring, centimetres
+CMesh& TriAxleGearMesh();         // 27a3p: metres
+CMesh& TriAxleContrateMesh();     // 28p3p: metres

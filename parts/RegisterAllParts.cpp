@@ -12,4 +12,5 @@ void RegisterAllParts()
     RegisterComposites();
     RegisterRodParts();
     RegisterWheelsPulleysSprings();
+    RegisterGears();
 }

@@ -14,3 +14,4 @@ void RegisterBoltsNutsWashers();
 void RegisterComposites();
 void RegisterRodParts();
 void RegisterWheelsPulleysSprings();
+void RegisterGears();

@@ -8,6 +8,7 @@
 // build.
 
 #include "CompositeModels.h"
+#include "GearModels.h"
 #include "MeshBuilder.h"
 #include "Models.h"
 #include "PlateModels.h"
@@ -325,6 +326,23 @@ int main(int argc, char** argv)
         meshes.push_back(
             {"g_plasticRackStripGroups", kMillimetres, {{"kPlasticRackStrip", BuildPlasticRackStrip()}}});
         meshes.push_back({"g_flexibleSeatGroups", kMetres, {{"kFlexibleSeat", BuildFlexibleSeat()}}});
+
+        // ---- gears ----
+        meshes.push_back(
+            {"g_triAxlePinion12Groups", kMetres, {{"kTriAxlePinion12", BuildTriAxlePinion12()}}});
+        meshes.push_back(
+            {"g_triAxlePinion24Groups", kMetres, {{"kTriAxlePinion24", BuildTriAxlePinion24()}}});
+        meshes.push_back(
+            {"g_triAxlePinion19Groups", kMetres, {{"kTriAxlePinion19", BuildTriAxlePinion19()}}});
+        meshes.push_back(
+            {"g_triAxleRodConnectorGroups", kMetres, {{"kTriAxleRodConnector", BuildTriAxleRodConnector()}}});
+        meshes.push_back({"g_largeToothedPinionGroups",
+                          kCentimetres,
+                          {{"kLargeToothedPinion", BuildLargeToothedPinion()},
+                           {"kLargeToothedPinionRing", BuildLargeToothedPinionRing()}}});
+        meshes.push_back({"g_triAxleGearGroups", kMetres, {{"kTriAxleGear", BuildTriAxleGear()}}});
+        meshes.push_back(
+            {"g_triAxleContrateGroups", kMetres, {{"kTriAxleContrate", BuildTriAxleContrate()}}});
 
         out << "// Written by tolvane_meshgen from the models in meshes/generator/: edit those.\n\n"
             << "#include \"meshes/MeshTables.h\"\n\nnamespace\n{\n\n";

@@ -1,0 +1,223 @@
+#include "GearModels.h"
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace
+{
+
+constexpr SVec kX{1, 0, 0};
+constexpr SVec kY{0, 1, 0};
+constexpr SVec kZ{0, 0, 1};
+constexpr double kBore = 0.0815;
+
+// Turns v by degrees about a coordinate axis (0 x, 1 y, 2 z).
+SVec Turn(SVec v, double degrees, int axis)
+{
+    const double a = degrees * M_PI / 180, c = std::cos(a), s = std::sin(a);
+    if (axis == 0)
+        return {v.x, c * v.y - s * v.z, s * v.y + c * v.z};
+    if (axis == 1)
+        return {c * v.x + s * v.z, v.y, -s * v.x + c * v.z};
+    return {c * v.x - s * v.y, s * v.x + c * v.y, v.z};
+}
+
+// The fixed transform a class draws its mesh in: T(offset), then the turns in
+// order. The mesh holds the part's shape with that transform undone.
+struct SPose
+{
+    SVec offset;
+    std::vector<std::pair<double, int>> turns;
+
+    SVec Point(SVec p) const { return Direction(p - offset); }
+    SVec Direction(SVec d) const
+    {
+        for (auto it = turns.begin(); it != turns.end(); ++it)
+            d = Turn(d, -it->first, it->second);
+        return d;
+    }
+};
+
+CMeshBuilder Posed(const CMeshBuilder& part, const SPose& pose)
+{
+    CMeshBuilder mesh;
+    const std::vector<int32_t>& corners = part.Corners();
+    for (size_t i = 0; i < corners.size(); i += 6)
+    {
+        int c[6];
+        for (int k = 0; k < 3; ++k)
+        {
+            c[2 * k] = mesh.Vertex(pose.Point(part.Vertices()[size_t(corners[i + 2 * k])]));
+            c[2 * k + 1] = mesh.Normal(pose.Direction(part.Normals()[size_t(corners[i + 2 * k + 1])]));
+        }
+        mesh.Triangle(c[0], c[1], c[2], c[3], c[4], c[5]);
+    }
+    return mesh;
+}
+
+void Quad(CMeshBuilder& mesh, SVec a, SVec b, SVec c, SVec d, SVec normal)
+{
+    const int n = mesh.Normal(Normalised(normal));
+    const int va = mesh.Vertex(a), vb = mesh.Vertex(b), vc = mesh.Vertex(c), vd = mesh.Vertex(d);
+    mesh.Triangle(va, n, vb, n, vc, n);
+    mesh.Triangle(va, n, vc, n, vd, n);
+}
+
+// A triangle whose normal is its own face's, turned to agree with `side`.
+void FacingTriangle(CMeshBuilder& mesh, SVec a, SVec b, SVec c, SVec side)
+{
+    SVec normal = Normalised(Cross(b - a, c - a));
+    if (Dot(normal, side) < 0)
+        normal = -1.0 * normal;
+    const int n = mesh.Normal(normal);
+    mesh.Triangle(mesh.Vertex(a), n, mesh.Vertex(b), n, mesh.Vertex(c), n);
+}
+
+SVec Polar(double radius, double angle, double z)
+{
+    return {radius * std::cos(angle), radius * std::sin(angle), z};
+}
+
+// A spur wheel round z from z0 to z1: 2n points, tips on even indices from
+// angle 0, the faces joined to a round bore.
+void ToothedWheel(CMeshBuilder& mesh, int n, double tip, double root, double z0, double z1, double bore)
+{
+    const int count = 2 * n;
+    std::vector<double> angles(size_t(count) + 1);
+    for (int k = 0; k <= count; ++k)
+        angles[size_t(k)] = 2 * M_PI * (k % count) / count;
+    auto rim = [&](int k, double z) { return Polar(k % 2 ? root : tip, angles[size_t(k)], z); };
+    auto hole = [&](int k, double z) { return Polar(bore, angles[size_t(k)], z); };
+    for (int k = 0; k < count; ++k)
+    {
+        Quad(mesh, hole(k, z1), rim(k, z1), rim(k + 1, z1), hole(k + 1, z1), kZ);
+        Quad(mesh, hole(k, z0), rim(k, z0), rim(k + 1, z0), hole(k + 1, z0), -1.0 * kZ);
+        const SVec a = rim(k, z0), b = rim(k + 1, z0);
+        const SVec flank{b.y - a.y, a.x - b.x, 0};
+        Quad(mesh, a, b, rim(k + 1, z1), rim(k, z1), flank);
+        const double middle = (angles[size_t(k)] + (k + 1 == count ? 2 * M_PI : angles[size_t(k + 1)])) / 2;
+        Quad(mesh, hole(k, z0), hole(k + 1, z0), hole(k + 1, z1), hole(k, z1), Polar(-1, middle, 0));
+    }
+}
+
+// A bored cylinder round z from z0 to z1.
+void Sleeve(CMeshBuilder& mesh, double radius, double z0, double z1, int steps)
+{
+    mesh.Sweep(CMeshBuilder::LatheRings({0, 0, 0}, kZ, kX, kY,
+                                        {{kBore, z0, false},
+                                         {radius, z0, false},
+                                         {radius, z1, false},
+                                         {kBore, z1, false},
+                                         {kBore, z0, false}}),
+               steps);
+}
+
+// A contrate's toothed rim between radii inner and outer: from z = 0 down to
+// the crests at -face, the roots `height` higher, 2n points round.
+void CrownTeeth(CMeshBuilder& mesh, int n, double inner, double outer, double face, double height)
+{
+    const int count = 2 * n;
+    auto depth = [&](int k) { return k % 2 ? -(face - height) : -face; };
+    auto angle = [&](int k) { return 2 * M_PI * (k % count) / count; };
+    for (int k = 0; k < count; ++k)
+    {
+        const double a0 = angle(k), a1 = angle(k + 1), middle = (a0 + (k + 1 == count ? 2 * M_PI : a1)) / 2;
+        const SVec o0 = Polar(outer, a0, 0), o1 = Polar(outer, a1, 0);
+        const SVec i0 = Polar(inner, a0, 0), i1 = Polar(inner, a1, 0);
+        const SVec od0 = Polar(outer, a0, depth(k)), od1 = Polar(outer, a1, depth(k + 1));
+        const SVec id0 = Polar(inner, a0, depth(k)), id1 = Polar(inner, a1, depth(k + 1));
+        Quad(mesh, o0, o1, od1, od0, Polar(1, middle, 0));
+        Quad(mesh, i0, i1, id1, id0, Polar(-1, middle, 0));
+        Quad(mesh, i0, o0, o1, i1, kZ);
+        FacingTriangle(mesh, id0, od0, od1, -1.0 * kZ);
+        FacingTriangle(mesh, id0, od1, id1, -1.0 * kZ);
+    }
+}
+
+const SPose kSideways12{{0, 0, 0.1033464566929134}, {{180, 2}, {90, 1}}};
+
+} // namespace
+
+CMeshBuilder BuildTriAxlePinion12()
+{
+    CMeshBuilder part;
+    ToothedWheel(part, 12, 0.1856299212598425, 0.12303149606299213, -0.125, 0.125, kBore);
+    return Posed(part, kSideways12);
+}
+
+CMeshBuilder BuildTriAxlePinion24()
+{
+    CMeshBuilder part;
+    ToothedWheel(part, 24, 0.338, 0.279, -0.125, 0.125, kBore);
+    return Posed(part, {{0, 0, 0.125 - 0.022}, {{180, 2}, {90, 1}}});
+}
+
+CMeshBuilder BuildTriAxlePinion19()
+{
+    CMeshBuilder part;
+    ToothedWheel(part, 19, 0.2734375, 0.5 - 0.2734375, -0.125, 0.125, kBore);
+    return Posed(part, {{0, 0, 0}, {{180, 2}}});
+}
+
+CMeshBuilder BuildTriAxleRodConnector()
+{
+    CMeshBuilder part;
+    ToothedWheel(part, 12, 0.1856299212598425, 0.12303149606299213, -0.125, 0.125, kBore);
+    Sleeve(part, 0.11, 0.1, 0.375, 24);
+    Sleeve(part, 0.11, -0.375, -0.1, 24);
+    return Posed(part, {{0, 0, 0.10334}, {{180, 2}, {90, 1}}});
+}
+
+CMeshBuilder BuildLargeToothedPinion()
+{
+    CMeshBuilder part;
+    const double tip = (16 / 15.347 + 0.125) / 2;
+    ToothedWheel(part, 16, tip, tip - 0.125, -0.15625, 0.15625, kBore);
+    return Posed(part, {{0, 0, 0}, {{90, 2}}});
+}
+
+CMeshBuilder BuildLargeToothedPinionRing()
+{
+    CMeshBuilder part;
+    part.Sweep(CMeshBuilder::LatheRings({0, 0, 0}, kZ, kX, kY,
+                                        {{0.25, 0.14, false},
+                                         {0.38, 0.14, false},
+                                         {0.38, 0.17, false},
+                                         {0.25, 0.17, false},
+                                         {0.25, 0.14, false}}),
+               32);
+    return Posed(part, {{0, 0, 0}, {{90, 2}}});
+}
+
+CMeshBuilder BuildTriAxleGear()
+{
+    CMeshBuilder part;
+    ToothedWheel(part, 57, 0.765625, 1.475 - 0.765625, -0.046875, 0.046875, kBore);
+    Sleeve(part, 0.2, -0.115234375, 0.115234375, 32);
+    return Posed(part, {{0, 0, 0}, {{-15, 2}}});
+}
+
+CMeshBuilder BuildTriAxleContrate()
+{
+    CMeshBuilder part;
+    const double t = 0.078125;
+    Sleeve(part, 0.75, -t / 2, t / 2, 104);
+    Sleeve(part, 0.2, -0.189453125, 0.099609375, 32);
+    CMeshBuilder teeth;
+    CrownTeeth(teeth, 52, 0.75 - t, 0.75, 0.1875, 0.09375);
+    // The teeth stand on the -z face.
+    const std::vector<int32_t>& corners = teeth.Corners();
+    for (size_t i = 0; i < corners.size(); i += 6)
+    {
+        int c[6];
+        for (int k = 0; k < 3; ++k)
+        {
+            const SVec v = teeth.Vertices()[size_t(corners[i + 2 * k])];
+            c[2 * k] = part.Vertex({v.x, v.y, v.z - t / 2 + 0.01});
+            c[2 * k + 1] = part.Normal(teeth.Normals()[size_t(corners[i + 2 * k + 1])]);
+        }
+        part.Triangle(c[0], c[1], c[2], c[3], c[4], c[5]);
+    }
+    return Posed(part, {{0, 0, -0.0390625}, {{180, 2}, {90, 0}}});
+}

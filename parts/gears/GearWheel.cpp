@@ -1,0 +1,94 @@
+#include "parts/gears/GearWheel.h"
+
+#include "framework/Hole.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+namespace
+{
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kBoreRadius = 0.0815;
+// The boss reaches this far below the back face.
+constexpr double kBossBelow = 0.0078125;
+
+void PlaceRound(CGear& wheel, int& hole, double x, double y)
+{
+    wheel.GetHole(hole++)->BuildContour(&wheel, CTriplet(x, y, 0), CTriplet(0, 0, 0), wheel.GetThickness(), 0,
+                                        0, 0, 0, 1, 0, 0);
+}
+
+// Holes on a circle from angle 0, `step` apart, while the angle is below 2 pi.
+void PlaceCircle(CGear& wheel, int& hole, double radius, double step)
+{
+    for (double a = 0; a < 2 * kPi; a += step)
+        PlaceRound(wheel, hole, radius * std::cos(a), radius * std::sin(a));
+}
+
+void PlaceCrossAndSlots(CGear& wheel, int& hole)
+{
+    const double offsets[] = {-1, -0.5, 0.5, 1};
+    for (double x : offsets)
+        PlaceRound(wheel, hole, x, 0);
+    for (double y : offsets)
+        PlaceRound(wheel, hole, 0, y);
+    constexpr double s = 0.5303300858899106;
+    const double corners[4][3] = {{-s, -s, 45}, {-s, s, 135}, {s, -s, 315}, {s, s, 405}};
+    for (const auto& corner : corners)
+    {
+        CHole* slot = wheel.GetHole(hole++);
+        slot->BuildContour(&wheel, CTriplet(corner[0], corner[1], 0), CTriplet(0, 0, corner[2]),
+                           wheel.GetThickness(), 0.5, corner[2], 0, 0, 1, 0, 0);
+        wheel.GetHole(hole++)->InitCopy(*slot);
+        wheel.GetHole(hole++)->InitCopy(*slot);
+    }
+}
+
+} // namespace
+
+void PlaceGearWheelHoles(CGear& wheel, EWheelHoles pattern, const SWheelBoss& boss)
+{
+    const int count = int(wheel.GetHoles().size());
+    const int needed[] = {4, 6, 12, 24, 40};
+    if (count < needed[int(pattern)])
+        return;
+    const double t = wheel.GetThickness();
+    wheel.GetHole(1)->BuildContour(&wheel, CTriplet(0, 0, 0), CTriplet(0, 0, 0), t, 0, 0, 0, boss.radius, 0,
+                                   0, 0);
+    int hole = 2;
+    switch (pattern)
+    {
+    case EWheelHoles::none:
+        break;
+    case EWheelHoles::two:
+        PlaceCircle(wheel, hole, 0.5, kPi);
+        break;
+    case EWheelHoles::ringOf8:
+        PlaceCircle(wheel, hole, 0.5, kPi / 4);
+        break;
+    case EWheelHoles::crossAndSlots:
+        PlaceCrossAndSlots(wheel, hole);
+        break;
+    case EWheelHoles::crossSlotsRing:
+        PlaceCrossAndSlots(wheel, hole);
+        PlaceCircle(wheel, hole, 1.5, kPi / 8);
+        break;
+    }
+    wheel.PlaceBossHoles(CTriplet(0, 0, -t / 2 - kBossBelow), t + boss.length + kBossBelow, boss.radius,
+                         boss.fromEnd, 20, 0, kBoreRadius, 0);
+}
+
+void DrawGearWheel(CGear& wheel, CRenderState& state, const SWheelBoss& boss)
+{
+    wheel.NameForPicking();
+    wheel.DrawToothedDisc(state);
+    const double t = wheel.GetThickness();
+    const double height = t + boss.length + kBossBelow;
+    glPushMatrix();
+    glTranslated(0, 0, -kBossBelow - t / 2);
+    glRotated(-20, 0, 0, 1);
+    wheel.DrawBoss(state, boss.radius, height, height - boss.fromEnd, 1, 1, 0, kBoreRadius, 0);
+    glPopMatrix();
+}

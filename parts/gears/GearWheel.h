@@ -1,0 +1,36 @@
+#pragma once
+
+#include "parts/gears/Gear.h"
+
+// The larger spur gears: thin toothed discs with a boss through the disc that
+// stands out on the +z face, and on most of them bolt holes and slots.
+enum class EWheelHoles
+{
+    none,           // the boss holes only
+    two,            // two holes 1/2 inch out, on the x axis
+    ringOf8,        // eight holes on a 1/2 inch circle
+    crossAndSlots,  // holes on the axes at 1/2 and 1 inch, four radial slots
+    crossSlotsRing, // the same and sixteen holes on a 1 1/2 inch circle
+};
+
+struct SWheelBoss
+{
+    double radius;  // b
+    double length;  // L, above the front face
+    double fromEnd; // c, of the set-screw holes from the boss's outer end
+};
+
+// Hole 1 the boss seat, the pattern from hole 2, then the bore (hole 0) and
+// the set-screw holes (the last two).
+void PlaceGearWheelHoles(CGear& wheel, EWheelHoles pattern, const SWheelBoss& boss);
+// The toothed disc and the boss, from 1/128 inch below the back face.
+void DrawGearWheel(CGear& wheel, CRenderState& state, const SWheelBoss& boss);
+
+// A bossed gear wheel: its teeth, radii, weight, holes and boss; the class
+// gives the constants.
+#define TV_GEAR_WHEEL_MEMBERS                                                                                \
+    int GetGearTeeth() override;                                                                             \
+    double GetTipRadius() override;                                                                          \
+    double GetWeight() override;                                                                             \
+    void PlaceHoles() override;                                                                              \
+    int DrawGeometry(CRenderState& state) override;
