@@ -98,7 +98,8 @@ void CMeshPiece::BuildPiece(CModel* model, CPart* composite, int holeCount, int3
 {
     m_attachmentMode = mode;
     MountOn(composite);
-    TakeModelDefaults(model);
+    if (model)
+        TakeModelDefaults(model);
     if (holeCount)
         AddHoles(holeCount);
     PlaceHoles();
