@@ -2,6 +2,7 @@
 
 #include "framework/BendablePart.h"
 #include "parts/composite/MeshPart.h"
+#include "parts/fasteners/CatalogueClass.h"
 
 // Rigid catalogue parts of no procedural family, drawn from a compiled-in
 // mesh (the shafting standards add a boss), and two drawn from an extruded
@@ -9,19 +10,11 @@
 
 // A rigid mesh part of one class: the holes, weight, size and reference
 // offset its class gives.
-#define TV_DECLARE_MESH_PART(name)                                                                           \
-    TV_DECLARE_SERIAL(name)                                                                                  \
-                                                                                                             \
-public:                                                                                                      \
-    name() = default;                                                                                        \
-    explicit name(CModel* model);                                                                            \
-    ~name() override = default;                                                                              \
-    int GetCatalogueIndex() override;                                                                        \
-    double GetThickness() override;                                                                          \
-    double GetWeight() override;                                                                             \
-    double GetBoundingRadius() override;                                                                     \
-    EElectricalMesh GetMesh() const override;                                                                \
-    std::span<const SHoleSpec> GetHoleTable() override;
+#define TV_DECLARE_MESH_PART(name, ...)                                                                      \
+    TV_DECLARE_CATALOGUE_CLASS(name, CMeshPart, double GetThickness() override; double GetWeight() override; \
+                               double GetBoundingRadius() override;                                          \
+                               EElectricalMesh GetMesh() const override;                                     \
+                               std::span<const SHoleSpec> GetHoleTable() override; __VA_ARGS__)
 
 // Propeller blade 41: its end in the third colour. A bendable part that
 // makes no bends of its own.
@@ -143,47 +136,26 @@ public:
     void BuildOutline(COutline& outline, CPointArray& normals) override;
 };
 
-class C258 : public CMeshPart
-{
-    TV_DECLARE_MESH_PART(C258)
-};
+TV_DECLARE_MESH_PART(C258)
 
-class C260a : public CMeshPart
-{
-    TV_DECLARE_MESH_PART(C260a)
-    int HasExtraTransform() override { return 1; }
-    void ApplyExtraTransform(CMatrixStack& stack) override;
-    void ApplyMeshTransform() override;
-};
+TV_DECLARE_MESH_PART(
+    C260a,
+    int HasExtraTransform() override { return 1; } void ApplyExtraTransform(CMatrixStack& stack) override;
+    void ApplyMeshTransform() override;)
 
-class C260b : public CMeshPart
-{
-    TV_DECLARE_MESH_PART(C260b)
-    int HasExtraTransform() override { return 1; }
-    void ApplyExtraTransform(CMatrixStack& stack) override;
-};
+TV_DECLARE_MESH_PART(
+    C260b,
+    int HasExtraTransform() override { return 1; } void ApplyExtraTransform(CMatrixStack& stack) override;)
 
 // Narrow spacer strip 260c: it reports an extra transform, but its reference
 // frame is its own.
-class C260c : public CMeshPart
-{
-    TV_DECLARE_MESH_PART(C260c)
-    int HasExtraTransform() override { return 1; }
-};
+TV_DECLARE_MESH_PART(
+    C260c, int HasExtraTransform() override { return 1; })
 
-class C260f : public CMeshPart
-{
-    TV_DECLARE_MESH_PART(C260f)
-    int HasExtraTransform() override { return 1; }
-    void ApplyExtraTransform(CMatrixStack& stack) override;
-};
+TV_DECLARE_MESH_PART(
+    C260f,
+    int HasExtraTransform() override { return 1; } void ApplyExtraTransform(CMatrixStack& stack) override;)
 
-class C556 : public CMeshPart
-{
-    TV_DECLARE_MESH_PART(C556)
-};
+TV_DECLARE_MESH_PART(C556)
 
-class C562 : public CMeshPart
-{
-    TV_DECLARE_MESH_PART(C562)
-};
+TV_DECLARE_MESH_PART(C562)
