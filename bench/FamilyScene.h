@@ -110,11 +110,9 @@ public:
     {
         CCurrentContext current(m_gl);
         CPart* part = Model().CreatePart(index, false).release();
-        float matrix[16];
-        part->GetMatrix(matrix);
-        matrix[12] += x;
-        matrix[13] += y;
-        part->SetMatrix(matrix);
+        // Moved as a whole, so that a composite's pieces go with it.
+        const float move[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, 0, 1};
+        part->Transform(move);
         part->AddToModel(&Model());
         part->SetBlock(Model().GetCurrentBlock());
     }

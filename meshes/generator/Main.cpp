@@ -9,6 +9,7 @@
 
 #include "CompositeModels.h"
 #include "GearModels.h"
+#include "ElectricalModels.h"
 #include "MeshBuilder.h"
 #include "Models.h"
 #include "PlateModels.h"
@@ -344,6 +345,15 @@ int main(int argc, char** argv)
         meshes.push_back(
             {"g_triAxleContrateGroups", kMetres, {{"kTriAxleContrate", BuildTriAxleContrate()}}});
 
+        // ---- the electrical set, the battery boxes and the rigid mesh-drawn parts ----
+        for (SElectricalMesh& mesh : BuildElectricalMeshes())
+        {
+            SMeshSource source{mesh.symbol, mesh.scale, {}};
+            for (auto& [name, group] : mesh.groups)
+                source.groups.push_back({name, std::move(group)});
+            meshes.push_back(std::move(source));
+        }
+
         out << "// Written by tolvane_meshgen from the models in meshes/generator/: edit those.\n\n"
             << "#include \"meshes/MeshTables.h\"\n\nnamespace\n{\n\n";
         for (const SMeshSource& mesh : meshes)
@@ -357,6 +367,9 @@ int main(int argc, char** argv)
         out << "} // namespace\n";
         for (const SMeshSource& mesh : meshes)
         {
+            // Declared here too, so that a table no header names keeps its
+            // external linkage.
+            out << "\nextern const CMesh::SGroup " << mesh.symbol << "[" << mesh.groups.size() << "];";
             out << "\nconst CMesh::SGroup " << mesh.symbol << "[" << mesh.groups.size() << "] = {\n";
             for (const SGroupSource& group : mesh.groups)
                 out << "    {" << group.name << "Vertices, " << group.mesh.Vertices().size() << ", "

@@ -181,3 +181,23 @@ std::string CMeshBuilder::CheckClosed() const
     }
     return {};
 }
+
+void Box(CMeshBuilder& mesh, SVec lo, SVec hi)
+{
+    auto corner = [&](int i) {
+        return mesh.Vertex({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z});
+    };
+    struct SFace
+    {
+        int a, b, c, d;
+        SVec normal;
+    };
+    const SFace faces[] = {{0, 2, 6, 4, {-1, 0, 0}}, {1, 3, 7, 5, {1, 0, 0}},  {0, 1, 5, 4, {0, -1, 0}},
+                           {2, 3, 7, 6, {0, 1, 0}},  {0, 1, 3, 2, {0, 0, -1}}, {4, 5, 7, 6, {0, 0, 1}}};
+    for (const SFace& f : faces)
+    {
+        const int n = mesh.Normal(f.normal);
+        mesh.Triangle(corner(f.a), n, corner(f.b), n, corner(f.c), n);
+        mesh.Triangle(corner(f.a), n, corner(f.c), n, corner(f.d), n);
+    }
+}

@@ -81,3 +81,6 @@ private:
     std::map<std::tuple<double, double, double>, int> m_vertexIndex;
     std::map<std::tuple<float, float, float>, int> m_normalIndex;
 };
+
+// A closed box from lo to hi, added to the mesh.
+void Box(CMeshBuilder& mesh, SVec lo, SVec hi);

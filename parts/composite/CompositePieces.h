@@ -2,6 +2,7 @@
 
 #include "framework/CompositePart.h"
 #include "framework/Matrix.h"
+#include "framework/View.h"
 
 #include <memory>
 #include <utility>
@@ -40,4 +41,15 @@ template <class TCompose> void PlacePiece(CPart& piece, TCompose&& compose)
     float m[16];
     stack.Get(m);
     piece.SetMatrix(m);
+}
+
+// A piece (or part) whose fixing hole is the view's pivot only turns about
+// the axis; one without a fixing hole keeps its other arrows, even while the
+// view has no pivot.
+inline int FixedPieceArrows(CPart& piece, CView* view, int otherwise)
+{
+    CHole* fixing = piece.GetFixingHole();
+    if (view && fixing && view->GetPivotHole() == fixing)
+        return 1 << 5;
+    return otherwise;
 }

@@ -19,15 +19,6 @@ namespace
 
 constexpr double kDegree = std::numbers::pi / 180;
 
-// A strap or disc whose pivot is its fixing hole only turns about the axis.
-int FixedPieceArrows(CPart& piece, CView* view, int otherwise)
-{
-    CHole* fixing = piece.GetFixingHole();
-    if (view && fixing && view->GetPivotHole() == fixing)
-        return 1 << 5;
-    return otherwise;
-}
-
 constexpr double kBossRadius = 0.1875;
 constexpr double kBossLength = 0.375;
 constexpr double kBossBore = 0.0815;

@@ -1,0 +1,495 @@
+#include "ElectricalModels.h"
+
+#include <cmath>
+
+namespace
+{
+
+constexpr SVec kX{1, 0, 0};
+constexpr SVec kY{0, 1, 0};
+constexpr SVec kZ{0, 0, 1};
+
+constexpr double kCentimetres = 2.54;
+constexpr double kMetres = 0.0254;
+constexpr double kInches = 1.0;
+
+// A lathe about the axis through origin, added to the mesh; the profile runs
+// with the solid on its left.
+void Lathe(CMeshBuilder& mesh, SVec origin, SVec axis, SVec u, SVec v,
+           const std::vector<SProfilePoint>& profile, int n)
+{
+    mesh.Sweep(CMeshBuilder::LatheRings(origin, axis, u, v, profile), n);
+}
+
+// A closed round bar of the radius from `from` along the axis for length.
+void Bar(CMeshBuilder& mesh, SVec from, SVec axis, SVec u, SVec v, double radius, double length, int n)
+{
+    Lathe(mesh, from, axis, u, v,
+          {{0, 0, false}, {radius, 0, false}, {radius, length, false}, {0, length, false}}, n);
+}
+
+// A closed tube between the radii, from z0 to z1 along the axis.
+void Tube(CMeshBuilder& mesh, SVec origin, SVec axis, SVec u, SVec v, double inner, double outer, double z0,
+          double z1, int n)
+{
+    Lathe(
+        mesh, origin, axis, u, v,
+        {{inner, z0, false}, {outer, z0, false}, {outer, z1, false}, {inner, z1, false}, {inner, z0, false}},
+        n);
+}
+
+CMeshBuilder BoxMesh(SVec lo, SVec hi)
+{
+    CMeshBuilder mesh;
+    Box(mesh, lo, hi);
+    return mesh;
+}
+
+// ---- coils, core holder, cores ----
+
+// The rectangular coil's base: a foot plate under the holes at z = -0.352
+// and a flanged bobbin standing on it along z round the core's bore.
+CMeshBuilder RectangularCoilBody()
+{
+    CMeshBuilder mesh;
+    Box(mesh, {-0.5, 0.3, -0.392}, {0.5, 0.62, -0.312});
+    Lathe(mesh, {0, 0, 0}, kZ, kX, kY,
+          {{0.14, -0.3, false},
+           {0.5, -0.3, false},
+           {0.5, -0.24, false},
+           {0.34, -0.24, false},
+           {0.34, 0.94, false},
+           {0.5, 0.94, false},
+           {0.5, 1.0, false},
+           {0.14, 1.0, false},
+           {0.14, -0.3, false}},
+          8);
+    return mesh;
+}
+
+// Its winding between the bobbin's flanges.
+CMeshBuilder RectangularCoilWinding()
+{
+    CMeshBuilder mesh;
+    Tube(mesh, {0, 0, 0}, kZ, kX, kY, 0.35, 0.46, -0.23, 0.93, 8);
+    return mesh;
+}
+
+// The cylindrical coil's frame: bars across both ends with the holes, and
+// the bobbin between them round the core.
+CMeshBuilder CylindricalCoilBody()
+{
+    CMeshBuilder mesh;
+    Box(mesh, {-0.75, -0.25, 0}, {0.75, 0.25, 0.125});
+    Box(mesh, {-0.74, -0.24, 0.939}, {0.74, 0.24, 1.029});
+    Lathe(mesh, {0, 0, 0}, kZ, kX, kY,
+          {{0.19, 0.13, false},
+           {0.45, 0.13, false},
+           {0.45, 0.18, false},
+           {0.3, 0.18, false},
+           {0.3, 0.88, false},
+           {0.45, 0.88, false},
+           {0.45, 0.93, false},
+           {0.19, 0.93, false},
+           {0.19, 0.13, false}},
+          48);
+    return mesh;
+}
+
+CMeshBuilder CylindricalCoilWinding()
+{
+    CMeshBuilder mesh;
+    Tube(mesh, {0, 0, 0}, kZ, kX, kY, 0.31, 0.43, 0.19, 0.87, 12);
+    return mesh;
+}
+
+// A contact tag standing out of a coil at x, from z0 up.
+CMeshBuilder ContactTag(double x, double y, double z0)
+{
+    return BoxMesh({x - 0.06, y - 0.02, z0}, {x + 0.06, y + 0.02, z0 + 0.3});
+}
+
+// The core holder: a strip from 0.1 to 1.35 along x round its hole.
+CMeshBuilder CoreHolder()
+{
+    const double t = 0.014803149606299214;
+    return BoxMesh({0.1, -0.25, -t / 2}, {1.35, 0.25, t / 2});
+}
+
+// The rectangular coil's core, in the frame it is drawn in before it is
+// turned end for end: its pole piece at the top, the bar below.
+CMeshBuilder CorePolePiece()
+{
+    return BoxMesh({-0.3, -0.3, 1.4}, {0.3, 0.3, 1.469});
+}
+
+CMeshBuilder CoreBar()
+{
+    CMeshBuilder mesh;
+    Bar(mesh, {0, 0, 0}, kZ, kX, kY, 0.125, 1.41, 24);
+    return mesh;
+}
+
+// The key in the bar's cross slot.
+CMeshBuilder CoreKey()
+{
+    CMeshBuilder mesh;
+    Lathe(mesh, {0, 0, 0.24}, kZ, kX, kY, {{0, 0, false}, {0.06, 0, false}, {0, 0.06, false}}, 3);
+    return mesh;
+}
+
+// The slotted core for the cylindrical coil: a bar of radius 3/16 with a
+// thin head, along z from 0.
+CMeshBuilder SlottedCore()
+{
+    CMeshBuilder mesh;
+    Lathe(mesh, {0, 0, 0}, kZ, kX, kY,
+          {{0, 0, false}, {0.1875, 0, false}, {0.1875, 1.4, false}, {0.16, 1.45, false}, {0, 1.45, false}},
+          32);
+    return mesh;
+}
+
+// The short circuit piece: a thin plate.
+CMeshBuilder ShortCircuitPiece()
+{
+    const double t = 0.0481496062992126;
+    return BoxMesh({-0.6, -0.25, -t / 2}, {0.6, 0.25, t / 2});
+}
+
+// ---- magnets and lamps ----
+
+// Half of the bar magnet, along x: the north half is the trailing group.
+CMeshBuilder MagnetHalf(double x0, double x1)
+{
+    return BoxMesh({x0, -0.3125, -0.15}, {x1, 0.3125, 0.15});
+}
+
+// The magnet holder: a base plate with the two holes and two cheeks, one
+// with the tapped side hole; symmetric, so its half turn changes nothing.
+CMeshBuilder MagnetHolder()
+{
+    CMeshBuilder mesh;
+    Box(mesh, {-0.75, -0.42, 0}, {0.75, 0.42, 0.047});
+    Box(mesh, {-0.4, 0.252, 0.03}, {0.4, 0.412, 0.6});
+    Box(mesh, {-0.4, -0.412, 0.03}, {0.4, -0.252, 0.6});
+    return mesh;
+}
+
+// The lamp holder, in the frame it is drawn in (0.086 above the part's): the
+// plate and the lamp's socket; the two contacts follow.
+CMeshBuilder LampHolderPlate()
+{
+    CMeshBuilder mesh;
+    Box(mesh, {-0.75, -0.25, 0.031}, {0.75, 0.25, 0.141});
+    Tube(mesh, {0, 0, 0}, kZ, kX, kY, 0.2, 0.26, 0.13, 0.36, 24);
+    return mesh;
+}
+
+CMeshBuilder LampHolderContact(double y)
+{
+    return BoxMesh({-0.05, y - 0.03, 0.15}, {0.05, y + 0.03, 0.4});
+}
+
+// The lamp stands on z = 0: the insulation at its foot, the contacts' cap
+// above it and the glass bulb on top.
+CMeshBuilder LampGlass()
+{
+    CMeshBuilder mesh;
+    Lathe(mesh, {0, 0, 0}, kZ, kX, kY,
+          {{0, 0.34, false},
+           {0.15, 0.34, false},
+           {0.2, 0.45, true},
+           {0.22, 0.6, true},
+           {0.2, 0.75, true},
+           {0.12, 0.85, true},
+           {0, 0.88, false}},
+          48);
+    return mesh;
+}
+
+CMeshBuilder LampContacts()
+{
+    CMeshBuilder mesh;
+    Tube(mesh, {0, 0, 0}, kZ, kX, kY, 0.16, 0.19, 0.04, 0.35, 48);
+    return mesh;
+}
+
+CMeshBuilder LampInsulation()
+{
+    CMeshBuilder mesh;
+    Bar(mesh, {0, 0, 0}, kZ, kX, kY, 0.12, 0.06, 16);
+    return mesh;
+}
+
+// ---- battery boxes ----
+
+// The parts of a box whose ends lie at +-end along y and whose lever pivots
+// at y = pivot.
+struct SBatteryBox
+{
+    double end;   // the covers' holes
+    double pivot; // the lever's turning axis
+    double tip;   // the lever's free hole
+};
+
+constexpr SBatteryBox k6V{0.7556299212598425, 0.38814960629921264, 1.0411417322834644};
+constexpr SBatteryBox k3V{0.3651968503937008, -0.002755905511811024, 0.6516141732283465};
+
+CMeshBuilder BatteryCase(const SBatteryBox& b)
+{
+    return BoxMesh({-1.2, -(b.end - 0.02), -0.7}, {1.2, b.end - 0.02, 1.2});
+}
+
+// A terminal post on the lid at x.
+CMeshBuilder BatteryTerminal(double x)
+{
+    CMeshBuilder mesh;
+    Bar(mesh, {x, 0, 1.2}, kZ, kX, kY, 0.09, 0.2, 12);
+    return mesh;
+}
+
+// The label panel on the front face.
+CMeshBuilder BatteryLabel()
+{
+    return BoxMesh({-1.21, -0.4, -0.3}, {-1.18, 0.4, 0.8});
+}
+
+// A cover plate at one end (side +1 or -1).
+CMeshBuilder BatteryCover(const SBatteryBox& b, double side)
+{
+    const double t = 0.03937007874015748;
+    const double y0 = side * (b.end - t / 2), y1 = side * (b.end + t / 2);
+    return BoxMesh({-1.15, std::fmin(y0, y1), -0.65}, {1.15, std::fmax(y0, y1), 1.15});
+}
+
+CMeshBuilder BatteryLever(const SBatteryBox& b)
+{
+    const double t = 0.23661417322834646;
+    const double z = 1.3537795275590552;
+    return BoxMesh({-0.12, b.pivot - 0.12, z - t / 2}, {0.12, b.tip + 0.12, z + t / 2});
+}
+
+// A nut on the outside of a cover at (x, side, z): a hexagonal bar along y.
+CMeshBuilder BatteryNut(const SBatteryBox& b, double side, double z)
+{
+    const double t = 0.03937007874015748;
+    CMeshBuilder mesh;
+    Bar(mesh, {0, side * (b.end + t / 2), z}, {0, side, 0}, kX, kZ, 0.11, 0.09, 6);
+    return mesh;
+}
+
+// A bolt head on the lid at x, round.
+CMeshBuilder BatteryBoltHead(double x, double y)
+{
+    CMeshBuilder mesh;
+    Bar(mesh, {x, y, 1.2}, kZ, kX, kY, 0.1, 0.05, 16);
+    return mesh;
+}
+
+// ---- rigid mesh-drawn parts ----
+
+// The propeller blade in its mesh frame (the class turns it half about z and
+// lifts it): the blade along -x, its end the trailing group.
+CMeshBuilder PropellerBlade()
+{
+    const double t = 0.0234375, z = 0.16015625;
+    CMeshBuilder mesh;
+    Box(mesh, {-3.2, -0.35, z - t / 2}, {-0.2, 0.35, z + t / 2});
+    return mesh;
+}
+
+CMeshBuilder PropellerEnd()
+{
+    const double t = 0.0234375, z = 0.16015625;
+    return BoxMesh({-3.8, -0.3, z - t / 2}, {-3.2, 0.3, z + t / 2});
+}
+
+// A shafting standard in its mesh frame: the foot across the bottom and the
+// upright of the given height rising from it (the class turns it half about
+// y and moves it down by its drop).
+CMeshBuilder ShaftingStandard(double height)
+{
+    const double t = 0.064;
+    CMeshBuilder mesh;
+    Box(mesh, {-1.25, -0.0008, t}, {1.25, -0.0008 + t, 0.58});
+    Box(mesh, {-0.45, 0.01, 0}, {0.45, height, t});
+    return mesh;
+}
+
+// The clutch spring: a ring with ridges, round its hole.
+CMeshBuilder ClutchSpring()
+{
+    const double h = 0.28125 / 2;
+    CMeshBuilder mesh;
+    Lathe(mesh, {0, 0, 0}, kZ, kX, kY,
+          {{0.1, -h, false},
+           {0.25, -h, false},
+           {0.3, -h / 2, false},
+           {0.25, 0, false},
+           {0.3, h / 2, false},
+           {0.25, h, false},
+           {0.1, h, false},
+           {0.1, -h, false}},
+          32);
+    return mesh;
+}
+
+// The fixed double bracket, lifted by half its thickness: a foot round hole
+// 0 and two lugs with the cross holes.
+CMeshBuilder FixedDoubleBracket()
+{
+    const double t = 0.0859375;
+    CMeshBuilder mesh;
+    Box(mesh, {-0.25, -0.25, 0}, {0.75, 0.25, t});
+    Box(mesh, {0.25, -0.24, t / 2}, {0.3671875, 0.24, 0.45 + t / 2});
+    Box(mesh, {0.6328125, -0.24, t / 2}, {0.7499, 0.24, 0.45 + t / 2});
+    return mesh;
+}
+
+// The mobile double bracket: two plates with holes above each other and the
+// two lugs that carry the cross holes.
+CMeshBuilder MobileDoubleBracket()
+{
+    const double t = 0.12125984251968505;
+    CMeshBuilder mesh;
+    Box(mesh, {-0.25, -0.25, 0.05649606299212599 - t / 2}, {0.75, 0.25, 0.05649606299212599 + t / 2});
+    Box(mesh, {-0.25, -0.25, 0.4198818897637795 - t / 2}, {0.75, 0.25, 0.4198818897637795 + t / 2});
+    Box(mesh, {0, 0.2, 0.01}, {t, 0.5, 0.47});
+    Box(mesh, {0.3779527559055118, 0.2, 0.01}, {0.3779527559055118 + t, 0.5, 0.47});
+    return mesh;
+}
+
+CMeshBuilder NarrowSpacerStrip()
+{
+    return BoxMesh({-0.65625, -0.125, -0.125}, {0.65625, 0.125, 0.125});
+}
+
+// The tapped steering joint: a block round holes 0 and 1 and a boss along y
+// round the tapped hole.
+CMeshBuilder SteeringJoint()
+{
+    CMeshBuilder mesh;
+    Box(mesh, {-0.25, -0.125, -0.125}, {0.75, 0.125, 0.125});
+    Bar(mesh, {0, 0.1, 0}, kY, kZ, kX, 0.15, 0.3, 24);
+    return mesh;
+}
+
+// The reel: two flanges with the hole rows, joined by end walls.
+CMeshBuilder Reel()
+{
+    const double t = 0.06299212598425197, z = 0.4688976377952756;
+    CMeshBuilder mesh;
+    Box(mesh, {-1.25, -0.3, -z - t / 2}, {1.25, 0.3, -z + t / 2});
+    Box(mesh, {-1.25, -0.3, z - t / 2}, {1.25, 0.3, z + t / 2});
+    Box(mesh, {-1.3, -0.29, -z}, {-1.24, 0.29, z});
+    Box(mesh, {1.24, -0.29, -z}, {1.3, 0.29, z});
+    return mesh;
+}
+
+// The bell: a thin dome round its centre hole, opening towards +z.
+CMeshBuilder Bell()
+{
+    const double h = 0.01968503937007874 / 2;
+    CMeshBuilder mesh;
+    Lathe(mesh, {0, 0, 0}, kZ, kX, kY,
+          {{0.09, -h, false},
+           {0.5, 0.05 - h, true},
+           {0.85, 0.2 - h, true},
+           {1.0, 0.4 - h, true},
+           {1.06, 0.6, false},
+           {1.04, 0.6, false},
+           {0.98, 0.4 + h, true},
+           {0.83, 0.2 + h, true},
+           {0.5, 0.05 + h, true},
+           {0.09, h, false},
+           {0.09, -h, false}},
+          48);
+    return mesh;
+}
+
+} // namespace
+
+std::vector<SElectricalMesh> BuildElectricalMeshes()
+{
+    std::vector<SElectricalMesh> meshes;
+    auto add = [&](std::string symbol, double scale, std::vector<std::pair<std::string, CMeshBuilder>> groups)
+    {
+        meshes.push_back({std::move(symbol), scale, std::move(groups)});
+    };
+
+    // Coils, core holder and cores.
+    add("g_coil520BodyGroups", kInches, {{"kCoil520Body", RectangularCoilBody()}});
+    add("g_coil520WindingGroups", kInches, {{"kCoil520Winding", RectangularCoilWinding()}});
+    add("g_coil520ContactsGroups", kInches,
+        {{"kCoil520Contact1", ContactTag(0.2, 0.45, 1.0)},
+         {"kCoil520Contact2", ContactTag(-0.2, 0.45, 1.0)}});
+    add("g_coil522BodyGroups", kInches, {{"kCoil522Body", CylindricalCoilBody()}});
+    add("g_coil522WindingGroups", kInches, {{"kCoil522Winding", CylindricalCoilWinding()}});
+    add("g_coil522ContactsGroups", kInches,
+        {{"kCoil522Contact1", ContactTag(0.25, 0, 1.029)},
+         {"kCoil522Contact2", ContactTag(-0.25, 0, 1.029)}});
+    add("g_coreHolderGroups", kCentimetres, {{"kCoreHolder", CoreHolder()}});
+    add("g_core526Groups", kInches,
+        {{"kCore526Pole", CorePolePiece()}, {"kCore526Bar", CoreBar()}, {"kCore526Key", CoreKey()}});
+    add("g_core527Groups", kInches, {{"kCore527", SlottedCore()}});
+    add("g_shortCircuitPieceGroups", kCentimetres, {{"kShortCircuitPiece", ShortCircuitPiece()}});
+
+    // Magnets and lamps.
+    add("g_magnetGroups", kCentimetres,
+        {{"kMagnetSouth", MagnetHalf(-0.5, 0)}, {"kMagnetNorth", MagnetHalf(0, 0.5)}});
+    add("g_magnetHolderGroups", kInches, {{"kMagnetHolder", MagnetHolder()}});
+    add("g_lampHolderGroups", kInches,
+        {{"kLampHolderPlate", LampHolderPlate()},
+         {"kLampHolderContact1", LampHolderContact(0.12)},
+         {"kLampHolderContact2", LampHolderContact(-0.12)}});
+    add("g_lampGlassGroups", kCentimetres, {{"kLampGlass", LampGlass()}});
+    add("g_lampContactsGroups", kCentimetres, {{"kLampContacts", LampContacts()}});
+    add("g_lampInsulationGroups", kCentimetres, {{"kLampInsulation", LampInsulation()}});
+
+    // Battery boxes.
+    add("g_battery6VBodyGroups", kMetres,
+        {{"kBattery6VCase", BatteryCase(k6V)},
+         {"kBattery6VTerminals", BatteryTerminal(0.6)},
+         {"kBattery6VLabel", BatteryLabel()},
+         {"kBattery6VTerminal2", BatteryTerminal(-0.6)}});
+    add("g_battery6VCoversGroups", kMetres,
+        {{"kBattery6VCover1", BatteryCover(k6V, 1)}, {"kBattery6VCover2", BatteryCover(k6V, -1)}});
+    add("g_battery6VLeverGroups", kMetres, {{"kBattery6VLever", BatteryLever(k6V)}});
+    add("g_battery6VNutsGroups", kMetres,
+        {{"kBattery6VNut1", BatteryNut(k6V, 1, 0.4984251968503937)},
+         {"kBattery6VBolt1", BatteryBoltHead(0.9, 0.3)},
+         {"kBattery6VNut2", BatteryNut(k6V, -1, 0.4984251968503937)},
+         {"kBattery6VNut3", BatteryNut(k6V, 1, -0.4984251968503937)},
+         {"kBattery6VNut4", BatteryNut(k6V, -1, -0.4984251968503937)},
+         {"kBattery6VBolt2", BatteryBoltHead(-0.9, 0.3)},
+         {"kBattery6VBolt3", BatteryBoltHead(0.9, -0.3)},
+         {"kBattery6VBolt4", BatteryBoltHead(-0.9, -0.3)},
+         {"kBattery6VBolt5", BatteryBoltHead(0, -0.4)}});
+    add("g_battery3VBodyGroups", kMetres,
+        {{"kBattery3VCase", BatteryCase(k3V)}, {"kBattery3VTerminals", BatteryTerminal(0.6)}});
+    add("g_battery3VCoversGroups", kMetres,
+        {{"kBattery3VCover1", BatteryCover(k3V, 1)}, {"kBattery3VCover2", BatteryCover(k3V, -1)}});
+    add("g_battery3VLeverGroups", kMetres, {{"kBattery3VLever", BatteryLever(k3V)}});
+    add("g_battery3VNutsGroups", kMetres,
+        {{"kBattery3VNut1", BatteryNut(k3V, 1, 0.4984251968503937)},
+         {"kBattery3VNut2", BatteryNut(k3V, -1, 0.4984251968503937)},
+         {"kBattery3VNut3", BatteryNut(k3V, 1, -0.4984251968503937)},
+         {"kBattery3VNut4", BatteryNut(k3V, -1, -0.4984251968503937)},
+         {"kBattery3VBolt1", BatteryBoltHead(0.9, 0.15)},
+         {"kBattery3VBolt2", BatteryBoltHead(-0.9, 0.15)},
+         {"kBattery3VBolt3", BatteryBoltHead(0, -0.15)}});
+
+    // Rigid mesh-drawn parts.
+    add("g_propellerBladeGroups", kCentimetres,
+        {{"kPropellerBlade", PropellerBlade()}, {"kPropellerEnd", PropellerEnd()}});
+    add("g_shaftingStandardLargeGroups", kCentimetres, {{"kShaftingStandardLarge", ShaftingStandard(5.4)}});
+    add("g_shaftingStandardSmallGroups", kCentimetres, {{"kShaftingStandardSmall", ShaftingStandard(2.9)}});
+    add("g_clutchSpringGroups", kCentimetres, {{"kClutchSpring", ClutchSpring()}});
+    add("g_fixedDoubleBracketGroups", kMetres, {{"kFixedDoubleBracket", FixedDoubleBracket()}});
+    add("g_mobileDoubleBracketGroups", kMetres, {{"kMobileDoubleBracket", MobileDoubleBracket()}});
+    add("g_narrowSpacerStripGroups", kMetres, {{"kNarrowSpacerStrip", NarrowSpacerStrip()}});
+    add("g_steeringJointGroups", kMetres, {{"kSteeringJoint", SteeringJoint()}});
+    add("g_reelGroups", kCentimetres, {{"kReel", Reel()}});
+    add("g_bellGroups", kCentimetres, {{"kBell", Bell()}});
+    return meshes;
+}

@@ -1,0 +1,3 @@
+#include "parts/composite/Lamps.h"
+
+TV_IMPLEMENT_LAMP(C540v)

@@ -1,0 +1,3 @@
+#include "parts/composite/BatteryBox.h"
+
+TV_IMPLEMENT_BATTERY_BOX(CA652)

@@ -1,0 +1,208 @@
+#pragma once
+
+#include "framework/CompositePart.h"
+#include "parts/composite/CompositePieces.h"
+#include "parts/composite/MeshPart.h"
+
+// The electrical set's permanent magnet and its holder, the lamp holder and
+// the four lamps. A holder offers and takes its companions, which place
+// themselves in it; a lamp's glass is drawn see-through after the opaque
+// parts.
+
+// Permanent magnet 537: its north pole in the third colour.
+class C537 : public CMeshPart
+{
+    TV_DECLARE_SERIAL(C537)
+
+public:
+    C537() = default;
+    explicit C537(CModel* model);
+    ~C537() override = default;
+
+    void Serialize(CArchive& ar) override;
+    int GetCatalogueIndex() override { return 889; }
+    double GetWeight() override { return 6.0; }
+    double GetBoundingRadius() override { return 1.5; }
+    int GetBoreKind() override { return 4; }
+    int HasThirdColour() override { return 1; }
+    EElectricalMesh GetMesh() const override { return EElectricalMesh::magnet; }
+    void ApplyMeshTransform() override;
+    int DrawsHoles() override { return 0; }
+    int MountOn(CPart* host) override;
+};
+
+// Magnet holder 538: a bolt 37b in its tapped side hole comes with it.
+class C538 : public CMeshPart
+{
+    TV_DECLARE_SERIAL(C538)
+
+public:
+    C538() = default;
+    explicit C538(CModel* model);
+    ~C538() override = default;
+
+    int GetCatalogueIndex() override { return 891; }
+    double GetThickness() override { return 0.047; }
+    double GetWeight() override { return 2.0; }
+    double GetBoundingRadius() override { return 1.5; }
+    EElectricalMesh GetMesh() const override { return EElectricalMesh::magnetHolder; }
+    std::span<const SHoleSpec> GetHoleTable() override;
+    void ApplyMeshTransform() override;
+    int NeedsGrubScrew() override { return 1; }
+    std::unique_ptr<CPart> CreateGrubScrew(CModel* model) override;
+    void OnUpdateAddPart(CCmdUI* ui) override;
+    int Accepts(CPart* part) override;
+    void CustomizeContextMenu(CContextMenu& menu) override;
+};
+
+// Lamp holder 539: its contacts in the third colour.
+class C539 : public CMeshPart
+{
+    TV_DECLARE_SERIAL(C539)
+
+public:
+    C539() = default;
+    explicit C539(CModel* model);
+    ~C539() override = default;
+
+    void Serialize(CArchive& ar) override;
+    int GetCatalogueIndex() override { return 892; }
+    double GetThickness() override { return 0.11; }
+    double GetWeight() override { return 6.0; }
+    double GetBoundingRadius() override { return 1.5; }
+    int HasThirdColour() override { return 1; }
+    EElectricalMesh GetMesh() const override { return EElectricalMesh::lampHolder; }
+    std::span<const SHoleSpec> GetHoleTable() override;
+    void ApplyMeshTransform() override;
+    int GetTrailingGroups() override { return 2; }
+    void OnUpdateAddPart(CCmdUI* ui) override;
+    int Accepts(CPart* part) override;
+    void CustomizeContextMenu(CContextMenu& menu) override;
+};
+
+// A lamp: insulation, contacts and glass pieces; drawn after the opaque
+// parts so that its glass blends over them.
+class C540 : public CCompositePart
+{
+    TV_DECLARE_DYNAMIC(C540)
+
+public:
+    C540() = default;
+    explicit C540(CModel* model) : CCompositePart(model) {}
+    ~C540() override = default;
+
+    double GetOwnWeight() override { return 5.0; }
+    double GetBoundingRadius() override { return 1.0; }
+    int GetBoreKind() override { return 4; }
+    int HasExtraTransform() override { return 1; }
+    void ApplyExtraTransform(CMatrixStack& stack) override;
+    int IsTranslucent() override { return 1; }
+    int Accepts(CPart* part) override;
+    int MountOn(CPart* host) override;
+
+protected:
+    // The build of a concrete lamp, from its constructor.
+    template <class TInsulation, class TContacts, class TGlass> void BuildLamp(CModel* model)
+    {
+        if (!model)
+            return;
+        TakeModelDefaults(model);
+        CPart* insulation = AddPiece<TInsulation>(*this, model);
+        CPart* contacts = AddPiece<TContacts>(*this, model);
+        CPart* glass = AddPiece<TGlass>(*this, model);
+        contacts->Link(glass, 1);
+        insulation->Link(glass, 1);
+        Link(glass, 1);
+        InitPlacement();
+    }
+};
+
+// The glass, in its lamp's colour, see-through.
+class C540_A : public CMeshPiece
+{
+    TV_DECLARE_DYNAMIC(C540_A)
+
+public:
+    C540_A() = default;
+    explicit C540_A(CModel* model) : CMeshPiece(model) {}
+    ~C540_A() override = default;
+
+    EElectricalMesh GetMesh() const override { return EElectricalMesh::lampGlass; }
+    int ApplyMainMaterial(CRenderState& state) override;
+    int DrawGeometry(CRenderState& state) override;
+    bool AddSharedShapeKey(CShapeKey&) override { return false; }
+};
+
+class C540_B : public CMeshPiece
+{
+    TV_DECLARE_DYNAMIC(C540_B)
+
+public:
+    C540_B() = default;
+    explicit C540_B(CModel* model) : CMeshPiece(model) {}
+    ~C540_B() override = default;
+
+    EElectricalMesh GetMesh() const override { return EElectricalMesh::lampContacts; }
+};
+
+class C540_C : public CMeshPiece
+{
+    TV_DECLARE_DYNAMIC(C540_C)
+
+public:
+    C540_C() = default;
+    explicit C540_C(CModel* model) : CMeshPiece(model) {}
+    ~C540_C() override = default;
+
+    EElectricalMesh GetMesh() const override { return EElectricalMesh::lampInsulation; }
+};
+
+// One lamp colour: the lamp and its three pieces, the contacts and the
+// insulation with entries of their own.
+#define TV_DECLARE_LAMP(name, index, contactsIndex, insulationIndex)                                         \
+    class name##_A : public C540_A                                                                           \
+    {                                                                                                        \
+        TV_DECLARE_SERIAL(name##_A)                                                                          \
+                                                                                                             \
+    public:                                                                                                  \
+        name##_A() = default;                                                                                \
+        name##_A(CModel* model, CPart* lamp) : C540_A(model) { BuildPiece(model, lamp, 0); }                 \
+    };                                                                                                       \
+    class name##_B : public C540_B                                                                           \
+    {                                                                                                        \
+        TV_DECLARE_SERIAL(name##_B)                                                                          \
+                                                                                                             \
+    public:                                                                                                  \
+        name##_B() = default;                                                                                \
+        name##_B(CModel* model, CPart* lamp) : C540_B(model) { BuildPiece(model, lamp, 0); }                 \
+        int GetCatalogueIndex() override { return contactsIndex; }                                           \
+    };                                                                                                       \
+    class name##_C : public C540_C                                                                           \
+    {                                                                                                        \
+        TV_DECLARE_SERIAL(name##_C)                                                                          \
+                                                                                                             \
+    public:                                                                                                  \
+        name##_C() = default;                                                                                \
+        name##_C(CModel* model, CPart* lamp) : C540_C(model) { BuildPiece(model, lamp, 0); }                 \
+        int GetCatalogueIndex() override { return insulationIndex; }                                         \
+    };                                                                                                       \
+    class name : public C540                                                                                 \
+    {                                                                                                        \
+        TV_DECLARE_SERIAL(name)                                                                              \
+                                                                                                             \
+    public:                                                                                                  \
+        name() = default;                                                                                    \
+        explicit name(CModel* model) : C540(model) { BuildLamp<name##_C, name##_B, name##_A>(model); }       \
+        int GetCatalogueIndex() override { return index; }                                                   \
+    };
+
+#define TV_IMPLEMENT_LAMP(name)                                                                              \
+    TV_IMPLEMENT_SERIAL(name, C540, kVersionableSchema)                                                      \
+    TV_IMPLEMENT_SERIAL(name##_A, C540_A, kVersionableSchema)                                                \
+    TV_IMPLEMENT_SERIAL(name##_B, C540_B, kVersionableSchema)                                                \
+    TV_IMPLEMENT_SERIAL(name##_C, C540_C, kVersionableSchema)
+
+TV_DECLARE_LAMP(C540c, 894, 896, 897)
+TV_DECLARE_LAMP(C540j, 898, 900, 901)
+TV_DECLARE_LAMP(C540r, 902, 904, 905)
+TV_DECLARE_LAMP(C540v, 906, 908, 909)

@@ -1,0 +1,112 @@
+// The electrical set, the battery boxes, the rigid mesh and outline parts
+// and the ball thrust race in a document: the checks every catalogue class
+// passes, and a model of one of each saved again byte for byte.
+
+#include "framework/Part.h"
+#include "model/Model.h"
+#include "model/TolvaneDoc.h"
+#include "parts/RegisterAllParts.h"
+#include "parts/composite/RegisterComposites.h"
+#include "platform/MemoryServices.h"
+#include "tests/parts/support/FamilyChecks.h"
+#include "tests/support/FakeView.h"
+#include "tests/support/GLContext.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+namespace
+{
+
+const std::vector<int> kElectricalIndices = {871, 875, 879, 880, 881, 882, 920, 926};
+const std::vector<int> kMagnetAndLampIndices = {889, 891, 892, 894, 898, 902, 906};
+const std::vector<int> kBatteryIndices = {943, 948};
+const std::vector<int> kRigidIndices = {247, 608, 611, 735, 798, 799, 800, 801, 803, 922, 923, 924};
+const std::vector<int> kRaceIndices = {601, 603, 604};
+
+class ElectricalModelTest : public GLTest
+{
+protected:
+    void SetUp() override
+    {
+        GLTest::SetUp();
+        RegisterAllParts();
+    }
+};
+
+TEST_F(ElectricalModelTest, CoilsAndCoresPassTheCatalogueChecks)
+{
+    EXPECT_TRUE(RegisterCompositeClasses());
+    CheckCatalogueClasses(kElectricalIndices);
+}
+
+TEST_F(ElectricalModelTest, MagnetsAndLampsPassTheCatalogueChecks)
+{
+    CheckCatalogueClasses(kMagnetAndLampIndices);
+}
+
+TEST_F(ElectricalModelTest, BatteryBoxesPassTheCatalogueChecks)
+{
+    CheckCatalogueClasses(kBatteryIndices);
+}
+
+TEST_F(ElectricalModelTest, RigidMeshAndOutlinePartsPassTheCatalogueChecks)
+{
+    CheckCatalogueClasses(kRigidIndices);
+}
+
+TEST_F(ElectricalModelTest, TheBallThrustRaceSetPassesTheCatalogueChecks)
+{
+    CheckCatalogueClasses(kRaceIndices);
+}
+
+std::vector<char> ReadBytes(const std::filesystem::path& path)
+{
+    std::vector<char> bytes(std::filesystem::file_size(path));
+    FILE* f = std::fopen(path.c_str(), "rb");
+    EXPECT_EQ(std::fread(bytes.data(), 1, bytes.size(), f), bytes.size());
+    std::fclose(f);
+    return bytes;
+}
+
+TEST(ElectricalDocumentTest, AModelOfOneOfEachSavedAgainHasTheSameBytes)
+{
+    SMemoryServices services;
+    services.Install();
+    services.random.Seed(5);
+    RegisterAllParts();
+    CTempFolder folder{"electrical"};
+    {
+        CTolvaneDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        CFakeView adder(doc.GetModel(), &doc);
+        for (const std::vector<int>* family :
+             {&kElectricalIndices, &kMagnetAndLampIndices, &kBatteryIndices, &kRigidIndices, &kRaceIndices})
+            for (int index : *family)
+            {
+                SCOPED_TRACE(index);
+                std::unique_ptr<CPart> part = doc.GetModel()->CreatePart(index, false);
+                ASSERT_NE(part, nullptr);
+                doc.GetModel()->InsertPart(&adder, part.release());
+            }
+        const std::filesystem::path first = folder / "first.mdl";
+        const std::filesystem::path second = folder / "second.mdl";
+        ASSERT_TRUE(doc.OnSaveDocument(first));
+        CTolvaneDoc other;
+        ASSERT_TRUE(other.OnOpenDocument(first));
+        other.GetModel()->BuildHoles();
+        ASSERT_TRUE(other.OnSaveDocument(second));
+        const std::vector<char> a = ReadBytes(first), b = ReadBytes(second);
+        size_t at = 0;
+        while (at < a.size() && at < b.size() && a[at] == b[at])
+            ++at;
+        EXPECT_TRUE(a == b) << "sizes " << a.size() << " and " << b.size() << ", first difference at " << at;
+    }
+    InstallServices({});
+}
+
+} // namespace
