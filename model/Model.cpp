@@ -423,6 +423,83 @@ bool CModel::IsPartAvailable(int index) const
     return index >= 0 && index < kCatalogueSize && m_setQuantities[size_t(index)] != 0;
 }
 
+void CModel::FillSchemeColours(int scheme, CIndexTable& colours) const
+{
+    if (scheme < 0)
+    {
+        for (int i = 0; i < kCatalogueSize; ++i)
+            colours[size_t(i)] = GetPartColour(i, scheme == -2);
+        return;
+    }
+    IProfile* profile = Services().profile;
+    const std::u16string section = NumberedSection(u"Schemes", scheme);
+    for (int i = 0; i < kCatalogueSize; ++i)
+        colours[size_t(i)] = profile->GetInt(section, GetCatalogueText(i, 5), int32_t(GetCatalogueColour(i)));
+}
+
+bool CModel::IsColourSchemeEqual(int scheme, const CIndexTable& colours) const
+{
+    CIndexTable saved{};
+    FillSchemeColours(scheme, saved);
+    return saved == colours;
+}
+
+void CModel::FillSetQuantities(int set, CIndexTable& quantities) const
+{
+    if (set < 0)
+    {
+        if (m_allParts || set == -2)
+            quantities.fill(-1);
+        else
+            quantities = m_setQuantities;
+        return;
+    }
+    IProfile* profile = Services().profile;
+    const std::u16string section = NumberedSection(u"Sets", set);
+    for (int i = 0; i < kCatalogueSize; ++i)
+        quantities[size_t(i)] = profile->GetInt(section, GetCatalogueText(i, 5), 0);
+}
+
+bool CModel::IsSetEqual(int set, const CIndexTable& quantities) const
+{
+    IProfile* profile = Services().profile;
+    const std::u16string section = NumberedSection(u"Sets", set);
+    // Only the catalogue parts are stored in a set.
+    for (int i = 0; i < kCatalogueSize; ++i)
+        if (IsCataloguePart(i) &&
+            profile->GetInt(section, GetCatalogueText(i, 5), 0) != quantities[size_t(i)])
+            return false;
+    return true;
+}
+
+std::vector<bool> CModel::CheckUsedPartTypes() const
+{
+    std::vector<bool> used(size_t(kCatalogueSize), false);
+    for (const auto& part : m_parts)
+    {
+        const int index = part->GetCatalogueIndex();
+        if (index >= 0 && index < kCatalogueSize)
+            used[size_t(index)] = true;
+    }
+    return used;
+}
+
+void CModel::CollectCustomColours(std::list<int32_t>& colours)
+{
+    constexpr size_t kMostColours = 40;
+    CColourSet used;
+    for (const auto& part : m_parts)
+        part->MarkUsedColours(this, used);
+    colours.clear();
+    for (int32_t colour : used)
+    {
+        if (colours.size() == kMostColours)
+            break;
+        if (colour != -1)
+            colours.push_front(colour);
+    }
+}
+
 // ---- record ----
 
 void CModel::Serialize(CArchive& ar)
