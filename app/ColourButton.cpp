@@ -3,9 +3,11 @@
 #include <QColorDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 
 namespace
 {
@@ -68,11 +70,10 @@ void SetColourChooser(ColourChooser chooser)
 // ---- popup ----
 
 CColourPopup::CColourPopup(QWidget* parent)
-    : QFrame(parent, Qt::Popup), m_automatic(new QToolButton(this)), m_documentLabel(new QLabel(this)),
+    : QFrame(parent), m_automatic(new QToolButton(this)), m_documentLabel(new QLabel(this)),
       m_documentGrid(new QWidget(this)), m_documentLayout(new QGridLayout(m_documentGrid)),
       m_more(new QToolButton(this))
 {
-    setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     m_automatic->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -80,11 +81,7 @@ CColourPopup::CColourPopup(QWidget* parent)
     m_automatic->setObjectName(QStringLiteral("automaticColour"));
     m_automatic->hide();
     connect(m_automatic, &QToolButton::clicked, this,
-            [this]
-            {
-                hide();
-                emit Picked(m_automaticColour.value_or(0), true);
-            });
+            [this] { emit Picked(m_automaticColour.value_or(0), true); });
     layout->addWidget(m_automatic);
 
     auto* standard = new QWidget(this);
@@ -98,6 +95,7 @@ CColourPopup::CColourPopup(QWidget* parent)
 
     layout->addWidget(m_documentLabel);
     m_documentLayout->setSpacing(2);
+    m_documentLayout->setAlignment(Qt::AlignLeft);
     m_documentLayout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_documentGrid);
     m_documentLabel->hide();
@@ -106,12 +104,7 @@ CColourPopup::CColourPopup(QWidget* parent)
     m_more->setText(QStringLiteral("More..."));
     m_more->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_more->setObjectName(QStringLiteral("moreColours"));
-    connect(m_more, &QToolButton::clicked, this,
-            [this]
-            {
-                hide();
-                emit MoreAsked();
-            });
+    connect(m_more, &QToolButton::clicked, this, [this] { emit MoreAsked(); });
     layout->addWidget(m_more);
 }
 
@@ -122,12 +115,7 @@ QToolButton* CColourPopup::AddSwatch(QGridLayout* grid, int n, int32_t colour)
     swatch->setIconSize(QSize(14, 14));
     swatch->setIcon(SwatchIcon(colour, QSize(14, 14)));
     swatch->setToolTip(ColourRefToQColor(colour).name());
-    connect(swatch, &QToolButton::clicked, this,
-            [this, colour]
-            {
-                hide();
-                emit Picked(colour, false);
-            });
+    connect(swatch, &QToolButton::clicked, this, [this, colour] { emit Picked(colour, false); });
     grid->addWidget(swatch, n / kColumns, n % kColumns);
     return swatch;
 }
@@ -154,11 +142,19 @@ void CColourPopup::SetDocumentColours(const QString& label, const std::list<int3
 
 // ---- button ----
 
-CColourButton::CColourButton(QWidget* parent) : QToolButton(parent), m_popup(new CColourPopup(this))
+CColourButton::CColourButton(QWidget* parent)
+    : QToolButton(parent), m_popup(new CColourPopup(nullptr)), m_menu(new QMenu(this))
 {
+    // A menu drops down and takes the mouse as every other menu does.
+    auto* action = new QWidgetAction(m_menu);
+    action->setDefaultWidget(m_popup);
+    m_menu->addAction(action);
+    connect(m_popup, &CColourPopup::Picked, m_menu, &QMenu::close);
+    connect(m_popup, &CColourPopup::MoreAsked, m_menu, &QMenu::close);
     setIconSize(QSize(40, 14));
     setToolButtonStyle(Qt::ToolButtonIconOnly);
-    connect(this, &QToolButton::clicked, this, &CColourButton::ShowPopup);
+    setMenu(m_menu);
+    setPopupMode(QToolButton::InstantPopup);
     connect(m_popup, &CColourPopup::Picked, this,
             [this](int32_t colour, bool automatic)
             {
@@ -192,7 +188,5 @@ void CColourButton::UpdateIcon()
 
 void CColourButton::ShowPopup()
 {
-    m_popup->adjustSize();
-    m_popup->move(mapToGlobal(QPoint(0, height())));
-    m_popup->show();
+    showMenu();
 }

@@ -22,8 +22,8 @@ using ColourChooser = std::function<std::optional<int32_t>(QWidget* parent, int3
 std::optional<int32_t> ChooseColour(QWidget* parent, int32_t initial);
 void SetColourChooser(ColourChooser chooser);
 
-// The swatch popup of a colour button: an automatic entry, the standard
-// colours, the document's colours and "More...".
+// The swatch panel of a colour button's drop-down: an automatic entry, the
+// standard colours, the document's colours and "More...".
 class CColourPopup : public QFrame
 {
     Q_OBJECT
@@ -85,5 +85,6 @@ private:
     void UpdateIcon();
 
     CColourPopup* m_popup;
+    class QMenu* m_menu;
     int32_t m_colour = 0;
 };

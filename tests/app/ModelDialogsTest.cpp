@@ -108,20 +108,37 @@ void AnswerInput(std::optional<QString> answer)
         });
 }
 
+// Opens the colour button's drop-down and lets `pick` click in it.
+void InPopup(CColourButton* button, std::function<void(CColourPopup*)> pick)
+{
+    CColourPopup* popup = button->Popup();
+    QTimer::singleShot(0,
+                       [popup, pick]
+                       {
+                           QVERIFY(popup->isVisible());
+                           pick(popup);
+                           QVERIFY(!popup->isVisible());
+                       });
+    Click(button);
+    // A failed check leaves no menu open.
+    if (popup->isVisible())
+        popup->window()->close();
+}
+
 // Picks a colour in a colour button's popup, through its swatches.
 void PickSwatch(CColourButton* button, int32_t colour)
 {
-    Click(button);
-    CColourPopup* popup = button->Popup();
-    QVERIFY(popup->isVisible());
-    for (QToolButton* swatch : popup->StandardSwatches())
-        if (swatch->toolTip() == ColourRefToQColor(colour).name())
-        {
-            Click(swatch);
-            QVERIFY(!popup->isVisible());
-            return;
-        }
-    QFAIL("no swatch of that colour");
+    InPopup(button,
+            [colour](CColourPopup* popup)
+            {
+                for (QToolButton* swatch : popup->StandardSwatches())
+                    if (swatch->toolTip() == ColourRefToQColor(colour).name())
+                    {
+                        Click(swatch);
+                        return;
+                    }
+                QFAIL("no swatch of that colour");
+            });
 }
 
 QListWidgetItem* FindItem(QListWidget* list, const QString& text)
@@ -246,8 +263,7 @@ private slots:
             QCOMPARE(popup->DocumentSwatches().size(), 40);
             // Before any OK the automatic colour is black.
             dialog.show();
-            Click(dialog.ColourButton());
-            Click(popup->AutomaticButton());
+            InPopup(dialog.ColourButton(), [](CColourPopup* shown) { Click(shown->AutomaticButton()); });
             QCOMPARE(dialog.m_colour, 0);
             PickSwatch(dialog.ColourButton(), kRed);
             QCOMPARE(colours[-1], kRed);
@@ -261,12 +277,10 @@ private slots:
         // full chooser.
         CColorDlg next(*m_model, colours, m_view);
         next.show();
-        Click(next.ColourButton());
-        Click(next.ColourButton()->Popup()->AutomaticButton());
+        InPopup(next.ColourButton(), [](CColourPopup* shown) { Click(shown->AutomaticButton()); });
         QCOMPARE(next.m_colour, kRed);
         SetColourChooser([](QWidget*, int32_t) { return std::optional<int32_t>(0x123456); });
-        Click(next.ColourButton());
-        Click(next.ColourButton()->Popup()->MoreButton());
+        InPopup(next.ColourButton(), [](CColourPopup* shown) { Click(shown->MoreButton()); });
         QCOMPARE(next.m_colour, 0x123456);
         ClickStandard(next, QDialogButtonBox::Cancel);
     }
