@@ -50,7 +50,10 @@ CColorSchemeDlg::CColorSchemeDlg(CModel& model, QWidget* parent)
       m_setDefault(new QPushButton(QStringLiteral("Set &as Default"), this)),
       m_delete(new QPushButton(QStringLiteral("&Delete"), this)),
       m_group(new QCheckBox(QStringLiteral("&Group by Colour"), this)), m_button(new CColourButton(this)),
-      m_copy(new QPushButton(QStringLiteral("&Copy Colour"), this))
+      m_copy(new QPushButton(QStringLiteral("&Copy Colour"), this)),
+      m_saved(m_combo, m_setDefault, m_delete,
+              {&CProfileTable::NextScheme, &CProfileTable::GetSchemeName, &CProfileTable::DeleteScheme,
+               EProfileValue::defaultScheme, Str::deleteSchemeQuestion})
 {
     setWindowTitle(tr("Colour Scheme"));
     auto* schemeLabel = new QLabel(QStringLiteral("Colour Sc&heme"), this);
@@ -106,17 +109,7 @@ CColorSchemeDlg::CColorSchemeDlg(CModel& model, QWidget* parent)
 
 void CColorSchemeDlg::FillSchemeCombo()
 {
-    m_combo->clear();
-    std::vector<std::pair<QString, int32_t>> schemes;
-    int32_t position = 0;
-    for (int32_t n = CProfileTable::NextScheme(position); n >= 0; n = CProfileTable::NextScheme(position))
-        schemes.emplace_back(ToQString(CProfileTable::GetSchemeName(n)), n);
-    std::stable_sort(schemes.begin(), schemes.end(),
-                     [](const auto& a, const auto& b)
-                     { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
-    m_combo->addItem(LoadQString(Str::predefinedScheme), -2);
-    for (const auto& [name, n] : schemes)
-        m_combo->addItem(name, n);
+    m_saved.Fill(LoadQString(Str::predefinedScheme));
 }
 
 void CColorSchemeDlg::FillTree()
@@ -249,32 +242,18 @@ void CColorSchemeDlg::OnDoubleClick(QTreeWidgetItem* item)
 
 void CColorSchemeDlg::OnSchemeChosen(int row)
 {
-    if (row < 0)
-        return;
-    m_model.FillSchemeColours(m_combo->itemData(row).toInt(), m_colours);
-    FillTree();
-    m_schemeName = m_combo->itemText(row);
-    m_setDefault->setEnabled(true);
-    m_delete->setEnabled(row != 0);
+    if (const std::optional<int32_t> scheme = m_saved.Choose(row, m_schemeName))
+    {
+        m_model.FillSchemeColours(*scheme, m_colours);
+        FillTree();
+    }
 }
 
 void CColorSchemeDlg::SelectMatchingScheme()
 {
-    m_combo->setCurrentIndex(-1);
-    m_setDefault->setEnabled(false);
-    m_delete->setEnabled(false);
-    if (m_model.IsColourSchemeEqual(-2, m_colours))
-        m_combo->setCurrentIndex(0);
-    int32_t position = 0;
-    for (int32_t n = CProfileTable::NextScheme(position); n >= 0; n = CProfileTable::NextScheme(position))
-        if (m_model.IsColourSchemeEqual(n, m_colours))
-        {
-            m_combo->setCurrentIndex(m_combo->findData(n));
-            m_schemeName = m_combo->currentText();
-            m_setDefault->setEnabled(true);
-            m_delete->setEnabled(true);
-            break;
-        }
+    m_saved.SelectMatching(
+        m_model.IsColourSchemeEqual(-2, m_colours),
+        [this](int32_t n) { return m_model.IsColourSchemeEqual(n, m_colours); }, m_schemeName);
 }
 
 void CColorSchemeDlg::OnSaveAs()
@@ -299,19 +278,13 @@ void CColorSchemeDlg::OnSaveAs()
 
 void CColorSchemeDlg::OnSetDefault()
 {
-    if (m_combo->currentIndex() < 0)
-        return;
-    CProfileTable::SetInt(EProfileValue::defaultScheme, m_combo->currentData().toInt());
+    m_saved.SetDefault();
 }
 
 void CColorSchemeDlg::OnDelete()
 {
-    const int row = m_combo->currentIndex();
-    if (row <= 0)
+    if (!m_saved.DeleteSelected())
         return;
-    if (Services().messages->Show(Str::deleteSchemeQuestion, {}, MessageButtons::yesNo) != MessageAnswer::yes)
-        return;
-    CProfileTable::DeleteScheme(m_combo->itemData(row).toInt());
     FillSchemeCombo();
     SelectMatchingScheme();
 }

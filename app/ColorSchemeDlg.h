@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/SavedCombo.h"
 #include "model/Model.h"
 
 #include <QDialog>
@@ -63,4 +64,5 @@ private:
     QCheckBox* m_group;
     CColourButton* m_button;
     QPushButton* m_copy;
+    CSavedCombo m_saved;
 };

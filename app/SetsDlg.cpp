@@ -24,7 +24,10 @@ CSetsDlg::CSetsDlg(CModel& model, QWidget* parent)
       m_setDefault(new QPushButton(QStringLiteral("Set &as Default"), this)),
       m_delete(new QPushButton(QStringLiteral("&Delete"), this)),
       m_uncheckAll(new QPushButton(QStringLiteral("&Uncheck All"), this)),
-      m_checkUsed(new QPushButton(QStringLiteral("Ch&eck Used"), this))
+      m_checkUsed(new QPushButton(QStringLiteral("Ch&eck Used"), this)),
+      m_saved(m_combo, m_setDefault, m_delete,
+              {&CProfileTable::NextSet, &CProfileTable::GetSetName, &CProfileTable::DeleteSet,
+               EProfileValue::defaultSet, Str::deleteSetQuestion})
 {
     setWindowTitle(tr("Sets"));
     auto* setLabel = new QLabel(QStringLiteral("&Current Set"), this);
@@ -92,17 +95,7 @@ CSetsDlg::CSetsDlg(CModel& model, QWidget* parent)
 
 void CSetsDlg::FillSetCombo()
 {
-    m_combo->clear();
-    std::vector<std::pair<QString, int32_t>> sets;
-    int32_t position = 0;
-    for (int32_t n = CProfileTable::NextSet(position); n >= 0; n = CProfileTable::NextSet(position))
-        sets.emplace_back(ToQString(CProfileTable::GetSetName(n)), n);
-    std::stable_sort(sets.begin(), sets.end(),
-                     [](const auto& a, const auto& b)
-                     { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
-    m_combo->addItem(LoadQString(Str::completeSet), -2);
-    for (const auto& [name, n] : sets)
-        m_combo->addItem(name, n);
+    m_saved.Fill(LoadQString(Str::completeSet));
 }
 
 QListWidgetItem* CSetsDlg::ItemOf(int index) const
@@ -143,32 +136,17 @@ bool CSetsDlg::IsCompleteSet() const
 
 void CSetsDlg::SelectMatchingSet()
 {
-    m_combo->setCurrentIndex(-1);
-    m_setDefault->setEnabled(false);
-    m_delete->setEnabled(false);
-    if (IsCompleteSet())
-        m_combo->setCurrentIndex(0);
-    int32_t position = 0;
-    for (int32_t n = CProfileTable::NextSet(position); n >= 0; n = CProfileTable::NextSet(position))
-        if (m_model.IsSetEqual(n, m_quantities))
-        {
-            m_combo->setCurrentIndex(m_combo->findData(n));
-            m_setName = m_combo->currentText();
-            m_setDefault->setEnabled(true);
-            m_delete->setEnabled(true);
-            break;
-        }
+    m_saved.SelectMatching(
+        IsCompleteSet(), [this](int32_t n) { return m_model.IsSetEqual(n, m_quantities); }, m_setName);
 }
 
 void CSetsDlg::OnSetChosen(int row)
 {
-    if (row < 0)
-        return;
-    m_model.FillSetQuantities(m_combo->itemData(row).toInt(), m_quantities);
-    UpdateChecks();
-    m_setName = m_combo->itemText(row);
-    m_setDefault->setEnabled(true);
-    m_delete->setEnabled(row != 0);
+    if (const std::optional<int32_t> set = m_saved.Choose(row, m_setName))
+    {
+        m_model.FillSetQuantities(*set, m_quantities);
+        UpdateChecks();
+    }
 }
 
 void CSetsDlg::OnItemChanged(QListWidgetItem* item)
@@ -241,19 +219,13 @@ void CSetsDlg::OnSaveAs()
 
 void CSetsDlg::OnSetDefault()
 {
-    if (m_combo->currentIndex() < 0)
-        return;
-    CProfileTable::SetInt(EProfileValue::defaultSet, m_combo->currentData().toInt());
+    m_saved.SetDefault();
 }
 
 void CSetsDlg::OnDelete()
 {
-    const int row = m_combo->currentIndex();
-    if (row <= 0)
+    if (!m_saved.DeleteSelected())
         return;
-    if (Services().messages->Show(Str::deleteSetQuestion, {}, MessageButtons::yesNo) != MessageAnswer::yes)
-        return;
-    CProfileTable::DeleteSet(m_combo->itemData(row).toInt());
     FillSetCombo();
     SelectMatchingSet();
 }

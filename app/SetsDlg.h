@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/SavedCombo.h"
 #include "model/Model.h"
 
 #include <QDialog>
@@ -56,5 +57,6 @@ private:
     QPushButton* m_delete;
     QPushButton* m_uncheckAll;
     QPushButton* m_checkUsed;
+    CSavedCombo m_saved;
     bool m_checking = false;
 };
