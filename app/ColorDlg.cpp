@@ -73,7 +73,7 @@ CColorDlg::CColorDlg(CModel& model, CColourMap& typeColours, QWidget* parent)
     m_applyToSelected = 1;
     m_button->SetAutomatic(LoadQString(Str::recentColour), s_lastColour);
     std::list<int32_t> modelColours;
-    m_model.CollectCustomColours(modelColours);
+    CollectCustomColours(m_model, modelColours);
     m_button->SetDocumentColours(LoadQString(Str::modelColours), modelColours);
 }
 

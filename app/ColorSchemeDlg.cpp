@@ -244,7 +244,7 @@ void CColorSchemeDlg::OnSchemeChosen(int row)
 {
     if (const std::optional<int32_t> scheme = m_saved.Choose(row, m_schemeName))
     {
-        m_model.FillSchemeColours(*scheme, m_colours);
+        FillSchemeColours(m_model, *scheme, m_colours);
         FillTree();
     }
 }
@@ -252,8 +252,8 @@ void CColorSchemeDlg::OnSchemeChosen(int row)
 void CColorSchemeDlg::SelectMatchingScheme()
 {
     m_saved.SelectMatching(
-        m_model.IsColourSchemeEqual(-2, m_colours),
-        [this](int32_t n) { return m_model.IsColourSchemeEqual(n, m_colours); }, m_schemeName);
+        IsColourSchemeEqual(m_model, -2, m_colours),
+        [this](int32_t n) { return IsColourSchemeEqual(m_model, n, m_colours); }, m_schemeName);
 }
 
 void CColorSchemeDlg::OnSaveAs()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/SavedCombo.h"
-#include "model/Model.h"
+#include "model/ModelColours.h"
 
 #include <QDialog>
 

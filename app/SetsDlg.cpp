@@ -68,7 +68,7 @@ CSetsDlg::CSetsDlg(CModel& model, QWidget* parent)
     connect(m_uncheckAll, &QPushButton::clicked, this, &CSetsDlg::OnUncheckAll);
     connect(m_checkUsed, &QPushButton::clicked, this, &CSetsDlg::OnCheckUsed);
 
-    m_model.FillSetQuantities(-1, m_quantities);
+    FillSetQuantities(m_model, -1, m_quantities);
     FillSetCombo();
     {
         const QSignalBlocker quiet(m_list);
@@ -137,14 +137,14 @@ bool CSetsDlg::IsCompleteSet() const
 void CSetsDlg::SelectMatchingSet()
 {
     m_saved.SelectMatching(
-        IsCompleteSet(), [this](int32_t n) { return m_model.IsSetEqual(n, m_quantities); }, m_setName);
+        IsCompleteSet(), [this](int32_t n) { return IsSetEqual(n, m_quantities); }, m_setName);
 }
 
 void CSetsDlg::OnSetChosen(int row)
 {
     if (const std::optional<int32_t> set = m_saved.Choose(row, m_setName))
     {
-        m_model.FillSetQuantities(*set, m_quantities);
+        FillSetQuantities(m_model, *set, m_quantities);
         UpdateChecks();
     }
 }
@@ -178,7 +178,7 @@ void CSetsDlg::OnUncheckAll()
 
 void CSetsDlg::OnCheckUsed()
 {
-    const std::vector<bool> used = m_model.CheckUsedPartTypes();
+    const std::vector<bool> used = CheckUsedPartTypes(m_model);
     for (int i = 0; i < kCatalogueSize; ++i)
         if (CModel::IsCataloguePart(i))
             m_quantities[size_t(i)] = used[size_t(i)] ? -1 : 0;

@@ -16,6 +16,7 @@
 #include "framework/Geometry.h"
 #include "framework/Part.h"
 #include "model/Block.h"
+#include "model/ModelColours.h"
 #include "model/TolvaneDoc.h"
 #include "model/Unit.h"
 #include "model/ViewPoints.h"
@@ -230,10 +231,10 @@ void CTolvaneView::OnColour()
     CModel* model = GetModel();
     if (!model)
         return;
-    CModel::SColourChoice choice;
-    const bool changed = model->ChangeColour(
-        this,
-        [this, model](CColourMap& colours, CModel::SColourChoice& chosen)
+    SColourChoice choice;
+    const bool changed = ChangeColour(
+        *model, this,
+        [this, model](CColourMap& colours, SColourChoice& chosen)
         {
             CColorDlg dialog(*model, colours, this);
             if (dialog.exec() != QDialog::Accepted)
@@ -259,7 +260,7 @@ void CTolvaneView::OnColourSchemes()
     CColorSchemeDlg dialog(*model, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    model->ApplyColourScheme(this);
+    ApplyColourScheme(*model, this);
     update();
     if (CDocumentLink* document = GetDocument())
     {

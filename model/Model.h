@@ -12,7 +12,6 @@
 #include <functional>
 #include <iosfwd>
 #include <list>
-#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -32,9 +31,6 @@ class CTriplet;
 class CUnit;
 class CUnits;
 class CView;
-
-// Colour by catalogue index (-1: the main colour of several types).
-using CColourMap = std::map<int32_t, int32_t>;
 
 // Raised when a pane's content changed; the desktop refills the pane when idle.
 extern bool g_modelBarDirty;
@@ -201,39 +197,6 @@ public:
     void SetQuantities(const CIndexTable& quantities, bool allParts);
     bool GetAllParts() const { return m_allParts; }
     bool IsPartAvailable(int index) const;
-    // Scheme n of the profile: -2 the catalogue's colours, -1 the model's,
-    // n >= 0 the saved scheme with the catalogue's colour for a missing value.
-    void FillSchemeColours(int scheme, CIndexTable& colours) const;
-    bool IsColourSchemeEqual(int scheme, const CIndexTable& colours) const;
-    bool IsColourSchemeEqual(int scheme) const { return IsColourSchemeEqual(scheme, m_colours); }
-    // Set n of the profile: n < 0 all -1 when every part is available or n is
-    // -2, else the model's quantities; n >= 0 the saved set (0 when absent).
-    void FillSetQuantities(int set, CIndexTable& quantities) const;
-    bool IsSetEqual(int set, const CIndexTable& quantities) const;
-    bool IsSetEqual(int set) const { return IsSetEqual(set, m_setQuantities); }
-    // Per catalogue index: a top-level part of that index is in the model.
-    std::vector<bool> CheckUsedPartTypes() const;
-    // The colours the parts use, without the model's default (-1), at most 40.
-    void CollectCustomColours(std::list<int32_t>& colours);
-
-    // ---- colouring (ModelCommands.cpp) ----
-    struct SColourChoice
-    {
-        bool selectedOnly = true; // else every part of the selected types
-        bool setInScheme = false; // the model's table takes the colours too
-    };
-    // The colour dialog: edits the map of the selection's colours; false
-    // for Cancel.
-    using CColourEditor = std::function<bool(CColourMap& colours, SColourChoice& choice)>;
-    // The selection's colours through the editor, applied under "Changing
-    // Colour"; false when cancelled or nothing is selected.
-    bool ChangeColour(CView* view, const CColourEditor& editor, SColourChoice* choice = nullptr);
-    void ApplyColour(CView* view, const CColourMap& colours, bool selectedOnly, bool setInScheme);
-    // Every part of the part's catalogue index takes the colours.
-    void ApplyColourToType(const CColourMap& colours, CPart* part);
-    // After the model's table was replaced: every part takes its colours
-    // from it, under "Changing Colour".
-    void ApplyColourScheme(CView* view);
 
     // ---- part factory ----
     // A part of the catalogue index, built with this model (standalone: with

@@ -20,14 +20,12 @@
 #include "platform/Services.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace
 {
 
 constexpr int32_t kMovingStepId = 256;
 constexpr int32_t kBendingStepId = 260;
-constexpr int32_t kChangingColourStepId = 261;
 // Steps without a name in the Edit menu.
 constexpr int32_t kUnnamedStepId = 0;
 
@@ -91,67 +89,6 @@ void ReportChange(CView* view, CDocumentLink* document)
 }
 
 } // namespace
-
-// ---- colours ----
-
-bool CModel::ChangeColour(CView* view, const CColourEditor& editor, SColourChoice* choice)
-{
-    const std::vector<CPart*> selected = GetSelectedParts(view);
-    if (selected.empty() || !editor)
-        return false;
-    CColourMap colours;
-    for (CPart* part : selected)
-        part->StoreColours(this, colours, 0);
-    SColourChoice chosen;
-    if (!editor(colours, chosen))
-        return false;
-    ApplyColour(view, colours, chosen.selectedOnly, chosen.setInScheme);
-    if (choice)
-        *choice = chosen;
-    ReportChange(view, DocumentOf(view, m_document));
-    return true;
-}
-
-void CModel::ApplyColour(CView* view, const CColourMap& colours, bool selectedOnly, bool setInScheme)
-{
-    if (CDocumentLink* document = DocumentOf(view, m_document))
-        document->BeginUndoStep(kChangingColourStepId);
-    for (CPart* part : GetSelectedParts(view))
-    {
-        if (selectedOnly)
-            part->ApplyColours(colours, this);
-        else
-            ApplyColourToType(colours, part);
-        if (!setInScheme)
-            continue;
-        for (const auto& [key, colour] : colours)
-        {
-            // "The parts differ": no colour to keep, as ApplyColours skips it too.
-            if (colour == -1)
-                continue;
-            const int index = key == -1 ? part->GetCatalogueIndex() : key;
-            if (index < 0 || index >= kCatalogueSize)
-                throw std::invalid_argument("catalogue index outside the colour table");
-            m_colours[size_t(index)] = colour;
-        }
-    }
-}
-
-void CModel::ApplyColourToType(const CColourMap& colours, CPart* part)
-{
-    const int index = part->GetCatalogueIndex();
-    for (CPart* other : GetPartPointers())
-        if (other->GetCatalogueIndex() == index)
-            other->ApplyColours(colours, this);
-}
-
-void CModel::ApplyColourScheme(CView* view)
-{
-    if (CDocumentLink* document = DocumentOf(view, m_document))
-        document->BeginUndoStep(kChangingColourStepId);
-    for (CPart* part : GetPartPointers())
-        part->ResetColours(this);
-}
 
 // ---- nuts and washers ----
 

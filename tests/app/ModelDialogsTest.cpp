@@ -26,6 +26,7 @@
 #include "model/Blocks.h"
 #include "model/Catalogue.h"
 #include "model/Model.h"
+#include "model/ModelColours.h"
 #include "model/TolvaneDoc.h"
 #include "model/Unit.h"
 #include "model/ViewPoints.h"
@@ -394,7 +395,7 @@ private slots:
             profile.Sync();
             CQtProfile reopened(ini);
             InstallServices({&reopened, &m_services->messages, &m_services->clipboard, &m_services->random});
-            m_model->FillSchemeColours(0, loaded);
+            FillSchemeColours(*m_model, 0, loaded);
             QVERIFY(loaded == colours);
             QVERIFY(reopened.GetString(u"Schemes\\0", u"Name", u"") == u"Stored");
             m_services->Install();
@@ -550,7 +551,7 @@ private slots:
         m_frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
         CCommandTable& commands = m_frame->Commands();
-        m_model->ApplyColourScheme(m_view);
+        ApplyColourScheme(*m_model, m_view);
         commands.Trigger(Cmd::unit);
         CDefineUnitDlg* dialog = CDefineUnitDlg::Instance();
         QVERIFY(dialog && dialog->isVisible());

@@ -6,6 +6,7 @@
 #include "framework/Part.h"
 #include "model/Catalogue.h"
 #include "model/Model.h"
+#include "model/ModelColours.h"
 
 #include <algorithm>
 #include <list>
@@ -70,42 +71,42 @@ TEST_F(ColourSchemeTest, SchemesAreFilledAndComparedByNumber)
     for (const SCase& c : cases)
     {
         CModel::CIndexTable filled{};
-        Model().FillSchemeColours(c.scheme, filled);
+        FillSchemeColours(Model(), c.scheme, filled);
         EXPECT_EQ(filled[0], c.first) << c.scheme;
         // A missing value is the catalogue's colour.
         EXPECT_EQ(filled[1], int32_t(GetCatalogueColour(1))) << c.scheme;
-        EXPECT_TRUE(Model().IsColourSchemeEqual(c.scheme, filled)) << c.scheme;
+        EXPECT_TRUE(IsColourSchemeEqual(Model(), c.scheme, filled)) << c.scheme;
         filled[1016] ^= 1;
-        EXPECT_FALSE(Model().IsColourSchemeEqual(c.scheme, filled)) << c.scheme;
+        EXPECT_FALSE(IsColourSchemeEqual(Model(), c.scheme, filled)) << c.scheme;
     }
-    EXPECT_TRUE(Model().IsColourSchemeEqual(-1));
-    EXPECT_FALSE(Model().IsColourSchemeEqual(-2));
+    EXPECT_TRUE(IsColourSchemeEqual(Model(), -1, Model().GetColours()));
+    EXPECT_FALSE(IsColourSchemeEqual(Model(), -2, Model().GetColours()));
 }
 
 TEST_F(ColourSchemeTest, SetsAreFilledAndComparedByNumber)
 {
     CModel::CIndexTable quantities{};
-    Model().FillSetQuantities(-1, quantities);
+    FillSetQuantities(Model(), -1, quantities);
     EXPECT_TRUE(std::all_of(quantities.begin(), quantities.end(), [](int32_t q) { return q == -1; }));
 
     Profile().SetString(u"Sets\\0", u"Name", u"Starter");
     Profile().SetInt(u"Sets\\0", GetCatalogueText(0, 5), -1);
-    Model().FillSetQuantities(0, quantities);
+    FillSetQuantities(Model(), 0, quantities);
     EXPECT_EQ(quantities[0], -1);
     EXPECT_EQ(quantities[51], 0);
-    EXPECT_TRUE(Model().IsSetEqual(0, quantities));
+    EXPECT_TRUE(IsSetEqual(0, quantities));
     quantities[51] = -1;
-    EXPECT_FALSE(Model().IsSetEqual(0, quantities));
+    EXPECT_FALSE(IsSetEqual(0, quantities));
 
     // A restricted model answers -1 with its own quantities, -2 with all.
     CModel::CIndexTable own{};
     own[51] = 3;
     Model().SetQuantities(own, false);
-    Model().FillSetQuantities(-1, quantities);
+    FillSetQuantities(Model(), -1, quantities);
     EXPECT_EQ(quantities, own);
-    Model().FillSetQuantities(-2, quantities);
+    FillSetQuantities(Model(), -2, quantities);
     EXPECT_EQ(quantities[0], -1);
-    EXPECT_FALSE(Model().IsSetEqual(0));
+    EXPECT_FALSE(IsSetEqual(0, Model().GetSetQuantities()));
 }
 
 TEST_F(ColourSchemeTest, TwoTypesGiveOneEntryAndApplyToAllRecoloursBothTypes)
@@ -116,11 +117,11 @@ TEST_F(ColourSchemeTest, TwoTypesGiveOneEntryAndApplyToAllRecoloursBothTypes)
     CPart* sameTypeAsB = AddTestPart(Model(), 51);
     Select({a, b});
 
-    CModel::SColourChoice result;
+    SColourChoice result;
     size_t entries = 0;
-    ASSERT_TRUE(Model().ChangeColour(
-        m_view.get(),
-        [&](CColourMap& colours, CModel::SColourChoice& choice)
+    ASSERT_TRUE(ChangeColour(
+        Model(), m_view.get(),
+        [&](CColourMap& colours, SColourChoice& choice)
         {
             entries = colours.size();
             EXPECT_TRUE(colours.count(-1));
@@ -153,30 +154,29 @@ TEST_F(ColourSchemeTest, SelectedOnlyLeavesTheRestAndCancelChangesNothing)
     const int32_t before = other->GetColour();
     Select({a});
 
-    EXPECT_FALSE(Model().ChangeColour(m_view.get(),
-                                      [](CColourMap& colours, CModel::SColourChoice&)
-                                      {
-                                          colours[0] = kRed;
-                                          return false;
-                                      }));
+    EXPECT_FALSE(ChangeColour(Model(), m_view.get(),
+                              [](CColourMap& colours, SColourChoice&)
+                              {
+                                  colours[0] = kRed;
+                                  return false;
+                              }));
     EXPECT_NE(a->GetColour(), kRed);
     EXPECT_FALSE(m_doc->CanUndo());
 
-    ASSERT_TRUE(Model().ChangeColour(m_view.get(),
-                                     [](CColourMap& colours, CModel::SColourChoice&)
-                                     {
-                                         EXPECT_EQ(colours.size(), 1u);
-                                         colours[0] = kRed;
-                                         return true;
-                                     }));
+    ASSERT_TRUE(ChangeColour(Model(), m_view.get(),
+                             [](CColourMap& colours, SColourChoice&)
+                             {
+                                 EXPECT_EQ(colours.size(), 1u);
+                                 colours[0] = kRed;
+                                 return true;
+                             }));
     EXPECT_EQ(a->GetColour(), kRed);
     EXPECT_EQ(other->GetColour(), before);
     EXPECT_NE(Model().GetColours()[0], kRed);
 
     // Nothing selected: nothing to colour.
     Select({});
-    EXPECT_FALSE(
-        Model().ChangeColour(m_view.get(), [](CColourMap&, CModel::SColourChoice&) { return true; }));
+    EXPECT_FALSE(ChangeColour(Model(), m_view.get(), [](CColourMap&, SColourChoice&) { return true; }));
 }
 
 TEST_F(ColourSchemeTest, SettingInTheSchemeSkipsPartsThatDifferAndRefusesBadIndexes)
@@ -184,10 +184,10 @@ TEST_F(ColourSchemeTest, SettingInTheSchemeSkipsPartsThatDifferAndRefusesBadInde
     CPart* a = AddTestPart(Model(), 0);
     Select({a});
     const CModel::CIndexTable before = Model().GetColours();
-    Model().ApplyColour(m_view.get(), CColourMap{{0, -1}}, true, true);
+    ApplyColour(Model(), m_view.get(), CColourMap{{0, -1}}, true, true);
     EXPECT_EQ(Model().GetColours(), before);
 
-    EXPECT_THROW(Model().ApplyColour(m_view.get(), CColourMap{{1017, kRed}}, true, true),
+    EXPECT_THROW(ApplyColour(Model(), m_view.get(), CColourMap{{1017, kRed}}, true, true),
                  std::invalid_argument);
 }
 
@@ -200,7 +200,7 @@ TEST_F(ColourSchemeTest, ApplyingASchemeResetsEveryPartToTheTable)
     table[51] = kRed;
     Model().SetColours(table);
 
-    Model().ApplyColourScheme(m_view.get());
+    ApplyColourScheme(Model(), m_view.get());
     EXPECT_EQ(a->GetColour(), table[0]);
     EXPECT_EQ(b->GetColour(), kRed);
     EXPECT_TRUE(m_doc->CanUndo());
@@ -212,13 +212,13 @@ TEST_F(ColourSchemeTest, AtMostFortyModelColoursAreOfferedAndNeverTheDefault)
         AddTestPart(Model(), 0)->SetColour(0x010101 * i + 7);
     AddTestPart(Model(), 0)->SetColour(-1);
     std::list<int32_t> colours{1, 2, 3};
-    Model().CollectCustomColours(colours);
+    CollectCustomColours(Model(), colours);
     EXPECT_EQ(colours.size(), 40u);
     EXPECT_EQ(std::count(colours.begin(), colours.end(), -1), 0);
     EXPECT_EQ(std::count(colours.begin(), colours.end(), 1), 0);
 
     // Used types only, by the top-level parts' catalogue index.
-    const std::vector<bool> used = Model().CheckUsedPartTypes();
+    const std::vector<bool> used = CheckUsedPartTypes(Model());
     EXPECT_TRUE(used[0]);
     EXPECT_FALSE(used[51]);
 }
