@@ -1,5 +1,7 @@
 #include "app/AppDocument.h"
 
+#include "framework/SelectorOwner.h"
+
 #include "app/AppResources.h"
 #include "app/ChildFrame.h"
 #include "app/PropertiesDlg.h"
@@ -237,4 +239,9 @@ std::unique_ptr<IGLContext> CAppDocument::CreateGLContext(int, void*)
     // Every kind shares the views' lists: printing and preview draw into
     // framebuffers of their own, with the display lists of their output.
     return CQtGLContext::Create();
+}
+
+bool CAppDocument::IsUnitDialogOpen()
+{
+    return g_defineUnitDlg != nullptr;
 }

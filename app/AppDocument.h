@@ -79,6 +79,7 @@ public:
     std::optional<std::filesystem::path> AskSavePath(const std::filesystem::path& current) override;
     MessageAnswer AskSaveChanges(const CUndoableDocument& document) override;
     bool EditProperties(SDocumentProperties& properties) override;
+    bool IsUnitDialogOpen() override;
     std::unique_ptr<IGLContext> CreateGLContext(int kind, void* surface) override;
 
 private:

@@ -225,8 +225,8 @@ void RegisterCommands(CCommandTable& table, CMainFrame& frame)
         onView(
             Cmd::backgroundColour, [](CTolvaneView& view) { view.ToggleBackground(); },
             [](CTolvaneView& view) { return view.GetRenderState().m_showBackground != 0; }),
-        Unbuilt(Cmd::chooseBackgroundColour),
-        Unbuilt(Cmd::viewpoints),
+        onView(Cmd::chooseBackgroundColour, [](CTolvaneView& view) { view.OnChooseBackgroundColour(); }),
+        onView(Cmd::viewpoints, [](CTolvaneView& view) { view.OnViewpoints(); }),
         onView(Cmd::defaultViewpoint, [](CTolvaneView& view) { view.OnDefaultViewpoint(); }),
         onView(Cmd::initialViewpoint, [](CTolvaneView& view) { view.ResetCamera(); }),
         Built(
@@ -292,12 +292,13 @@ void RegisterCommands(CCommandTable& table, CMainFrame& frame)
                    dialog.exec();
                }),
         onView(Cmd::reposition, [](CTolvaneView& view) { view.OnReposition(); }),
-        Unbuilt(Cmd::blocks),
-        Unbuilt(Cmd::moveToBlock),
+        onView(Cmd::blocks, [](CTolvaneView& view) { view.OnBlocks(); }),
+        onModel(
+            Cmd::moveToBlock, [](CTolvaneView& view) { view.OnMoveToBlock(); }, &CModel::UpdateSelectionUI),
         onView(Cmd::showAllBlocks, [](CTolvaneView& view) { view.OnShowAllBlocks(); }),
-        Unbuilt(Cmd::unit),
-        Unbuilt(Cmd::colourSchemes),
-        Unbuilt(Cmd::sets),
+        onView(Cmd::unit, [](CTolvaneView& view) { view.OnUnit(); }),
+        onView(Cmd::colourSchemes, [](CTolvaneView& view) { view.OnColourSchemes(); }),
+        onView(Cmd::sets, [](CTolvaneView& view) { view.OnSets(); }),
         onModel(
             Cmd::hideSelected, [](CTolvaneView& view) { view.OnHideParts(1); }, &CModel::UpdateSelectionUI),
         onView(Cmd::hideUnselected, [](CTolvaneView& view) { view.OnHideParts(0); }),
@@ -364,7 +365,8 @@ void RegisterCommands(CCommandTable& table, CMainFrame& frame)
                         CTolvaneView* view = view3d();
                         return view && view->AskModel(&CModel::UpdateTransparentCheck).check != 0;
                     }),
-        Unbuilt(Cmd::colour),
+        onModel(
+            Cmd::colour, [](CTolvaneView& view) { view.OnColour(); }, &CModel::UpdateSelectionUI),
         Built(
             Cmd::selectInPartsList,
             [view3d]

@@ -77,6 +77,14 @@ QMessageBox::Icon CQtMessages::IconFor(int32_t stringId, MessageButtons buttons)
     case Str::incompatibleHole:
     case Str::incompatiblePart:
         return QMessageBox::Information;
+    case Str::unitNameTaken:
+    case Str::unitIncomplete:
+    case Str::unitWithoutArrow:
+        return QMessageBox::Critical;
+    case Str::deleteSchemeQuestion:
+    case Str::deleteUnitQuestion:
+    case Str::deleteSetQuestion:
+        return QMessageBox::Warning;
     default:
         break;
     }
@@ -93,7 +101,18 @@ QMessageBox::Icon CQtMessages::IconFor(int32_t stringId, MessageButtons buttons)
 QMessageBox::StandardButton CQtMessages::DefaultButtonFor(int32_t stringId)
 {
     // Moving much of the model is seldom meant: Enter keeps it where it is.
-    return stringId == Str::bigMove ? QMessageBox::Cancel : QMessageBox::NoButton;
+    // Deleting for good is seldom meant either: Enter keeps it.
+    switch (stringId)
+    {
+    case Str::bigMove:
+        return QMessageBox::Cancel;
+    case Str::deleteSchemeQuestion:
+    case Str::deleteUnitQuestion:
+    case Str::deleteSetQuestion:
+        return QMessageBox::No;
+    default:
+        return QMessageBox::NoButton;
+    }
 }
 
 MessageAnswer CQtMessages::QuietAnswer(MessageButtons buttons)

@@ -63,6 +63,9 @@ CTolvaneView::CTolvaneView(CAppDocument* document, QWidget* parent)
         // The document's screen context frees the lists the views compile.
         Document()->CreateGLContext(IDocumentHost::kScreenContext, nullptr);
     }
+    // A model of several blocks: the user first chooses which to see.
+    if (m_document && m_document->Model() && m_document->Model()->GetBlockCount() > 1)
+        QTimer::singleShot(0, this, &CTolvaneView::OnBlocks);
     if (!ApplyDefaultViewpoint())
         ResetCamera();
 }

@@ -133,6 +133,15 @@ public:
     void OnAddWasher();
     void OnReposition();
     void OnShowAllBlocks();
+    // The dialogs of the Model and Part menus.
+    void OnBlocks();
+    void OnMoveToBlock();
+    void OnUnit();
+    void OnColour();
+    void OnColourSchemes();
+    void OnSets();
+    void OnViewpoints();
+    void OnChooseBackgroundColour();
     // selected 1: Hide Selected Parts; 0: Hide Unselected Parts.
     void OnHideParts(int selected);
     void OnUnhide();

@@ -1,12 +1,25 @@
 #include "app/TolvaneView.h"
 
 #include "app/AppDocument.h"
+#include "app/AppResources.h"
+#include "app/BarFlags.h"
+#include "app/BlocksDlg.h"
+#include "app/ColorDlg.h"
+#include "app/ColorSchemeDlg.h"
+#include "app/ColourButton.h"
 #include "app/ContextMenus.h"
+#include "app/DefineUnitDlg.h"
 #include "app/MainFrame.h"
+#include "app/SetsDlg.h"
+#include "app/ViewPointsDlg.h"
 #include "framework/CmdUI.h"
+#include "framework/Geometry.h"
 #include "framework/Part.h"
+#include "model/Block.h"
+#include "model/ModelColours.h"
 #include "model/TolvaneDoc.h"
 #include "model/Unit.h"
+#include "model/ViewPoints.h"
 #include "resources/StringTable.h"
 
 #include <QApplication>
@@ -183,6 +196,116 @@ void CTolvaneView::OnShowAllBlocks()
         model->ShowAllBlocks(this);
         update();
     }
+}
+
+void CTolvaneView::OnBlocks()
+{
+    CModel* model = GetModel();
+    if (!model)
+        return;
+    CBlocksDlg dialog(*this, false, this);
+    if (CBlock* current = model->GetCurrentBlock())
+        dialog.m_blockName = ToQString(current->GetName());
+    if (dialog.exec() == QDialog::Accepted)
+        update();
+    g_modelBarDirty = true;
+}
+
+void CTolvaneView::OnMoveToBlock()
+{
+    if (!GetModel())
+        return;
+    CBlocksDlg dialog(*this, true, this);
+    if (dialog.exec() == QDialog::Accepted)
+        update();
+    g_modelBarDirty = true;
+}
+
+void CTolvaneView::OnUnit()
+{
+    CDefineUnitDlg::Open(*this);
+}
+
+void CTolvaneView::OnColour()
+{
+    CModel* model = GetModel();
+    if (!model)
+        return;
+    SColourChoice choice;
+    const bool changed = ChangeColour(
+        *model, this,
+        [this, model](CColourMap& colours, SColourChoice& chosen)
+        {
+            CColorDlg dialog(*model, colours, this);
+            if (dialog.exec() != QDialog::Accepted)
+                return false;
+            chosen.selectedOnly = dialog.m_applyToSelected != 0;
+            chosen.setInScheme = dialog.m_setInScheme != 0;
+            return true;
+        },
+        &choice);
+    if (!changed)
+        return;
+    update();
+    if (choice.setInScheme)
+        if (auto* frame = qobject_cast<CMainFrame*>(window()))
+            frame->InvalidateThumbnails();
+}
+
+void CTolvaneView::OnColourSchemes()
+{
+    CModel* model = GetModel();
+    if (!model)
+        return;
+    CColorSchemeDlg dialog(*model, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    ApplyColourScheme(*model, this);
+    update();
+    if (CDocumentLink* document = GetDocument())
+    {
+        document->SetModifiedFlag(true);
+        document->UpdateAllViews(this, CDocumentLink::kHintNone, nullptr);
+    }
+    if (auto* frame = qobject_cast<CMainFrame*>(window()))
+        frame->InvalidateThumbnails();
+}
+
+void CTolvaneView::OnSets()
+{
+    CModel* model = GetModel();
+    if (!model)
+        return;
+    CSetsDlg dialog(*model, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    g_partsBarDirty = true;
+    if (CDocumentLink* document = GetDocument())
+        document->SetModifiedFlag(true);
+}
+
+void CTolvaneView::OnViewpoints()
+{
+    CTolvaneDoc* document = Document();
+    if (!document || !document->GetViewPoints())
+        return;
+    CViewPointsDlg dialog(*document->GetViewPoints(), *this, GetDocument(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    document->GetViewPoints()->Apply(ToU16(dialog.Name()), this, m_viewStack.get());
+    update();
+}
+
+void CTolvaneView::OnChooseBackgroundColour()
+{
+    const std::optional<int32_t> chosen = ChooseColour(this, m_renderState.m_backgroundColour);
+    if (!chosen)
+        return;
+    const QSurfaceFormat format = this->format();
+    const bool trueColour = format.redBufferSize() < 0 || format.redBufferSize() >= 8;
+    m_renderState.m_backgroundColour = int32_t(FillZeroChannels(trueColour, uint32_t(*chosen)));
+    m_renderState.m_showBackground = 1;
+    update();
 }
 
 void CTolvaneView::OnHideParts(int selected)

@@ -2,6 +2,8 @@
 
 #include "app/TolvaneView.h"
 
+#include "app/DefineUnitDlg.h"
+
 #include "framework/BendSelector.h"
 #include "framework/DrawErrors.h"
 #include "framework/SelectableObject.h"
@@ -138,6 +140,9 @@ bool CTolvaneView::Pick(const QPoint* point, uint32_t keyFlags)
     }
     if (hits == 0)
         flags &= ~CRenderState::kEditModeMask;
+    // The unit dialog follows the view last clicked.
+    if (CDefineUnitDlg* unitDialog = CDefineUnitDlg::Instance())
+        unitDialog->SetView(this);
     update();
     return hits != 0;
 }
