@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -222,6 +223,36 @@ TEST_F(BentSheetPartTest, TrunnionsHaveFiveRoundHolesAndTwoMirroredCutOuts)
         EXPECT_GE(right[k][0], 0.25 - 1e-9);
         EXPECT_LE(right[k][0], 0.5 + 1e-9);
     }
+}
+
+// The plate 236 is placed by its panel: the panel's holes keep the centre
+// hole's axis, the holes of all four flanges stand at right angles to it,
+// each flange's own way.
+TEST_F(BentSheetPartTest, TheLargePlatesFlangeHolesStandAtRightAnglesToItsPanel)
+{
+    CPart* plate = Make(768);
+    auto axis = [plate](int hole)
+    {
+        const CFrame m = HoleFrame(plate, hole);
+        return std::array<double, 3>{m[8], m[9], m[10]};
+    };
+    auto dot = [](const std::array<double, 3>& a, const std::array<double, 3>& b)
+    { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; };
+    const auto centre = axis(87);
+    struct SCase
+    {
+        int hole;
+        double along; // the axis's share of the centre hole's
+    };
+    // 1 and 173: panel holes at the ends of a column; 0 and 6: the side
+    // flanges at -y and +y; 175 and 181: the end flanges at -x and +x.
+    const SCase cases[] = {{1, 1}, {173, 1}, {0, 0}, {6, 0}, {175, 0}, {181, 0}};
+    for (const SCase& c : cases)
+        EXPECT_NEAR(std::fabs(dot(axis(c.hole), centre)), c.along, 1e-5) << "hole " << c.hole;
+    // The two side flanges face each other, as do the two end flanges.
+    EXPECT_NEAR(dot(axis(0), axis(6)), -1, 1e-5);
+    EXPECT_NEAR(dot(axis(175), axis(181)), -1, 1e-5);
+    EXPECT_NEAR(dot(axis(0), axis(175)), 0, 1e-5);
 }
 
 class BentSheetDocumentTest : public ::testing::Test
