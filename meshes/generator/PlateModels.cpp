@@ -28,7 +28,7 @@ void Quad(CMeshBuilder& mesh, const SPlace& place, SVec a, SVec b, SVec c, SVec 
 }
 
 // A closed box between two corners.
-void Box(CMeshBuilder& mesh, SVec lo, SVec hi, const SPlace& place = {})
+void PlacedBox(CMeshBuilder& mesh, SVec lo, SVec hi, const SPlace& place = {})
 {
     const SVec p[8] = {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {lo.x, hi.y, lo.z},
                        {lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}};
@@ -131,12 +131,12 @@ CMeshBuilder BuildFlangedPlate52()
     const double width = 2.5 + 2 * t;
     const double height = 0.53;
     CMeshBuilder mesh;
-    Box(mesh, {0, 0, 0}, {length, width, t});
+    PlacedBox(mesh, {0, 0, 0}, {length, width, t});
     // The flanges stand from the middle of the base, clear of its corners.
-    Box(mesh, {0, 0.01, t / 2}, {t, width - 0.01, height});
-    Box(mesh, {length - t, 0.01, t / 2}, {length, width - 0.01, height});
-    Box(mesh, {0.02, 0, t / 2}, {length - 0.02, t, height});
-    Box(mesh, {0.02, width - t, t / 2}, {length - 0.02, width, height});
+    PlacedBox(mesh, {0, 0.01, t / 2}, {t, width - 0.01, height});
+    PlacedBox(mesh, {length - t, 0.01, t / 2}, {length, width - 0.01, height});
+    PlacedBox(mesh, {0.02, 0, t / 2}, {length - 0.02, t, height});
+    PlacedBox(mesh, {0.02, width - t, t / 2}, {length - 0.02, width, height});
     return mesh;
 }
 
@@ -188,7 +188,7 @@ CMeshBuilder BuildRodStripConnector()
     const SPlace place = ConnectorPlace(0.013157894736842105);
     CMeshBuilder mesh;
     // The tab round hole 0 and the sleeve curled round the rod.
-    Box(mesh, {-0.2, -0.21875, -t / 2}, {0.35, 0.21875, t / 2}, place);
+    PlacedBox(mesh, {-0.2, -0.21875, -t / 2}, {0.35, 0.21875, t / 2}, place);
     std::vector<SVec> sleeve = {{0.3, 0, t / 2 + rod}, {0.45, 0, t / 2 + rod}, {0.59375, 0, t / 2 + rod}};
     Tube(mesh, sleeve, rod + t, 16, place);
     return mesh;
@@ -218,10 +218,10 @@ CMeshBuilder BuildPlasticRackStrip()
     const double t = 0.11062992125984253;
     const double pitch = M_PI / 38; // 38 teeth per inch of pitch diameter
     CMeshBuilder mesh;
-    Box(mesh, {-1.5, -0.25, -t / 2}, {1.5, 0.2, t / 2});
+    PlacedBox(mesh, {-1.5, -0.25, -t / 2}, {1.5, 0.2, t / 2});
     // The teeth overlap the strip's edge, so that no corner is shared.
     for (double x = -1.48; x + pitch / 2 <= 1.48; x += pitch)
-        Box(mesh, {x, 0.19, -t / 2 + 0.001}, {x + pitch / 2, 0.25, t / 2 - 0.001});
+        PlacedBox(mesh, {x, 0.19, -t / 2 + 0.001}, {x + pitch / 2, 0.25, t / 2 - 0.001});
     return mesh;
 }
 
@@ -230,7 +230,7 @@ CMeshBuilder BuildFlexibleSeat()
     const double t = 0.047244094488188976;
     CMeshBuilder mesh;
     // The strap through the three holes at y = 0, 0.5 and 1, and the seat.
-    Box(mesh, {-0.2, -0.2, 0}, {0.2, 1.2, t});
-    Box(mesh, {-1.0, 0.3, 0.01}, {1.0, 0.7, t + 0.01});
+    PlacedBox(mesh, {-0.2, -0.2, 0}, {0.2, 1.2, t});
+    PlacedBox(mesh, {-1.0, 0.3, 0.01}, {1.0, 0.7, t + 0.01});
     return mesh;
 }

@@ -549,6 +549,12 @@ TEST_F(GearFastenerTest, BossedGearsTakeAGrubScrewAndTheLargeWheelsABolt)
 
 class GearDrawTest : public GLTest
 {
+protected:
+    void SetUp() override
+    {
+        GLTest::SetUp();
+        RegisterAllParts();
+    }
 };
 
 TEST_F(GearDrawTest, EveryClassPassesTheCatalogueChecks)
