@@ -28,26 +28,13 @@ CFamilyScene& Composites()
     {
         auto* s = new CFamilyScene(3, 300, 225);
         // The eccentrics' grub screws count as parts of their own.
-        for (size_t i = 0; s->Model().GetPartCount() < kParts; ++i)
-            s->Insert(kClasses[i % std::size(kClasses)],
-                      float(int(i) % kColumns) * kPitch - kColumns * kPitch / 2,
-                      float(int(i) / kColumns) * kPitch - 20 * kPitch);
-        s->Ready();
+        PlaceInTurns(*s, kClasses, kParts, EPartCount::inModel,
+                     {kColumns, kPitch, kPitch, -kColumns * kPitch / 2, -20 * kPitch}, true);
         return s;
     }();
     return *scene;
 }
 
-void BM_CompositesFirstFrameBesideOneList(benchmark::State& state)
-{
-    Composites().RunFirstFrame(state);
-}
-BENCHMARK(BM_CompositesFirstFrameBesideOneList)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_CompositesWarmFrameBesideOneList(benchmark::State& state)
-{
-    Composites().RunWarmFrame(state);
-}
-BENCHMARK(BM_CompositesWarmFrameBesideOneList)->Unit(benchmark::kMillisecond)->UseRealTime();
+TV_FAMILY_FRAME_BENCHMARKS(Composites, Composites);
 
 } // namespace

@@ -29,25 +29,12 @@ CFamilyScene& Electrical()
     static CFamilyScene* scene = []
     {
         auto* s = new CFamilyScene(5, 160, 128);
-        for (size_t k = 0; s->Model().GetPartCount() < kParts; ++k)
-            s->Place(kClasses[k % std::size(kClasses)], float(double(int(k) % kColumns) * kSpacing - 150),
-                     float(double(int(k) / kColumns) * kSpacing - 120));
-        s->Ready();
+        PlaceInTurns(*s, kClasses, kParts, EPartCount::inModel, {kColumns, kSpacing, kSpacing, -150, -120});
         return s;
     }();
     return *scene;
 }
 
-void BM_ElectricalFirstFrameBesideOneList(benchmark::State& state)
-{
-    Electrical().RunFirstFrame(state);
-}
-BENCHMARK(BM_ElectricalFirstFrameBesideOneList)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_ElectricalWarmFrameBesideOneList(benchmark::State& state)
-{
-    Electrical().RunWarmFrame(state);
-}
-BENCHMARK(BM_ElectricalWarmFrameBesideOneList)->Unit(benchmark::kMillisecond)->UseRealTime();
+TV_FAMILY_FRAME_BENCHMARKS(Electrical, Electrical);
 
 } // namespace

@@ -24,26 +24,12 @@ CFamilyScene& Gears()
     static CFamilyScene* scene = []
     {
         auto* s = new CFamilyScene(26, 160, 125);
-        const std::vector<int> indices = GearIndices();
-        for (int i = 0; i < kParts; ++i)
-            s->Place(indices[size_t(i) % indices.size()], float((i % 50) * 6 - 147),
-                     float((i / 50) * 6 - 117));
-        s->Ready();
+        PlaceInTurns(*s, GearIndices(), kParts, EPartCount::placed, {50, 6, 6, -147, -117});
         return s;
     }();
     return *scene;
 }
 
-void BM_GearsFirstFrameBesideOneList(benchmark::State& state)
-{
-    Gears().RunFirstFrame(state);
-}
-BENCHMARK(BM_GearsFirstFrameBesideOneList)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_GearsWarmFrameBesideOneList(benchmark::State& state)
-{
-    Gears().RunWarmFrame(state);
-}
-BENCHMARK(BM_GearsWarmFrameBesideOneList)->Unit(benchmark::kMillisecond)->UseRealTime();
+TV_FAMILY_FRAME_BENCHMARKS(Gears, Gears);
 
 } // namespace

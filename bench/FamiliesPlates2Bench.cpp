@@ -29,25 +29,12 @@ CFamilyScene& BentSheets()
         std::vector<int> indices = BentSheetPartIndices();
         indices.push_back(515); // the universal coupling
         indices.push_back(589); // the swivel bearing
-        for (int i = 0; i < kParts; ++i)
-            s->Place(indices[size_t(i) % indices.size()], float((i % 50) * 8 - 196),
-                     float((i / 50) * 8 - 156));
-        s->Ready();
+        PlaceInTurns(*s, indices, kParts, EPartCount::placed, {50, 8, 8, -196, -156});
         return s;
     }();
     return *scene;
 }
 
-void BM_BentSheetsFirstFrameBesideOneList(benchmark::State& state)
-{
-    BentSheets().RunFirstFrame(state);
-}
-BENCHMARK(BM_BentSheetsFirstFrameBesideOneList)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_BentSheetsWarmFrameBesideOneList(benchmark::State& state)
-{
-    BentSheets().RunWarmFrame(state);
-}
-BENCHMARK(BM_BentSheetsWarmFrameBesideOneList)->Unit(benchmark::kMillisecond)->UseRealTime();
+TV_FAMILY_FRAME_BENCHMARKS(BentSheets, BentSheets);
 
 } // namespace

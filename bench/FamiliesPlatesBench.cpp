@@ -26,26 +26,12 @@ CFamilyScene& Plates()
     static CFamilyScene* scene = []
     {
         auto* s = new CFamilyScene(5, 210, 160);
-        const std::vector<int> indices = SheetPlateIndices();
-        for (int i = 0; i < kParts; ++i)
-            s->Place(indices[size_t(i) % indices.size()], float((i % 50) * 8 - 196),
-                     float((i / 50) * 8 - 156));
-        s->Ready();
+        PlaceInTurns(*s, SheetPlateIndices(), kParts, EPartCount::placed, {50, 8, 8, -196, -156});
         return s;
     }();
     return *scene;
 }
 
-void BM_PlatesFirstFrameBesideOneList(benchmark::State& state)
-{
-    Plates().RunFirstFrame(state);
-}
-BENCHMARK(BM_PlatesFirstFrameBesideOneList)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_PlatesWarmFrameBesideOneList(benchmark::State& state)
-{
-    Plates().RunWarmFrame(state);
-}
-BENCHMARK(BM_PlatesWarmFrameBesideOneList)->Unit(benchmark::kMillisecond)->UseRealTime();
+TV_FAMILY_FRAME_BENCHMARKS(Plates, Plates);
 
 } // namespace

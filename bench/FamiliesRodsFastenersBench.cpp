@@ -29,25 +29,12 @@ CFamilyScene& RodsFasteners()
     static CFamilyScene* scene = []
     {
         auto* s = new CFamilyScene(5, 80, 64);
-        for (size_t k = 0; s->Model().GetPartCount() < kParts; ++k)
-            s->Place(kClasses[k % std::size(kClasses)], float(double(int(k) % kColumns) * kSpacing - 75),
-                     float(double(int(k) / kColumns) * kSpacing - 60));
-        s->Ready();
+        PlaceInTurns(*s, kClasses, kParts, EPartCount::inModel, {kColumns, kSpacing, kSpacing, -75, -60});
         return s;
     }();
     return *scene;
 }
 
-void BM_RodsFastenersFirstFrameBesideOneList(benchmark::State& state)
-{
-    RodsFasteners().RunFirstFrame(state);
-}
-BENCHMARK(BM_RodsFastenersFirstFrameBesideOneList)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_RodsFastenersWarmFrameBesideOneList(benchmark::State& state)
-{
-    RodsFasteners().RunWarmFrame(state);
-}
-BENCHMARK(BM_RodsFastenersWarmFrameBesideOneList)->Unit(benchmark::kMillisecond)->UseRealTime();
+TV_FAMILY_FRAME_BENCHMARKS(RodsFasteners, RodsFasteners);
 
 } // namespace

@@ -38,11 +38,9 @@ CFamilyScene* BuildScene(uint32_t seed, double halfWidth, double halfHeight,
     std::vector<int> indices;
     for (std::span<const int> family : families)
         indices.insert(indices.end(), family.begin(), family.end());
-    for (int k = 0; k < kParts; ++k)
-        s->Place(indices[size_t(k) % indices.size()],
-                 float(k % kColumns) * columnStep - kColumns * columnStep / 2,
-                 float(k / kColumns) * rowStep - kParts / kColumns * rowStep / 2);
-    s->Ready();
+    PlaceInTurns(
+        *s, indices, kParts, EPartCount::placed,
+        {kColumns, columnStep, rowStep, -kColumns * columnStep / 2, -kParts / kColumns * rowStep / 2});
     return s;
 }
 
@@ -70,28 +68,7 @@ CFamilyScene& StripParts()
     return *scene;
 }
 
-void BM_StripsGirdersFirstFrameBesideOneList(benchmark::State& state)
-{
-    Girders().RunFirstFrame(state);
-}
-BENCHMARK(BM_StripsGirdersFirstFrameBesideOneList)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_StripsGirdersWarmFrameBesideOneList(benchmark::State& state)
-{
-    Girders().RunWarmFrame(state);
-}
-BENCHMARK(BM_StripsGirdersWarmFrameBesideOneList)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_StripPartsFirstFrameBesideOneList(benchmark::State& state)
-{
-    StripParts().RunFirstFrame(state);
-}
-BENCHMARK(BM_StripPartsFirstFrameBesideOneList)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_StripPartsWarmFrameBesideOneList(benchmark::State& state)
-{
-    StripParts().RunWarmFrame(state);
-}
-BENCHMARK(BM_StripPartsWarmFrameBesideOneList)->Unit(benchmark::kMillisecond)->UseRealTime();
+TV_FAMILY_FRAME_BENCHMARKS(StripsGirders, Girders);
+TV_FAMILY_FRAME_BENCHMARKS(StripParts, StripParts);
 
 } // namespace

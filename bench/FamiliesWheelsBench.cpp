@@ -28,25 +28,12 @@ CFamilyScene& Wheels()
     static CFamilyScene* scene = []
     {
         auto* s = new CFamilyScene(22, 80, 64);
-        for (size_t k = 0; s->Model().GetPartCount() < kParts; ++k)
-            s->Place(kClasses[k % std::size(kClasses)], float(double(int(k) % kColumns) * kSpacing - 75),
-                     float(double(int(k) / kColumns) * kSpacing - 60));
-        s->Ready();
+        PlaceInTurns(*s, kClasses, kParts, EPartCount::inModel, {kColumns, kSpacing, kSpacing, -75, -60});
         return s;
     }();
     return *scene;
 }
 
-void BM_WheelsFirstFrameBesideOneList(benchmark::State& state)
-{
-    Wheels().RunFirstFrame(state);
-}
-BENCHMARK(BM_WheelsFirstFrameBesideOneList)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_WheelsWarmFrameBesideOneList(benchmark::State& state)
-{
-    Wheels().RunWarmFrame(state);
-}
-BENCHMARK(BM_WheelsWarmFrameBesideOneList)->Unit(benchmark::kMillisecond)->UseRealTime();
+TV_FAMILY_FRAME_BENCHMARKS(Wheels, Wheels);
 
 } // namespace

@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <span>
 
 // A part's triangles as its cached draw makes them, straight into the
 // current list: the pieces of a composite each, a part with bend lines
@@ -247,3 +248,54 @@ private:
     double m_halfHeight;
     GLuint m_bound = 0;
 };
+
+// Where a family's scene puts its parts: `columns` to a row, the columns and
+// rows the given inches apart, the first at (x0, y0).
+struct SGrid
+{
+    int columns;
+    double columnStep;
+    double rowStep;
+    double x0;
+    double y0;
+};
+
+// What stops the placing: the number of parts placed, or the model's part
+// count, so that the fasteners and pieces a part comes with count too.
+enum class EPartCount
+{
+    placed,
+    inModel
+};
+
+// The indices' classes in turn on the grid until `parts` are counted; with
+// `insert` as the desktop adds them (a composite with its pieces).
+inline void PlaceInTurns(CFamilyScene& scene, std::span<const int> indices, size_t parts, EPartCount count,
+                         const SGrid& grid, bool insert = false)
+{
+    for (size_t k = 0; (count == EPartCount::placed ? k : scene.Model().GetPartCount()) < parts; ++k)
+    {
+        const int column = int(k % size_t(grid.columns)), row = int(k / size_t(grid.columns));
+        const int index = indices[k % indices.size()];
+        const float x = float(column * grid.columnStep + grid.x0), y = float(row * grid.rowStep + grid.y0);
+        if (insert)
+            scene.Insert(index, x, y);
+        else
+            scene.Place(index, x, y);
+    }
+    scene.Ready();
+}
+
+// The first frame (compiling every list) and a warm frame of a family's
+// scene, each beside the same geometry called as one display list.
+#define TV_FAMILY_FRAME_BENCHMARKS(name, scene)                                                              \
+    void BM_##name##FirstFrameBesideOneList(benchmark::State& state)                                         \
+    {                                                                                                        \
+        scene().RunFirstFrame(state);                                                                        \
+    }                                                                                                        \
+    BENCHMARK(BM_##name##FirstFrameBesideOneList)->Unit(benchmark::kMillisecond)->UseRealTime();             \
+    void BM_##name##WarmFrameBesideOneList(benchmark::State& state)                                          \
+    {                                                                                                        \
+        scene().RunWarmFrame(state);                                                                         \
+    }                                                                                                        \
+    BENCHMARK(BM_##name##WarmFrameBesideOneList)->Unit(benchmark::kMillisecond)->UseRealTime()
