@@ -15,6 +15,7 @@
 #include "parts/composite/Lamps.h"
 #include "parts/composite/MeshParts.h"
 #include "platform/Archive.h"
+#include "tests/parts/support/FamilyChecks.h"
 #include "tests/parts/support/FamilyFixtures.h"
 #include "tests/support/Frames.h"
 
@@ -433,21 +434,9 @@ template <class T> void ExpectOldThirdColourRead(int index)
     CArchive out(CArchive::Mode::store, CArchive::Form::file);
     out.WriteObject(&part);
     std::vector<uint8_t> current = out.TakeBytes();
-    // Version 20 had no third colour in the part record (it follows the
-    // second colour, -1 here); the part's own int32 came after the record.
-    const uint8_t pattern[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0x34, 0x12, 0x5A, 0x00};
-    std::vector<uint8_t> old;
-    for (size_t i = 0; i + 8 <= current.size(); ++i)
-        if (std::memcmp(&current[i], pattern, 8) == 0)
-        {
-            old = current;
-            old.erase(old.begin() + std::ptrdiff_t(i) + 4, old.begin() + std::ptrdiff_t(i) + 8);
-            break;
-        }
-    ASSERT_FALSE(old.empty());
     const int32_t stored = 0x00FF00;
-    for (int b = 0; b < 4; ++b)
-        old.push_back(uint8_t(stored >> (8 * b)));
+    std::vector<uint8_t> old = AsVersion20Record(current, -1, kMarker, stored);
+    ASSERT_FALSE(old.empty());
     struct SCase
     {
         const std::vector<uint8_t>* bytes;

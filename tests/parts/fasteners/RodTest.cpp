@@ -348,21 +348,10 @@ TEST_F(RodTest, AVersion20CrankHandleRecordCarriesItsGripColourAfterIt)
     out.WriteObject(&handle);
     std::vector<uint8_t> current = out.TakeBytes();
 
-    // The record as version 20 wrote it: no third colour in the part record
-    // (it follows the second colour, -1 here), the grip colour at the end.
-    const uint8_t pattern[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0x34, 0x12, 0x5A, 0x00};
-    std::vector<uint8_t> old;
-    for (size_t i = 0; i + 8 <= current.size(); ++i)
-        if (std::memcmp(&current[i], pattern, 8) == 0)
-        {
-            old = current;
-            old.erase(old.begin() + std::ptrdiff_t(i) + 4, old.begin() + std::ptrdiff_t(i) + 8);
-            break;
-        }
-    ASSERT_FALSE(old.empty());
+    // Version 20 kept the grip colour after the record.
     const int32_t grip = 0x00FF00;
-    for (int b = 0; b < 4; ++b)
-        old.push_back(uint8_t(grip >> (8 * b)));
+    std::vector<uint8_t> old = AsVersion20Record(current, -1, kMarker, grip);
+    ASSERT_FALSE(old.empty());
 
     struct SCase
     {

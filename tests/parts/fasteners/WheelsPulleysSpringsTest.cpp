@@ -477,22 +477,9 @@ TEST_F(WheelsTest, AVersion20RecordCarriesTheThirdColourAfterIt)
         out.WriteObject(part.get());
         std::vector<uint8_t> current = out.TakeBytes();
         const int32_t third = part->GetThirdColourValue();
-        uint8_t pattern[8];
-        const int32_t second = 0x123456;
-        std::memcpy(pattern, &second, 4);
-        std::memcpy(pattern + 4, &third, 4);
-        std::vector<uint8_t> old;
-        for (size_t i = 0; i + 8 <= current.size(); ++i)
-            if (std::memcmp(&current[i], pattern, 8) == 0)
-            {
-                old = current;
-                old.erase(old.begin() + std::ptrdiff_t(i) + 4, old.begin() + std::ptrdiff_t(i) + 8);
-                break;
-            }
-        ASSERT_FALSE(old.empty());
         const int32_t stored = 0x00AB00;
-        for (int b = 0; b < 4; ++b)
-            old.push_back(uint8_t(stored >> (8 * b)));
+        std::vector<uint8_t> old = AsVersion20Record(current, 0x123456, third, stored);
+        ASSERT_FALSE(old.empty());
         struct SCase
         {
             const std::vector<uint8_t>* bytes;

@@ -21,6 +21,7 @@
 #include "model/TolvaneDoc.h"
 #include "parts/RegisterAllParts.h"
 #include "platform/MemoryServices.h"
+#include "tests/parts/support/PixelChecks.h"
 #include "tests/support/DocJoinView.h"
 #include "tests/support/GLContext.h"
 
@@ -159,37 +160,14 @@ protected:
     // The selection pass: without lists it draws every segment afresh.
     std::vector<GLuint> Hits(uint32_t flags)
     {
-        std::vector<GLuint> buffer(1 << 18);
-        glSelectBuffer(GLsizei(buffer.size()), buffer.data());
-        glRenderMode(GL_SELECT);
-        glInitNames();
-        Camera();
-        m_view->m_state.m_viewFlags = flags | CRenderState::kPicking;
-        m_doc.GetModel()->Draw(m_view.get());
-        m_view->m_state.m_viewFlags = flags;
-        const GLint hits = glRenderMode(GL_RENDER);
-        EXPECT_GT(hits, 0);
-        size_t used = 0;
-        for (GLint h = 0; h < hits && used < buffer.size(); ++h)
-            used += 3 + buffer[used];
-        buffer.resize(std::min(used, buffer.size()));
-        return buffer;
-    }
-
-    static size_t Differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
-    {
-        size_t count = 0;
-        for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4)
-            count += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2] ? 1 : 0;
-        return count;
-    }
-
-    static size_t Drawn(const std::vector<uint8_t>& a)
-    {
-        size_t count = 0;
-        for (size_t i = 0; i + 3 < a.size(); i += 4)
-            count += a[i] != 128 || a[i + 1] != 128 || a[i + 2] != 128 ? 1 : 0;
-        return count;
+        return SelectionHits(1 << 18,
+                             [&]
+                             {
+                                 Camera();
+                                 m_view->m_state.m_viewFlags = flags | CRenderState::kPicking;
+                                 m_doc.GetModel()->Draw(m_view.get());
+                                 m_view->m_state.m_viewFlags = flags;
+                             });
     }
 
     SMemoryServices m_services;
@@ -226,9 +204,9 @@ TEST_F(BentPartDrawingTest, SegmentsCallingTheFlatListDrawThePixelsOfSegmentsDra
         const std::vector<uint8_t> afresh = Frame(mode.flags, true);
         const std::vector<uint8_t> first = Frame(mode.flags, false);
         const std::vector<uint8_t> warm = Frame(mode.flags, false);
-        EXPECT_GT(Drawn(afresh), size_t(kWidth * kHeight / 30)) << "the model is in view";
-        EXPECT_EQ(Differing(first, afresh), 0u);
-        EXPECT_EQ(Differing(warm, afresh), 0u);
+        EXPECT_GT(DrawnPixels(afresh), size_t(kWidth * kHeight / 30)) << "the model is in view";
+        EXPECT_EQ(DifferingPixels(first, afresh), 0u);
+        EXPECT_EQ(DifferingPixels(warm, afresh), 0u);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "model/TolvaneDoc.h"
 #include "parts/RegisterAllParts.h"
 #include "platform/MemoryServices.h"
+#include "tests/parts/support/PixelChecks.h"
 #include "tests/support/DocJoinView.h"
 #include "tests/support/GLContext.h"
 
@@ -167,37 +168,14 @@ protected:
     // The selection pass over the whole view: every hit record as GL gives it.
     std::vector<GLuint> Hits(uint32_t flags)
     {
-        std::vector<GLuint> buffer(1 << 16);
-        glSelectBuffer(GLsizei(buffer.size()), buffer.data());
-        glRenderMode(GL_SELECT);
-        glInitNames();
-        Camera();
-        m_view->m_state.m_viewFlags = flags | CRenderState::kPicking;
-        m_doc.GetModel()->Draw(m_view.get());
-        m_view->m_state.m_viewFlags = flags;
-        const GLint hits = glRenderMode(GL_RENDER);
-        EXPECT_GT(hits, 0);
-        size_t used = 0;
-        for (GLint h = 0; h < hits && used < buffer.size(); ++h)
-            used += 3 + buffer[used];
-        buffer.resize(std::min(used, buffer.size()));
-        return buffer;
-    }
-
-    static size_t Differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
-    {
-        size_t count = 0;
-        for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4)
-            count += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2] ? 1 : 0;
-        return count;
-    }
-
-    static size_t Drawn(const std::vector<uint8_t>& a)
-    {
-        size_t count = 0;
-        for (size_t i = 0; i + 3 < a.size(); i += 4)
-            count += a[i] != 128 || a[i + 1] != 128 || a[i + 2] != 128 ? 1 : 0;
-        return count;
+        return SelectionHits(1 << 16,
+                             [&]
+                             {
+                                 Camera();
+                                 m_view->m_state.m_viewFlags = flags | CRenderState::kPicking;
+                                 m_doc.GetModel()->Draw(m_view.get());
+                                 m_view->m_state.m_viewFlags = flags;
+                             });
     }
 
     SMemoryServices m_services;
@@ -241,9 +219,9 @@ TEST_F(SharedGeometryTest, EveryRenderModeDrawsThePixelsOfPartsWithTheirOwnGeome
         const std::vector<uint8_t> sharedFirst = Frame(mode.flags);
         const size_t entries = m_doc.GetDisplayListRegistry().GetSharedGeometry().GetCount();
         const std::vector<uint8_t> sharedWarm = Frame(mode.flags);
-        EXPECT_GT(Drawn(ownWarm), size_t(kWidth * kHeight / 20)) << "the model is in view";
-        EXPECT_EQ(Differing(sharedFirst, ownFirst), 0u);
-        EXPECT_EQ(Differing(sharedWarm, ownWarm), 0u);
+        EXPECT_GT(DrawnPixels(ownWarm), size_t(kWidth * kHeight / 20)) << "the model is in view";
+        EXPECT_EQ(DifferingPixels(sharedFirst, ownFirst), 0u);
+        EXPECT_EQ(DifferingPixels(sharedWarm, ownWarm), 0u);
         // Bolts, nuts, washers, strips and plates of both groups: fewer
         // shapes than parts, and the warm frame made none.
         EXPECT_GT(entries, 0u);
@@ -291,8 +269,8 @@ TEST_F(SharedGeometryTest, UndoAndRedoKeepListsThatCallTheSharedGeometry)
         ASSERT_TRUE(m_doc.Redo());
         restored[sharing] = Frame(CRenderState::kModeSemiReal);
     }
-    EXPECT_GT(Drawn(restored[0]), size_t(kWidth * kHeight / 20));
-    EXPECT_EQ(Differing(restored[1], restored[0]), 0u);
+    EXPECT_GT(DrawnPixels(restored[0]), size_t(kWidth * kHeight / 20));
+    EXPECT_EQ(DifferingPixels(restored[1], restored[0]), 0u);
 }
 
 } // namespace

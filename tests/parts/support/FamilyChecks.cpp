@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -201,4 +202,23 @@ void CheckCatalogueClasses(std::span<const int> indices)
         CheckRecordForms(model, index);
     }
     InstallServices({});
+}
+
+std::vector<uint8_t> AsVersion20Record(const std::vector<uint8_t>& current, int32_t second, int32_t third,
+                                       int32_t tail)
+{
+    uint8_t pattern[8];
+    std::memcpy(pattern, &second, 4);
+    std::memcpy(pattern + 4, &third, 4);
+    std::vector<uint8_t> old;
+    for (size_t i = 0; i + 8 <= current.size(); ++i)
+        if (std::memcmp(&current[i], pattern, 8) == 0)
+        {
+            old = current;
+            old.erase(old.begin() + std::ptrdiff_t(i) + 4, old.begin() + std::ptrdiff_t(i) + 8);
+            for (int b = 0; b < 4; ++b)
+                old.push_back(uint8_t(uint32_t(tail) >> (8 * b)));
+            break;
+        }
+    return old;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <vector>
 
 // The checks every catalogue class must pass, for a table of catalogue
 // indices. For each index: the factory builds the class with a model and as a
@@ -11,3 +13,10 @@
 // written again byte for byte. Failures name the index. Needs the offscreen
 // GL context current (a GLTest) and the families registered.
 void CheckCatalogueClasses(std::span<const int> indices);
+
+// A part's file record as versions before 21 wrote it: the third colour (the
+// int32 `third` right after the second colour `second`) taken out of the
+// part record, and the class's own int32 `tail` after the record. Empty when
+// the record holds no such pair.
+std::vector<uint8_t> AsVersion20Record(const std::vector<uint8_t>& current, int32_t second, int32_t third,
+                                       int32_t tail);
