@@ -109,21 +109,14 @@ int CBendPart::DrawCached(CRenderState& state)
     if (BeginCachedDraw(state))
         return 1;
     // Nothing may leave an open list behind: the next compilation would nest.
-    try
-    {
-        if (!HasBends() && (state.m_viewFlags & CRenderState::kEditModeMask) == 0)
-            DrawGeometry(state);
-        else
-            DrawSegments(state);
-    }
-    catch (const std::exception& error)
-    {
-        CDrawErrors::Instance().AddGeometryError(error.what());
-    }
-    catch (...)
-    {
-        CDrawErrors::Instance().AddGeometryError("unknown failure while drawing a part");
-    }
+    DrawRecordingErrors(
+        [&]
+        {
+            if (!HasBends() && (state.m_viewFlags & CRenderState::kEditModeMask) == 0)
+                DrawGeometry(state);
+            else
+                DrawSegments(state);
+        });
     return EndDisplayList();
 }
 
@@ -172,18 +165,7 @@ int CBendPart::BeginCachedDraw(CRenderState& state)
         else if (const int list = NewDisplayList(drawState))
         {
             glNewList(GLuint(list), GL_COMPILE);
-            try
-            {
-                CPart::DrawGeometry(state);
-            }
-            catch (const std::exception& error)
-            {
-                CDrawErrors::Instance().AddGeometryError(error.what());
-            }
-            catch (...)
-            {
-                CDrawErrors::Instance().AddGeometryError("unknown failure while drawing a part");
-            }
+            DrawRecordingErrors([&] { CPart::DrawGeometry(state); });
             glEndList();
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -51,3 +52,24 @@ private:
     std::vector<SError> m_errors;
     bool m_reporting = false;
 };
+
+// Runs one drawing step and records what it throws instead of passing it on:
+// a failure that left a display-list compilation would leave the list open,
+// and the next compilation would nest. Answers whether the step finished.
+template <class TDraw> bool DrawRecordingErrors(TDraw&& draw)
+{
+    try
+    {
+        draw();
+        return true;
+    }
+    catch (const std::exception& error)
+    {
+        CDrawErrors::Instance().AddGeometryError(error.what());
+    }
+    catch (...)
+    {
+        CDrawErrors::Instance().AddGeometryError("unknown failure while drawing a part");
+    }
+    return false;
+}

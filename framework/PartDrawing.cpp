@@ -479,20 +479,8 @@ void CPart::CompileShared(CRenderState&, int drawState, const CShapeKey& key, bo
         g_recorder = &recorder;
         ++g_openLists;
         OpenSegment(recorder);
-        try
-        {
-            draw(context);
-        }
-        catch (const std::exception& error)
-        {
+        if (!DrawRecordingErrors([&] { draw(context); }))
             made.shareable = false;
-            CDrawErrors::Instance().AddGeometryError(error.what());
-        }
-        catch (...)
-        {
-            made.shareable = false;
-            CDrawErrors::Instance().AddGeometryError("unknown failure while drawing a part");
-        }
         CloseSegment(recorder);
         --g_openLists;
         g_recorder = nullptr;
@@ -529,18 +517,7 @@ int CPart::DrawCached(CRenderState& state)
     if (BeginCachedDraw(state))
         return 1;
     // Nothing may leave an open list behind: the next compilation would nest.
-    try
-    {
-        DrawGeometry(state);
-    }
-    catch (const std::exception& error)
-    {
-        CDrawErrors::Instance().AddGeometryError(error.what());
-    }
-    catch (...)
-    {
-        CDrawErrors::Instance().AddGeometryError("unknown failure while drawing a part");
-    }
+    DrawRecordingErrors([&] { DrawGeometry(state); });
     return EndDisplayList();
 }
 

@@ -27,17 +27,6 @@ template <class TDraw> int DrawIntoCachedList(CPart& part, CRenderState& state, 
 {
     if (part.BeginCachedDraw(state))
         return 1;
-    try
-    {
-        draw();
-    }
-    catch (const std::exception& error)
-    {
-        CDrawErrors::Instance().AddGeometryError(error.what());
-    }
-    catch (...)
-    {
-        CDrawErrors::Instance().AddGeometryError("unknown failure while drawing a part");
-    }
+    DrawRecordingErrors(draw);
     return part.EndDisplayList();
 }

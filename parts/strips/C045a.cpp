@@ -111,18 +111,7 @@ int C045a::DrawCached(CRenderState& state)
     if (BeginCachedDraw(state))
         return 1;
     // Nothing may leave an open list behind: the next compilation would nest.
-    try
-    {
-        DrawFlangedPieces(state);
-    }
-    catch (const std::exception& error)
-    {
-        CDrawErrors::Instance().AddGeometryError(error.what());
-    }
-    catch (...)
-    {
-        CDrawErrors::Instance().AddGeometryError("unknown failure while drawing a part");
-    }
+    DrawRecordingErrors([&] { DrawFlangedPieces(state); });
     return EndDisplayList();
 }
 

@@ -35,6 +35,10 @@ GLContext::GLContext(int width, int height) : m_width(width), m_height(height)
     // The software renderer gives the same pixels on every machine.
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
     setenv("GALLIUM_DRIVER", "llvmpipe", 0);
+    // The renderer draws on the calling thread: its worker threads, left
+    // running at exit, race the leak checker's stop-the-world (which then
+    // crashes), and a test's small window gains nothing from them.
+    setenv("LP_NUM_THREADS", "0", 0);
 
     EGLDisplay display = OpenSurfacelessDisplay();
     if (display == EGL_NO_DISPLAY)
