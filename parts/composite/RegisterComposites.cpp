@@ -18,6 +18,8 @@
 #include "parts/composite/Electrical.h"
 #include "parts/composite/Lamps.h"
 #include "parts/composite/MeshParts.h"
+#include "parts/composite/MotorUnit.h"
+#include "parts/composite/PowerDrive.h"
 
 namespace
 {
@@ -155,6 +157,31 @@ bool RegisterCompositeClasses()
     TV_REGISTER_COMPOSITE(C168a);
     TV_REGISTER_COMPOSITE(C168c);
     TV_REGISTER_COMPOSITE(C168d);
+    // The motors and gearboxes.
+    TV_REGISTER_COMPOSITE(C700);
+    TV_REGISTER_PIECE(C700_A);
+    TV_REGISTER_PIECE(C700_B);
+    TV_REGISTER_COMPOSITE(C760);
+    TV_REGISTER_PIECE(C760_A);
+    TV_REGISTER_PIECE(C760_B);
+    TV_REGISTER_COMPOSITE(C770);
+    TV_REGISTER_PIECE(C770_A);
+    TV_REGISTER_PIECE(C770_B);
+    TV_REGISTER_COMPOSITE(CM5);
+    TV_REGISTER_PIECE(CM5_A);
+    TV_REGISTER_PIECE(CM5_B);
+    TV_REGISTER_PIECE(CM5_C);
+    TV_REGISTER_PIECE(CM5_D);
+    TV_REGISTER_PIECE(CM5_E);
+    TV_REGISTER_COMPOSITE(CMk2);
+    TV_REGISTER_PIECE(CMk2_A);
+    TV_REGISTER_PIECE(CMk2_B);
+    TV_REGISTER_PIECE(CMk2_C);
+    TV_REGISTER_PIECE(CMk2_D);
+    TV_REGISTER_COMPOSITE(CMR);
+    TV_REGISTER_PIECE(CMR_A);
+    TV_REGISTER_PIECE(CMR_B);
+    TV_REGISTER_PIECE(CMR_C);
     return all;
 }
 

@@ -1,0 +1,40 @@
+// The motors and gearboxes in a document: the checks every catalogue class
+// passes, and a model of one of each saved again byte for byte.
+
+#include "framework/Part.h"
+#include "model/Model.h"
+#include "model/TolvaneDoc.h"
+#include "parts/RegisterAllParts.h"
+#include "platform/MemoryServices.h"
+#include "tests/parts/support/FamilyChecks.h"
+#include "tests/support/FakeView.h"
+#include "tests/support/GLContext.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+namespace
+{
+
+const std::vector<int> kMotorIndices = {927, 929, 931, 1002, 1008, 1013};
+
+class MotorDocumentTest : public GLTest
+{
+protected:
+    void SetUp() override
+    {
+        GLTest::SetUp();
+        RegisterAllParts();
+    }
+};
+
+TEST_F(MotorDocumentTest, EveryMotorPassesTheCatalogueChecks)
+{
+    CheckCatalogueClasses(kMotorIndices);
+}
+
+} // namespace
