@@ -18,6 +18,7 @@
 #include "parts/composite/Electrical.h"
 #include "parts/composite/Lamps.h"
 #include "parts/composite/MeshParts.h"
+#include "parts/composite/CM1.h"
 #include "parts/composite/MotorUnit.h"
 #include "parts/composite/PowerDrive.h"
 
@@ -182,6 +183,14 @@ bool RegisterCompositeClasses()
     TV_REGISTER_PIECE(CMR_A);
     TV_REGISTER_PIECE(CMR_B);
     TV_REGISTER_PIECE(CMR_C);
+    TV_REGISTER_COMPOSITE(CM1);
+    TV_REGISTER_PIECE(CM1_A);
+    TV_REGISTER_PIECE(CM1_B);
+    TV_REGISTER_PIECE(CM1_C);
+    TV_REGISTER_PIECE(CM1_D);
+    TV_REGISTER_PIECE(CM1_E);
+    TV_REGISTER_PIECE(CM1_F);
+    TV_REGISTER_PIECE(CM1_G);
     return all;
 }
 
