@@ -20,7 +20,7 @@
 namespace
 {
 
-const std::vector<int> kMotorIndices = {927, 929, 931, 973, 1002, 1008, 1013};
+const std::vector<int> kMotorIndices = {927, 929, 931, 973, 979, 988, 1002, 1008, 1013};
 
 class MotorDocumentTest : public GLTest
 {
