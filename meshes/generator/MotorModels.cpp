@@ -191,8 +191,8 @@ CMeshBuilder MRBody()
 CMeshBuilder MRShaft()
 {
     CMeshBuilder mesh;
-    Cylinder(mesh, {1.1407480314960632, -0.5410236220472442, 0.46893700787401577}, {0, -1, 0}, kZ, kX,
-             0.0787, 0.42519685039370086, 16);
+    Cylinder(mesh, {1.1407480314960632, -0.5410236220472442, 0.46893700787401577}, {0, -1, 0}, kZ, kX, 0.0787,
+             0.42519685039370086, 16);
     return mesh;
 }
 
@@ -228,7 +228,9 @@ std::vector<SElectricalMesh> BuildMotorMeshes()
     std::vector<SElectricalMesh> meshes;
     // Drawn as modelled.
     auto add = [&](const char* symbol, double scale, std::vector<std::pair<std::string, CMeshBuilder>> groups)
-    { meshes.push_back({symbol, scale, std::move(groups)}); };
+    {
+        meshes.push_back({symbol, scale, std::move(groups)});
+    };
 
     std::vector<std::pair<std::string, CMeshBuilder>> gearSwitch;
     gearSwitch.emplace_back("kM5GearSwitch", M5GearSwitchDial());
@@ -247,8 +249,10 @@ std::vector<SElectricalMesh> BuildMotorMeshes()
     add("g_mrShaftGroups", kMillimetres, {{"kMRShaft", MRShaft()}});
 
     // 700: drawn through Rz(-90) . T(0.73, 0.116, -1.5511811023622046) . Ry(-90).
-    const SRigid draw700 = Rotation(2, -90) * Translation(0.73, 0.116, -1.5511811023622046) * Rotation(1, -90);
-    add("g_unit700BodyGroups", kMillimetres, {{"kUnit700Body", Mapped(UnitMotorBody(-0.68, -1.35), Inverse(draw700))}});
+    const SRigid draw700 =
+        Rotation(2, -90) * Translation(0.73, 0.116, -1.5511811023622046) * Rotation(1, -90);
+    add("g_unit700BodyGroups", kMillimetres,
+        {{"kUnit700Body", Mapped(UnitMotorBody(-0.68, -1.35), Inverse(draw700))}});
     add("g_gearbox760BodyGroups", kMetres, {{"kGearbox760Body", GearboxBody()}});
     // The gearbox's rod is drawn 12 mm back: modelled from the body's centre.
     add("g_gearbox760RodGroups", kMetres,
@@ -256,9 +260,11 @@ std::vector<SElectricalMesh> BuildMotorMeshes()
     // 770: body through T(0, 0, 0.75 mm) . Ry(90), rod through that . Rz(30).
     const double lift = 0.029527559055118113;
     const SRigid draw770 = Translation(0, 0, lift) * Rotation(1, 90);
-    add("g_unit770BodyGroups", kMetres, {{"kUnit770Body", Mapped(UnitMotorBody(-0.7217, -1.4), Inverse(draw770))}});
+    add("g_unit770BodyGroups", kMetres,
+        {{"kUnit770Body", Mapped(UnitMotorBody(-0.7217, -1.4), Inverse(draw770))}});
     const SRigid draw770Rod = Translation(0, 0, lift) * Rotation(2, 30) * Rotation(1, 90);
     add("g_unit770RodGroups", kMetres,
-        {{"kUnit770Rod", Mapped(BuildTriAxleRod(0.55 + lift, 3), Inverse(draw770Rod) * Translation(0, 0, -lift))}});
+        {{"kUnit770Rod",
+          Mapped(BuildTriAxleRod(0.55 + lift, 3), Inverse(draw770Rod) * Translation(0, 0, -lift))}});
     return meshes;
 }

@@ -30,8 +30,8 @@ constexpr double kPi = std::numbers::pi;
 void CutHole(CPart& part, int index, double x, double y, int visible)
 {
     if (CHole* hole = MotorHoleAt(part, index))
-        hole->BuildContour(&part, CTriplet(x, y, 0), CTriplet(0, 0, 0), part.GetThickness(), 0, 0, 0, 0, visible,
-                           0, 0);
+        hole->BuildContour(&part, CTriplet(x, y, 0), CTriplet(0, 0, 0), part.GetThickness(), 0, 0, 0, 0,
+                           visible, 0, 0);
 }
 
 void VirtualHole(CPart& part, int index, const CTriplet& at, double length)

@@ -26,7 +26,7 @@ constexpr double kPi = std::numbers::pi;
 CM2_2::CM2_2(CModel* model) : CClockworkMotor(model)
 {
     BuildClockwork<CM2_2_A, CM2_2_B, CM2_2_C, CM2_2_D, CM2_2_E, CM2_2_F, CM2_2_H, CM2_2_G>(model,
-                                                                                         {28, 0, 2, 28});
+                                                                                           {28, 0, 2, 28});
 }
 
 CM2_2_A::CM2_2_A(CModel* model, CPart* motor, int side) : CClockworkPlate(model)

@@ -57,8 +57,8 @@ void CM5_A::PlaceHoles()
             // Under the middle of the gearbox only the last row has a hole.
             if (std::fabs(x) < 1e-5 && std::fabs(c - 1) > 1e-5)
                 continue;
-            holes[i++]->InitVirtual(this, CTriplet(x, t / 2 - 1.25, -1.309055 - c), CTriplet(90, 0, 0), 0, t, 0,
-                                    0);
+            holes[i++]->InitVirtual(this, CTriplet(x, t / 2 - 1.25, -1.309055 - c), CTriplet(90, 0, 0), 0, t,
+                                    0, 0);
         }
 }
 

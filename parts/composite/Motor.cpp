@@ -97,7 +97,8 @@ void CMotorSheet::PlaceHoles()
 
 // ---- mesh pieces ----
 
-void DrawMotorMesh(CPart& part, CRenderState& state, CMesh& mesh, bool holes, const std::function<void()>& local)
+void DrawMotorMesh(CPart& part, CRenderState& state, CMesh& mesh, bool holes,
+                   const std::function<void()>& local)
 {
     glPushMatrix();
     if (local)

@@ -14,11 +14,13 @@
 #include "parts/composite/C165.h"
 #include "parts/composite/C167b.h"
 #include "parts/composite/C198.h"
+#include "parts/composite/CM1.h"
+#include "parts/composite/CM3.h"
 #include "parts/composite/CircularGirder.h"
+#include "parts/composite/Clockwork.h"
 #include "parts/composite/Electrical.h"
 #include "parts/composite/Lamps.h"
 #include "parts/composite/MeshParts.h"
-#include "parts/composite/CM1.h"
 #include "parts/composite/MotorUnit.h"
 #include "parts/composite/PowerDrive.h"
 
@@ -191,6 +193,30 @@ bool RegisterCompositeClasses()
     TV_REGISTER_PIECE(CM1_E);
     TV_REGISTER_PIECE(CM1_F);
     TV_REGISTER_PIECE(CM1_G);
+    TV_REGISTER_COMPOSITE(CM2);
+    TV_REGISTER_PIECE(CM2_A);
+    TV_REGISTER_PIECE(CM2_B);
+    TV_REGISTER_PIECE(CM2_C);
+    TV_REGISTER_PIECE(CM2_D);
+    TV_REGISTER_PIECE(CM2_E);
+    TV_REGISTER_PIECE(CM2_F);
+    TV_REGISTER_PIECE(CM2_G);
+    TV_REGISTER_PIECE(CM2_H);
+    TV_REGISTER_COMPOSITE(CM2_2);
+    TV_REGISTER_PIECE(CM2_2_A);
+    TV_REGISTER_PIECE(CM2_2_B);
+    TV_REGISTER_PIECE(CM2_2_C);
+    TV_REGISTER_PIECE(CM2_2_D);
+    TV_REGISTER_PIECE(CM2_2_E);
+    TV_REGISTER_PIECE(CM2_2_F);
+    TV_REGISTER_PIECE(CM2_2_G);
+    TV_REGISTER_PIECE(CM2_2_H);
+    TV_REGISTER_COMPOSITE(CM3);
+    TV_REGISTER_PIECE(CM3_A);
+    TV_REGISTER_PIECE(CM3_B);
+    TV_REGISTER_PIECE(CM3_C);
+    TV_REGISTER_PIECE(CM3_D);
+    TV_REGISTER_PIECE(CM3_E);
     return all;
 }
 
