@@ -9,6 +9,8 @@
 #include "framework/RenderState.h"
 #include "framework/Screw.h"
 #include "model/Model.h"
+#include "model/MotionManager.h"
+#include "model/Unit.h"
 #include "parts/composite/CM3.h"
 #include "parts/composite/Clockwork.h"
 #include "platform/Archive.h"
@@ -302,12 +304,16 @@ TEST_F(MotorTest, ArrowsFollowTheFixingHolesAndThePieceRules)
         size_t piece;
         int arrows;
     } pieces[] = {
-        {979, 8, (1 << 2) | (1 << 5)},                        // M2's free output rod slides and turns
-        {988, 8, (1 << 2) | (1 << 5)}, {973, 5, kTurnAboutZ}, // M1's output rod, pulley and charging rod turn
-                                                              // only
-        {973, 6, kTurnAboutZ},         {973, 4, kTurnAboutZ},  {1013, 0, 0}, // MR's contacts show none
-        {1013, 3, kTurnAboutZ},                                              // and its body only turns
-        {927, 0, kTurnAboutZ},         {1002, 0, kTurnAboutZ},
+        {979, 8, (1 << 2) | (1 << 5)}, // M2's free output rod slides and turns
+        {988, 8, (1 << 2) | (1 << 5)},
+        {973, 5, kTurnAboutZ}, // M1's output rod, pulley and charging rod turn
+                               // only
+        {973, 6, kTurnAboutZ},
+        {973, 4, kTurnAboutZ},
+        {1013, 0, 0},           // MR's contacts show none
+        {1013, 3, kTurnAboutZ}, // and its body only turns
+        {927, 0, kTurnAboutZ},
+        {1002, 0, kTurnAboutZ},
     };
     for (const auto& c : pieces)
         EXPECT_EQ(Piece(Add(c.index), c.piece)->GetEnabledArrows(m_view.get()), c.arrows)
@@ -374,6 +380,84 @@ TEST_F(MotorTest, MeshOutputRodsAndContactsRefuseInvertAndDelete)
         EXPECT_EQ(piece->Delete(m_view.get(), m_model.get()), 0) << c.index;
     }
     EXPECT_EQ(Piece(Add(1013), 0)->CanRotate(), 0);
+}
+
+// ---- a motor driving a gear train ----
+
+double TurnOf(CPart* part)
+{
+    float m[16];
+    part->GetMatrix(m);
+    return std::atan2(double(m[1]), double(m[0])) * 180.0 / 3.141592653589793;
+}
+
+double TurnBetween(double from, double to)
+{
+    double d = to - from;
+    while (d > 180.0)
+        d -= 360.0;
+    while (d <= -180.0)
+        d += 360.0;
+    return d;
+}
+
+// The motor's output rod carries a 19-tooth pinion meshing with a 57-tooth
+// gear wheel on a second rod, which carries a 3 inch pulley: driving the
+// output's unit turns the wheel a third as fast the other way, and the
+// motor's body stays where it is.
+TEST_F(MotorTest, AMotorsOutputDrivesAGearTrainAndItsWheelAtTheTrainsRatio)
+{
+    CPart* motor = Add(927);
+    CPart* output = Piece(motor, 0);
+    CPart* body = Piece(motor, 1);
+    CPart* pinion = Add(149);
+    ASSERT_TRUE(pinion->InsertIntoFreeHole(nullptr, output, 0));
+    // The second rod parallel, an inch away: the pitch circles touch.
+    CPart* rod = Add(61);
+    CMatrixStack stack;
+    stack.Translate(1, 0, 0);
+    float m[16];
+    stack.Get(m);
+    rod->Transform(m);
+    CPart* gear = Add(192);
+    ASSERT_TRUE(gear->InsertIntoFreeHole(nullptr, rod, 0));
+    CPart* wheel = Add(71);
+    ASSERT_TRUE(wheel->InsertIntoFreeHole(nullptr, rod, 0));
+    wheel->Translate(nullptr, 2, 1.5f, nullptr, nullptr);
+    // The gear's face across the pinion's, a little along it: exactly level
+    // faces leave the sense of the mesh to rounding.
+    CMatrixStack level;
+    level.Translate(0, 0, PartFrame(pinion)[14] - PartFrame(gear)[14] + 0.05f);
+    level.Get(m);
+    for (CPart* part : {rod, gear, wheel})
+        part->Transform(m);
+    ASSERT_NEAR(PartFrame(gear)[14], PartFrame(pinion)[14] + 0.05, 1e-5);
+
+    CUnit* drive = m_model->NewUnit(u"Motor");
+    drive->AddMaster(output);
+    drive->AddMaster(pinion);
+    drive->SetPivot(output);
+    // The rod turns in the body's hole: the body holds still.
+    drive->AddStop(body, false);
+    CUnit* driven = m_model->NewUnit(u"Wheel");
+    for (CPart* part : {rod, gear, wheel})
+        driven->AddMaster(part);
+    driven->SetPivot(rod);
+    CMotionManager& motions = m_model->GetMotions();
+    motions.SetMotion(0, drive);
+    motions.SetMotionSpeed(0, 100.0f);
+    motions.SetMotionPaused(0, 0);
+    motions.SetPaused(0);
+
+    const double output0 = TurnOf(output), wheel0 = TurnOf(wheel), gear0 = TurnOf(gear);
+    const CFrame bodyFrame = PartFrame(body);
+    for (int tick = 0; tick < 10; ++tick)
+        ASSERT_TRUE(m_model->OnTimer(m_view.get()));
+    const double turned = TurnBetween(output0, TurnOf(output));
+    EXPECT_GT(std::fabs(turned), 1.0);
+    EXPECT_NEAR(TurnBetween(wheel0, TurnOf(wheel)), -turned * 19 / 57, 1e-3);
+    EXPECT_NEAR(TurnBetween(gear0, TurnOf(gear)), -turned * 19 / 57, 1e-3);
+    ExpectFramesNear(PartFrame(body), bodyFrame, 1e-6, "the motor's body");
 }
 
 // ---- records ----
