@@ -123,6 +123,7 @@ public:
     double GetWidth() override { return 0.28125; }
     int GetFixingIndex() override { return 1; }
     int Delete(CView*, CModel*) override { return 0; }
+    int ApplySideMaterial(CRenderState& state) override { return ApplyMainMaterial(state); }
     void BuildOutline(COutline& outline, CPointArray& normals) override;
     void PlaceSheetHoles() override;
 };
