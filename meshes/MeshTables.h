@@ -75,3 +75,17 @@ extern const CMesh::SGroup g_triAxleRodConnectorGroups[1]; // metres
 extern const CMesh::SGroup g_largeToothedPinionGroups[2];  // wheel, face ring; centimetres
 extern const CMesh::SGroup g_triAxleGearGroups[1];         // metres
 extern const CMesh::SGroup g_triAxleContrateGroups[1];     // metres
+// Motors and gearboxes.
+extern const CMesh::SGroup g_m5BodyGroups[2];         // gearbox, motor; metres
+extern const CMesh::SGroup g_m5CoverGroups[1];        // metres
+extern const CMesh::SGroup g_m5GearSwitchGroups[7];   // dial, six marks; millimetres
+extern const CMesh::SGroup g_m5SwitchLeverGroups[1];  // millimetres
+extern const CMesh::SGroup g_mk2BodyGroups[1];        // inches
+extern const CMesh::SGroup g_mk2CapGroups[1];         // inches
+extern const CMesh::SGroup g_mrBodyGroups[1];         // millimetres
+extern const CMesh::SGroup g_mrShaftGroups[1];        // millimetres
+extern const CMesh::SGroup g_unit700BodyGroups[1];    // millimetres
+extern const CMesh::SGroup g_gearbox760BodyGroups[1]; // metres
+extern const CMesh::SGroup g_gearbox760RodGroups[1];  // metres
+extern const CMesh::SGroup g_unit770BodyGroups[1];    // metres
+extern const CMesh::SGroup g_unit770RodGroups[1];     // metres

@@ -388,3 +388,76 @@ CMesh& TriAxleContrateMesh()
     static CMesh mesh(Groups(g_triAxleContrateGroups), CMesh::EUnit::metre);
     return mesh;
 }
+
+CMesh& MotorMesh(EMotorMesh which)
+{
+    using EUnit = CMesh::EUnit;
+    switch (which)
+    {
+    case EMotorMesh::m5Body:
+    {
+        static CMesh mesh(Groups(g_m5BodyGroups), EUnit::metre);
+        return mesh;
+    }
+    case EMotorMesh::m5Cover:
+    {
+        static CMesh mesh(Groups(g_m5CoverGroups), EUnit::metre);
+        return mesh;
+    }
+    case EMotorMesh::m5GearSwitch:
+    {
+        static CMesh mesh(Groups(g_m5GearSwitchGroups), EUnit::millimetre);
+        return mesh;
+    }
+    case EMotorMesh::m5SwitchLever:
+    {
+        static CMesh mesh(Groups(g_m5SwitchLeverGroups), EUnit::millimetre);
+        return mesh;
+    }
+    case EMotorMesh::mk2Body:
+    {
+        static CMesh mesh(Groups(g_mk2BodyGroups), EUnit::inch);
+        return mesh;
+    }
+    case EMotorMesh::mk2Cap:
+    {
+        static CMesh mesh(Groups(g_mk2CapGroups), EUnit::inch);
+        return mesh;
+    }
+    case EMotorMesh::mrBody:
+    {
+        static CMesh mesh(Groups(g_mrBodyGroups), EUnit::millimetre);
+        return mesh;
+    }
+    case EMotorMesh::mrShaft:
+    {
+        static CMesh mesh(Groups(g_mrShaftGroups), EUnit::millimetre);
+        return mesh;
+    }
+    case EMotorMesh::unit700Body:
+    {
+        static CMesh mesh(Groups(g_unit700BodyGroups), EUnit::millimetre);
+        return mesh;
+    }
+    case EMotorMesh::gearbox760Body:
+    {
+        static CMesh mesh(Groups(g_gearbox760BodyGroups), EUnit::metre);
+        return mesh;
+    }
+    case EMotorMesh::gearbox760Rod:
+    {
+        static CMesh mesh(Groups(g_gearbox760RodGroups), EUnit::metre);
+        return mesh;
+    }
+    case EMotorMesh::unit770Body:
+    {
+        static CMesh mesh(Groups(g_unit770BodyGroups), EUnit::metre);
+        return mesh;
+    }
+    case EMotorMesh::unit770Rod:
+    case EMotorMesh::count:
+        break;
+    }
+    static CMesh mesh(Groups(g_unit770RodGroups), EUnit::metre);
+    return mesh;
+}

@@ -68,3 +68,23 @@ CMesh& TriAxleRodConnectorMesh(); // 213d3p: metres
 CMesh& LargeToothedPinionMesh();  // 167c: wheel and face ring, centimetres
 CMesh& TriAxleGearMesh();         // 27a3p: metres
 CMesh& TriAxleContrateMesh();     // 28p3p: metres
+
+// Motors and gearboxes, in the units their classes name.
+enum class EMotorMesh
+{
+    m5Body,         // M5(A): gearbox, motor; metres
+    m5Cover,        // M5(B): metres
+    m5GearSwitch,   // M5(C): dial and six marks; millimetres
+    m5SwitchLever,  // M5(E): millimetres
+    mk2Body,        // Mk2(A): inches
+    mk2Cap,         // Mk2(B): inches
+    mrBody,         // MR(A): millimetres
+    mrShaft,        // MR(C): millimetres
+    unit700Body,    // 700(A): millimetres
+    gearbox760Body, // 760(A): metres
+    gearbox760Rod,  // 760(B): metres
+    unit770Body,    // 770(A): metres
+    unit770Rod,     // 770(B): metres
+    count
+};
+CMesh& MotorMesh(EMotorMesh which);

@@ -10,6 +10,7 @@
 #include "CompositeModels.h"
 #include "GearModels.h"
 #include "ElectricalModels.h"
+#include "MotorModels.h"
 #include "MeshBuilder.h"
 #include "Models.h"
 #include "PlateModels.h"
@@ -347,6 +348,15 @@ int main(int argc, char** argv)
 
         // ---- the electrical set, the battery boxes and the rigid mesh-drawn parts ----
         for (SElectricalMesh& mesh : BuildElectricalMeshes())
+        {
+            SMeshSource source{mesh.symbol, mesh.scale, {}};
+            for (auto& [name, group] : mesh.groups)
+                source.groups.push_back({name, std::move(group)});
+            meshes.push_back(std::move(source));
+        }
+
+        // ---- the motors and gearboxes ----
+        for (SElectricalMesh& mesh : BuildMotorMeshes())
         {
             SMeshSource source{mesh.symbol, mesh.scale, {}};
             for (auto& [name, group] : mesh.groups)

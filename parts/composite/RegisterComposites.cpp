@@ -14,10 +14,15 @@
 #include "parts/composite/C165.h"
 #include "parts/composite/C167b.h"
 #include "parts/composite/C198.h"
+#include "parts/composite/CM1.h"
+#include "parts/composite/CM3.h"
 #include "parts/composite/CircularGirder.h"
+#include "parts/composite/Clockwork.h"
 #include "parts/composite/Electrical.h"
 #include "parts/composite/Lamps.h"
 #include "parts/composite/MeshParts.h"
+#include "parts/composite/MotorUnit.h"
+#include "parts/composite/PowerDrive.h"
 
 namespace
 {
@@ -155,6 +160,63 @@ bool RegisterCompositeClasses()
     TV_REGISTER_COMPOSITE(C168a);
     TV_REGISTER_COMPOSITE(C168c);
     TV_REGISTER_COMPOSITE(C168d);
+    // The motors and gearboxes.
+    TV_REGISTER_COMPOSITE(C700);
+    TV_REGISTER_PIECE(C700_A);
+    TV_REGISTER_PIECE(C700_B);
+    TV_REGISTER_COMPOSITE(C760);
+    TV_REGISTER_PIECE(C760_A);
+    TV_REGISTER_PIECE(C760_B);
+    TV_REGISTER_COMPOSITE(C770);
+    TV_REGISTER_PIECE(C770_A);
+    TV_REGISTER_PIECE(C770_B);
+    TV_REGISTER_COMPOSITE(CM5);
+    TV_REGISTER_PIECE(CM5_A);
+    TV_REGISTER_PIECE(CM5_B);
+    TV_REGISTER_PIECE(CM5_C);
+    TV_REGISTER_PIECE(CM5_D);
+    TV_REGISTER_PIECE(CM5_E);
+    TV_REGISTER_COMPOSITE(CMk2);
+    TV_REGISTER_PIECE(CMk2_A);
+    TV_REGISTER_PIECE(CMk2_B);
+    TV_REGISTER_PIECE(CMk2_C);
+    TV_REGISTER_PIECE(CMk2_D);
+    TV_REGISTER_COMPOSITE(CMR);
+    TV_REGISTER_PIECE(CMR_A);
+    TV_REGISTER_PIECE(CMR_B);
+    TV_REGISTER_PIECE(CMR_C);
+    TV_REGISTER_COMPOSITE(CM1);
+    TV_REGISTER_PIECE(CM1_A);
+    TV_REGISTER_PIECE(CM1_B);
+    TV_REGISTER_PIECE(CM1_C);
+    TV_REGISTER_PIECE(CM1_D);
+    TV_REGISTER_PIECE(CM1_E);
+    TV_REGISTER_PIECE(CM1_F);
+    TV_REGISTER_PIECE(CM1_G);
+    TV_REGISTER_COMPOSITE(CM2);
+    TV_REGISTER_PIECE(CM2_A);
+    TV_REGISTER_PIECE(CM2_B);
+    TV_REGISTER_PIECE(CM2_C);
+    TV_REGISTER_PIECE(CM2_D);
+    TV_REGISTER_PIECE(CM2_E);
+    TV_REGISTER_PIECE(CM2_F);
+    TV_REGISTER_PIECE(CM2_G);
+    TV_REGISTER_PIECE(CM2_H);
+    TV_REGISTER_COMPOSITE(CM2_2);
+    TV_REGISTER_PIECE(CM2_2_A);
+    TV_REGISTER_PIECE(CM2_2_B);
+    TV_REGISTER_PIECE(CM2_2_C);
+    TV_REGISTER_PIECE(CM2_2_D);
+    TV_REGISTER_PIECE(CM2_2_E);
+    TV_REGISTER_PIECE(CM2_2_F);
+    TV_REGISTER_PIECE(CM2_2_G);
+    TV_REGISTER_PIECE(CM2_2_H);
+    TV_REGISTER_COMPOSITE(CM3);
+    TV_REGISTER_PIECE(CM3_A);
+    TV_REGISTER_PIECE(CM3_B);
+    TV_REGISTER_PIECE(CM3_C);
+    TV_REGISTER_PIECE(CM3_D);
+    TV_REGISTER_PIECE(CM3_E);
     return all;
 }
 
