@@ -297,7 +297,13 @@ int FacingSign(const float a[16], const float b[16])
     CTriplet p, q;
     GetMatrixPosition(bInA, p);
     GetMatrixPosition(aInB, q);
-    return q.z * p.z >= 0.0 ? 1 : -1;
+    // Frames level with each other (gears side by side) give heights that are
+    // rounding noise; taken as they come, the sign would flip from one step
+    // of a turn to the next. Level counts as level, as it would exactly.
+    constexpr double kLevel = 1e-4;
+    const double pz = std::fabs(p.z) < kLevel ? 0.0 : p.z;
+    const double qz = std::fabs(q.z) < kLevel ? 0.0 : q.z;
+    return qz * pz >= 0.0 ? 1 : -1;
 }
 
 // ---- Outline builders ----

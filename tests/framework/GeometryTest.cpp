@@ -274,7 +274,7 @@ TEST(FrameSigns, ZAxisSignAndFacingSign)
         void (*relative)(CMatrixStack&);
         int zAxisSign;
         int facingSign;
-        bool exactOnly; // the answer rests on exact zeros
+        bool exactOnly; // the axis sign rests on exact zeros; level frames face alike however they lie
     };
     const Case cases[] = {
         {"above, same way", [](CMatrixStack& s) { s.Translate(0, 0, 2); }, -1, -1, false},
@@ -294,15 +294,14 @@ TEST(FrameSigns, ZAxisSignAndFacingSign)
     {
         for (const Case& c : cases)
         {
-            if (c.exactOnly && a != &identity)
-                continue;
             CMatrixStack stack;
             stack.LoadMatrix(a->data());
             c.relative(stack);
             const float* b = stack.Top().data();
-            EXPECT_EQ(GetZAxisSign(a->data(), b), c.zAxisSign) << c.name;
             EXPECT_EQ(FacingSign(a->data(), b), c.facingSign) << c.name;
             EXPECT_EQ(FacingSign(b, a->data()), c.facingSign) << c.name << " swapped";
+            if (!c.exactOnly || a == &identity)
+                EXPECT_EQ(GetZAxisSign(a->data(), b), c.zAxisSign) << c.name;
         }
     }
 }
