@@ -75,3 +75,7 @@ extern const CMesh::SGroup g_triAxleRodConnectorGroups[1]; // metres
 extern const CMesh::SGroup g_largeToothedPinionGroups[2];  // wheel, face ring; centimetres
 extern const CMesh::SGroup g_triAxleGearGroups[1];         // metres
 extern const CMesh::SGroup g_triAxleContrateGroups[1];     // metres
+// Drive parts.
+extern const CMesh::SGroup g_plasticSprocketGroups[1];  // P96, metres
+extern const CMesh::SGroup g_gearedHubGroups[1];        // 187c, metres
+extern const CMesh::SGroup g_gearedRollerRaceGroups[2]; // 167a_2: plate, ring; centimetres

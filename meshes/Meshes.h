@@ -68,3 +68,7 @@ CMesh& TriAxleRodConnectorMesh(); // 213d3p: metres
 CMesh& LargeToothedPinionMesh();  // 167c: wheel and face ring, centimetres
 CMesh& TriAxleGearMesh();         // 27a3p: metres
 CMesh& TriAxleContrateMesh();     // 28p3p: metres
+// Drive parts.
+CMesh& PlasticSprocketMesh();  // P96: metres
+CMesh& GearedHubMesh();        // 187c: metres
+CMesh& GearedRollerRaceMesh(); // 167a_2: plate, ring: centimetres
