@@ -18,6 +18,7 @@
 #include "model/Unit.h"
 #include "model/Units.h"
 #include "platform/Archive.h"
+#include "tests/parts/gears/MeshingFixture.h"
 #include "tests/parts/support/FamilyChecks.h"
 #include "tests/parts/support/FamilyFixtures.h"
 #include "tests/support/TempFolder.h"
@@ -62,70 +63,10 @@ constexpr int kLargePinion = 599; // 167c
 constexpr int kWheel57 = 192;     // 27a
 constexpr int kWorm = 234;
 
-// Where a part stands: T(x, y, z) x R(angle about the axis).
-struct SPlace
-{
-    double x, y, z;
-    double angle = 0;
-    float ax = 1, ay = 0, az = 0;
-};
-
-void Put(CPart& part, const SPlace& place)
-{
-    CMatrixStack stack;
-    stack.LoadIdentity();
-    stack.Translate(float(place.x), float(place.y), float(place.z));
-    if (place.angle != 0)
-        stack.Rotate(float(place.angle), place.ax, place.ay, place.az);
-    float m[16];
-    stack.Get(m);
-    part.SetMatrix(m);
-}
-
-class DriveMeshTest : public CFamilyModelTest
+class DriveMeshTest : public CMeshingTest
 {
 protected:
-    DriveMeshTest() : CFamilyModelTest(27) {}
-
-    CUnit* UnitOf(CPart* part)
-    {
-        const std::u16string name = u"Unit " + std::u16string(1, char16_t(u'A' + m_units++));
-        CUnit* unit = m_model->NewUnit(name);
-        unit->AddMaster(part);
-        unit->SetPivot(part);
-        unit->SetArrowMask(36);
-        return unit;
-    }
-    struct SPair
-    {
-        CPart* a;
-        CPart* b;
-        CUnit* ua;
-        CUnit* ub;
-    };
-    SPair Pair(int a, int b, const SPlace& place)
-    {
-        CPart* pa = Add(a);
-        CPart* pb = Add(b);
-        Put(*pa, {0, 0, 0});
-        Put(*pb, place);
-        return {pa, pb, UnitOf(pa), UnitOf(pb)};
-    }
-    double Ratio(const SPair& p, int kind = 1)
-    {
-        int outKind = kind;
-        return p.a->GetMotionRatio(m_view.get(), p.ua, p.b, p.ub, kind, &outKind);
-    }
-    double Back(const SPair& p, int kind = 1)
-    {
-        int outKind = kind;
-        return p.b->GetMotionRatio(m_view.get(), p.ub, p.a, p.ua, kind, &outKind);
-    }
-    int Sign(const SPair& p, int tangent)
-    {
-        return p.a->GetAxisOrientationSign(m_view.get(), p.ua, p.b, p.ub, tangent, 0);
-    }
-    int m_units = 0;
+    DriveMeshTest() : CMeshingTest(27) {}
 };
 
 // Each case: the asking part at the origin, the other where given; the
