@@ -445,6 +445,43 @@ TEST_F(DriveCompanionTest, TheGearedRaceSeatsTwentyFourBallsAndTurnsThePlainRace
     }
 }
 
+// Fitted as the part enters the model: 95 and 95b take the model's default
+// bolt, the other bossed parts and the dog clutches a grub screw.
+TEST_F(DriveCompanionTest, BossedPartsAndClutchesTakeTheirFastener)
+{
+    struct SCase
+    {
+        int index;
+        bool fastened;
+        bool bolt;
+    };
+    const SCase cases[] = {{kSprocket36, true, true},
+                           {kSprocket56, true, true},
+                           {382, true, false},
+                           {kSprocket18, true, false},
+                           {kPlasticSprocket, false, false},
+                           {kGearedRace, false, false},
+                           {kMale, true, false},
+                           {kFemale, true, false},
+                           {kPawl, true, false},
+                           {kPawlWithoutBoss, false, false},
+                           {kCam, true, false},
+                           {kHub, false, false},
+                           {kRollerRace, false, false}};
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.index);
+        CPart* part = Add(c.index);
+        ASSERT_NE(part, nullptr);
+        CPart* fastener = part->GetHole(int(part->GetHoles().size()) - 1)->GetOccupant();
+        EXPECT_EQ(fastener != nullptr, c.fastened);
+        if (fastener)
+        {
+            EXPECT_EQ(fastener->GetCatalogueIndex() == 239, c.bolt) << fastener->GetCatalogueIndex();
+        }
+    }
+}
+
 class DriveDrawTest : public GLTest
 {
 protected:
