@@ -114,7 +114,8 @@ CMeshBuilder BuildGearedRollerRacePlate()
     // Drawn turned over about x.
     const SFrame frame{{0, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
     CMeshBuilder mesh;
-    const double t = 0.047, z = -0.1171875;
+    // A little thinner than the holes, so that their discs show on its faces.
+    const double t = 0.04, z = -0.1171875;
     Ring(mesh, frame, 0.25, 5.75, z - t / 2, z + t / 2, 192);
     return mesh;
 }
