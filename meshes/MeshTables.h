@@ -89,3 +89,7 @@ extern const CMesh::SGroup g_gearbox760BodyGroups[1]; // metres
 extern const CMesh::SGroup g_gearbox760RodGroups[1];  // metres
 extern const CMesh::SGroup g_unit770BodyGroups[1];    // metres
 extern const CMesh::SGroup g_unit770RodGroups[1];     // metres
+// Drive parts.
+extern const CMesh::SGroup g_plasticSprocketGroups[1];  // P96, metres
+extern const CMesh::SGroup g_gearedHubGroups[1];        // 187c, metres
+extern const CMesh::SGroup g_gearedRollerRaceGroups[2]; // 167a_2: plate, ring; centimetres

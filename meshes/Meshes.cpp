@@ -461,3 +461,21 @@ CMesh& MotorMesh(EMotorMesh which)
     static CMesh mesh(Groups(g_unit770RodGroups), EUnit::metre);
     return mesh;
 }
+
+CMesh& PlasticSprocketMesh()
+{
+    static CMesh mesh(Groups(g_plasticSprocketGroups), CMesh::EUnit::metre);
+    return mesh;
+}
+
+CMesh& GearedHubMesh()
+{
+    static CMesh mesh(Groups(g_gearedHubGroups), CMesh::EUnit::metre);
+    return mesh;
+}
+
+CMesh& GearedRollerRaceMesh()
+{
+    static CMesh mesh(Groups(g_gearedRollerRaceGroups), CMesh::EUnit::centimetre);
+    return mesh;
+}

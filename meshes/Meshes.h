@@ -88,3 +88,7 @@ enum class EMotorMesh
     count
 };
 CMesh& MotorMesh(EMotorMesh which);
+// Drive parts.
+CMesh& PlasticSprocketMesh();  // P96: metres
+CMesh& GearedHubMesh();        // 187c: metres
+CMesh& GearedRollerRaceMesh(); // 167a_2: plate, ring: centimetres

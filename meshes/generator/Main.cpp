@@ -8,11 +8,12 @@
 // build.
 
 #include "CompositeModels.h"
-#include "GearModels.h"
+#include "DriveModels.h"
 #include "ElectricalModels.h"
-#include "MotorModels.h"
+#include "GearModels.h"
 #include "MeshBuilder.h"
 #include "Models.h"
+#include "MotorModels.h"
 #include "PlateModels.h"
 #include "RodFastenerModels.h"
 #include "StripModels.h"
@@ -363,6 +364,14 @@ int main(int argc, char** argv)
                 source.groups.push_back({name, std::move(group)});
             meshes.push_back(std::move(source));
         }
+        // ---- the drive parts ----
+        meshes.push_back(
+            {"g_plasticSprocketGroups", kMetres, {{"kPlasticSprocket", BuildPlasticSprocket()}}});
+        meshes.push_back({"g_gearedHubGroups", kMetres, {{"kGearedHub", BuildGearedHub()}}});
+        meshes.push_back({"g_gearedRollerRaceGroups",
+                          kCentimetres,
+                          {{"kGearedRollerRacePlate", BuildGearedRollerRacePlate()},
+                           {"kGearedRollerRaceRing", BuildGearedRollerRaceRing()}}});
 
         out << "// Written by tolvane_meshgen from the models in meshes/generator/: edit those.\n\n"
             << "#include \"meshes/MeshTables.h\"\n\nnamespace\n{\n\n";

@@ -3,6 +3,7 @@
 #include "framework/Geometry.h"
 #include "framework/Matrix.h"
 #include "parts/gears/Gear.h"
+#include "parts/gears/GearRing.h"
 #include "parts/gears/Pinion.h"
 
 #include <GL/gl.h>
@@ -86,22 +87,30 @@ double C032::GetMotionRatio(CView* view, CUnit* ownUnit, CPart* other, CUnit* ot
         return WormRatio(view, ownUnit, *worm, otherUnit);
     auto* gear = dynamic_cast<CGear*>(other);
     if (gear && !other->IsKindOf(TV_RUNTIME_CLASS(CSprocketGear)))
-        return GearRatio(view, ownUnit, *gear, otherUnit);
+        return -ToothingRatio(
+            view, ownUnit, *gear, otherUnit,
+            {gear->GetTipRadius(), gear->GetRootRadius(), gear->GetThickness(), gear->GetGearTeeth(), true});
+    // A ring is driven on its outer teeth, the other way round.
+    if (auto* ring = dynamic_cast<CGearRing*>(other))
+        return ToothingRatio(view, ownUnit, *ring, otherUnit,
+                             {ring->GetOuterTipRadius(), ring->GetOuterRootRadius(), ring->GetThickness(),
+                              ring->GetOuterTeeth(), false});
     return 0.0;
 }
 
-double C032::GearRatio(CView* view, CUnit* ownUnit, CGear& gear, CUnit* otherUnit)
+double C032::ToothingRatio(CView* view, CUnit* ownUnit, CPart& partner, CUnit* otherUnit,
+                           const SToothing& teeth)
 {
-    const CTriplet p = PlacementOf(gear, *this).position;
-    const CTriplet back = PlacementOf(*this, gear).position;
-    const double meanRadius = (gear.GetTipRadius() + gear.GetRootRadius()) / 2;
+    const CTriplet p = PlacementOf(partner, *this).position;
+    const CTriplet back = PlacementOf(*this, partner).position;
+    const double meanRadius = (teeth.tip + teeth.root) / 2;
     const double zc = p.z - kThreadMiddle;
     const double rho = std::hypot(p.x, p.y);
     // The worm's axis far from square to the gear's: no distance in the
     // gear's plane to test.
-    if (rho < std::fabs(back.z))
+    if (teeth.inPlane && rho < std::fabs(back.z))
         return 0.0;
-    const double m = std::sqrt(rho * rho - back.z * back.z);
+    const double m = teeth.inPlane ? std::sqrt(rho * rho - back.z * back.z) : rho;
     if (zc < -kHalfThread || zc > kHalfThread)
     {
         const double end = zc >= 0 ? kHalfThread : -kHalfThread;
@@ -110,11 +119,10 @@ double C032::GearRatio(CView* view, CUnit* ownUnit, CGear& gear, CUnit* otherUni
     }
     if (std::fabs(m - meanRadius - kPitchRadius) > 0.0625)
         return 0.0;
-    if (std::fabs(back.z) - gear.GetThickness() / 2 > 0.125)
+    if (std::fabs(back.z) - teeth.thickness / 2 > 0.125)
         return 0.0;
     // One turn of the worm moves the gear on by one tooth.
-    return -double(GetAxisOrientationSign(view, ownUnit, &gear, otherUnit, 1, 0)) /
-           double(gear.GetGearTeeth());
+    return double(GetAxisOrientationSign(view, ownUnit, &partner, otherUnit, 1, 0)) / double(teeth.teeth);
 }
 
 double C032::WormRatio(CView* view, CUnit* ownUnit, C032& worm, CUnit* otherUnit)

@@ -3,6 +3,7 @@
 #include "parts/fasteners/RodPart.h"
 
 class CGear;
+class CGearRing;
 
 // The worm: a threaded sleeve with a boss, fixed on an axle. It drives gears
 // and other worms; nothing drives it back.
@@ -36,6 +37,14 @@ public:
     bool AddSharedShapeKey(CShapeKey&) override { return true; }
 
 private:
-    double GearRatio(CView* view, CUnit* ownUnit, CGear& gear, CUnit* otherUnit);
+    // What the worm sees of a toothed partner.
+    struct SToothing
+    {
+        double tip, root, thickness;
+        int teeth;
+        bool inPlane; // the distance from the worm's axis taken in the partner's plane
+    };
+    double ToothingRatio(CView* view, CUnit* ownUnit, CPart& partner, CUnit* otherUnit,
+                         const SToothing& teeth);
     double WormRatio(CView* view, CUnit* ownUnit, C032& worm, CUnit* otherUnit);
 };

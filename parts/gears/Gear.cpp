@@ -74,12 +74,14 @@ void CGear::BuildOutline(COutline& outline, CPointArray& normals)
 
 void CGear::BuildToothOutline(COutline& outline, CPointArray& normals, double turn)
 {
-    const int n = GetGearTeeth();
+    BuildToothRing(outline, normals, GetGearTeeth(), GetTipRadius(), GetRootRadius(), GetThickness(), turn);
+}
+
+void BuildToothRing(COutline& outline, CPointArray& normals, int n, double tip, double root, double t,
+                    double turn)
+{
     if (n <= 0)
         return;
-    const double tip = GetTipRadius();
-    const double root = GetRootRadius();
-    const double t = GetThickness();
     const double step = 2 * kPi / n;
     const double half = step / 2;
     const double flank = std::atan2(root * kPi / n, tip - root);
@@ -97,24 +99,31 @@ void CGear::BuildToothOutline(COutline& outline, CPointArray& normals, double tu
     CloseOutline(outline, normals);
 }
 
+void DrawLinesAcross(CPart& part, CRenderState& state, const COutline& outline, size_t first, size_t end)
+{
+    if (!part.ApplyOutlineStyle(state) || outline.GetSize() != outline.m_bottom.size())
+        return;
+    end = std::min(end, outline.GetSize());
+    if (first >= end)
+        return;
+    glBegin(GL_LINES);
+    for (size_t i = first; i < end; i += 2)
+    {
+        glVertex3dv(outline.m_top[i].data());
+        glVertex3dv(outline.m_bottom[i].data());
+    }
+    glEnd();
+    CPart::EndPrimitiveRun();
+}
+
 void CGear::DrawToothedDisc(CRenderState& state)
 {
     COutline outline;
     CPointArray normals;
     BuildOutline(outline, normals);
     DrawOutlineBody(state, outline, normals, 1);
-    if (ApplyOutlineStyle(state) && outline.GetSize() == outline.m_bottom.size())
-    {
-        // A line across the face at every tip.
-        glBegin(GL_LINES);
-        for (size_t i = 0; i < outline.GetSize(); i += 2)
-        {
-            glVertex3dv(outline.m_top[i].data());
-            glVertex3dv(outline.m_bottom[i].data());
-        }
-        glEnd();
-        EndPrimitiveRun();
-    }
+    // A line across the face at every tip.
+    DrawLinesAcross(*this, state, outline, 0, outline.GetSize());
 }
 
 int CGear::DrawGeometry(CRenderState& state)

@@ -83,6 +83,15 @@ public:
                           int* outKind) override;
 };
 
+// The zig-zag of n teeth round the z axis with thickness t: tips on even
+// points from angle 0, roots half a pitch on, the top ring turned by `turn`
+// radians against the bottom ring; closed.
+void BuildToothRing(COutline& outline, CPointArray& normals, int n, double tip, double root, double t,
+                    double turn);
+// In outline style: a line across the faces at every second point of the
+// outline from `first`, below `end`.
+void DrawLinesAcross(CPart& part, CRenderState& state, const COutline& outline, size_t first, size_t end);
+
 // The other part's answer for the reversed pair, inverted; 0 stays 0.
 double InvertedAnswerOf(CPart& other, CView* view, CUnit* ownUnit, CPart& self, CUnit* otherUnit, int kind,
                         int* outKind);

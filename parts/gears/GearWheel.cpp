@@ -11,8 +11,6 @@ namespace
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kBoreRadius = 0.0815;
-// The boss reaches this far below the back face.
-constexpr double kBossBelow = 0.0078125;
 
 void PlaceRound(CGear& wheel, int& hole, double x, double y)
 {
@@ -26,6 +24,8 @@ void PlaceCircle(CGear& wheel, int& hole, double radius, double step)
     for (double a = 0; a < 2 * kPi; a += step)
         PlaceRound(wheel, hole, radius * std::cos(a), radius * std::sin(a));
 }
+
+} // namespace
 
 void PlaceCrossAndSlots(CGear& wheel, int& hole)
 {
@@ -46,12 +46,10 @@ void PlaceCrossAndSlots(CGear& wheel, int& hole)
     }
 }
 
-} // namespace
-
 void PlaceGearWheelHoles(CGear& wheel, EWheelHoles pattern, const SWheelBoss& boss)
 {
     const int count = int(wheel.GetHoles().size());
-    const int needed[] = {4, 6, 12, 24, 40};
+    const int needed[] = {4, 6, 12, 24, 40, 20};
     if (count < needed[int(pattern)])
         return;
     const double t = wheel.GetThickness();
@@ -75,8 +73,15 @@ void PlaceGearWheelHoles(CGear& wheel, EWheelHoles pattern, const SWheelBoss& bo
         PlaceCrossAndSlots(wheel, hole);
         PlaceCircle(wheel, hole, 1.5, kPi / 8);
         break;
+    case EWheelHoles::twoRingsOf8:
+        for (double a = 0; a < 2 * kPi; a += kPi / 4)
+        {
+            PlaceRound(wheel, hole, 0.5 * std::cos(a), 0.5 * std::sin(a));
+            PlaceRound(wheel, hole, std::cos(a), std::sin(a));
+        }
+        break;
     }
-    wheel.PlaceBossHoles(CTriplet(0, 0, -t / 2 - kBossBelow), t + boss.length + kBossBelow, boss.radius,
+    wheel.PlaceBossHoles(CTriplet(0, 0, -t / 2 - boss.below), t + boss.length + boss.below, boss.radius,
                          boss.fromEnd, 20, 0, kBoreRadius, 0);
 }
 
@@ -85,9 +90,9 @@ void DrawGearWheel(CGear& wheel, CRenderState& state, const SWheelBoss& boss)
     wheel.NameForPicking();
     wheel.DrawToothedDisc(state);
     const double t = wheel.GetThickness();
-    const double height = t + boss.length + kBossBelow;
+    const double height = t + boss.length + boss.below;
     glPushMatrix();
-    glTranslated(0, 0, -kBossBelow - t / 2);
+    glTranslated(0, 0, -boss.below - t / 2);
     glRotated(-20, 0, 0, 1);
     wheel.DrawBoss(state, boss.radius, height, height - boss.fromEnd, 1, 1, 0, kBoreRadius, 0);
     glPopMatrix();

@@ -59,3 +59,31 @@ TV_DECLARE_CATALOGUE_CLASS(
     double GetWeight() override; int HasBoss() override { return 0; } void ApplyRandomSpin(CMatrixStack&)
         override {} void PlaceHoles() override;
     int DrawGeometry(CRenderState& state) override;)
+
+// The geared hub: a road-wheel hub toothed inside, driven by a pinion within
+// it; it takes a tyre.
+TV_DECLARE_CATALOGUE_CLASS(
+    C187c, CGear,
+    int GetGearTeeth() override { return 57; } double GetThickness()
+        override { return 1.0; } double GetWeight() override { return 13.0; } int HasBoss()
+            override { return 0; } double GetBoundingRadius() override { return 2.5; } int HasExtraTransform()
+                override { return 1; } void ApplyExtraTransform(CMatrixStack& stack) override;
+    void PlaceHoles() override; int DrawGeometry(CRenderState& state) override;
+    double GetMotionRatio(CView* view, CUnit* ownUnit, CPart* other, CUnit* otherUnit, int kind, int* outKind)
+        override;
+    int Accepts(CPart* part) override; void CustomizeContextMenu(CContextMenu& menu) override;
+    void OnUpdateAddPart(CCmdUI* ui) override;)
+
+// The geared roller race: a 192-tooth ring that meshes with its own kind and
+// the large toothed pinion; files before version 21 keep its third colour
+// after its record.
+TV_DECLARE_CATALOGUE_CLASS(
+    C167a_2, CGear,
+    int GetGearTeeth() override { return 192; } double GetTipRadius()
+        override { return 6.065; } double GetRootRadius() override { return 5.906; } double GetThickness()
+            override { return 0.047; } double GetWeight() override { return 85.0; } int HasBoss()
+                override { return 0; } int HasThirdColour() override { return 1; } double GetBoundingRadius()
+                    override { return 13.0; } void Serialize(CArchive& ar) override;
+    void PlaceHoles() override; int DrawGeometry(CRenderState& state) override;
+    double GetMotionRatio(CView* view, CUnit* ownUnit, CPart* other, CUnit* otherUnit, int kind, int* outKind)
+        override;)

@@ -5,16 +5,23 @@
 #include "model/PartClassTable.h"
 #include "parts/gears/C032.h"
 #include "parts/gears/ContrateCatalogue.h"
+#include "parts/gears/DogClutch.h"
+#include "parts/gears/GearRing.h"
 #include "parts/gears/GearWheelCatalogue.h"
 #include "parts/gears/HelicalCatalogue.h"
 #include "parts/gears/MeshGears.h"
 #include "parts/gears/PinionCatalogue.h"
+#include "parts/gears/SprocketCatalogue.h"
+#include "parts/gears/ToothedPlates.h"
 
 // The gear families: pinions, gear wheels, contrate and bevel gears, helical
-// gears and the worm.
+// gears and the worm; and the drives: sprocket wheels, gear rings, the
+// geared hub, dog clutches, pawls, cams and the large toothed parts.
 void RegisterGears()
 {
     CGear::AddMeshingDelegate(TV_RUNTIME_CLASS(CContrateGear));
+    CGear::AddMeshingDelegate(TV_RUNTIME_CLASS(CGearRing));
+    CGear::AddMeshingDelegate(TV_RUNTIME_CLASS(C187c));
     RegisterPartClass("C028", TV_RUNTIME_CLASS(C028), &CreatePartOf<C028>);
     RegisterPartClass("C029", TV_RUNTIME_CLASS(C029), &CreatePartOf<C029>);
     RegisterPartClass("C030", TV_RUNTIME_CLASS(C030), &CreatePartOf<C030>);
@@ -111,6 +118,26 @@ void RegisterGears()
     RegisterPartClass("C027a3p", TV_RUNTIME_CLASS(C027a3p), &CreatePartOf<C027a3p>);
     RegisterPartClass("C028p3p", TV_RUNTIME_CLASS(C028p3p), &CreatePartOf<C028p3p>);
     RegisterPartClass("C032", TV_RUNTIME_CLASS(C032), &CreatePartOf<C032>);
+    RegisterPartClass("C095", TV_RUNTIME_CLASS(C095), &CreatePartOf<C095>);
+    RegisterPartClass("C095a", TV_RUNTIME_CLASS(C095a), &CreatePartOf<C095a>);
+    RegisterPartClass("C095b", TV_RUNTIME_CLASS(C095b), &CreatePartOf<C095b>);
+    RegisterPartClass("C096", TV_RUNTIME_CLASS(C096), &CreatePartOf<C096>);
+    RegisterPartClass("CP096", TV_RUNTIME_CLASS(CP096), &CreatePartOf<CP096>);
+    RegisterPartClass("C096a", TV_RUNTIME_CLASS(C096a), &CreatePartOf<C096a>);
+    RegisterPartClass("C168b", TV_RUNTIME_CLASS(C168b), &CreatePartOf<C168b>);
+    RegisterPartClass("C180", TV_RUNTIME_CLASS(C180), &CreatePartOf<C180>);
+    RegisterPartClass("C180a", TV_RUNTIME_CLASS(C180a), &CreatePartOf<C180a>);
+    RegisterPartClass("C180b", TV_RUNTIME_CLASS(C180b), &CreatePartOf<C180b>);
+    RegisterPartClass("C187c", TV_RUNTIME_CLASS(C187c), &CreatePartOf<C187c>);
+    RegisterPartClass("C144a", TV_RUNTIME_CLASS(C144a), &CreatePartOf<C144a>);
+    RegisterPartClass("C144b", TV_RUNTIME_CLASS(C144b), &CreatePartOf<C144b>);
+    RegisterPartClass("C147a", TV_RUNTIME_CLASS(C147a), &CreatePartOf<C147a>);
+    RegisterPartClass("C147c", TV_RUNTIME_CLASS(C147c), &CreatePartOf<C147c>);
+    RegisterPartClass("C131", TV_RUNTIME_CLASS(C131), &CreatePartOf<C131>);
+    RegisterPartClass("C131a", TV_RUNTIME_CLASS(C131a), &CreatePartOf<C131a>);
+    RegisterPartClass("C129", TV_RUNTIME_CLASS(C129), &CreatePartOf<C129>);
+    RegisterPartClass("C167a", TV_RUNTIME_CLASS(C167a), &CreatePartOf<C167a>);
+    RegisterPartClass("C167a_2", TV_RUNTIME_CLASS(C167a_2), &CreatePartOf<C167a_2>);
 }
 
 std::vector<int> GearIndices()
@@ -121,4 +148,10 @@ std::vector<int> GearIndices()
             195, 197, 199, 201, 203, 207, 209, 219, 211, 213, 215, 217, 232, 205, 910, 221,
             223, 224, 226, 228, 230, 676, 678, 680, 682, 684, 686, 688, 690, 692, 694, 696,
             698, 700, 702, 704, 706, 708, 710, 712, 714, 716, 718, 720, 722, 724, 726, 234};
+}
+
+std::vector<int> DriveIndices()
+{
+    return {380, 382, 384, 386, 388, 389, 602, 614, 615, 616,
+            633, 537, 538, 543, 547, 498, 500, 491, 595, 596};
 }

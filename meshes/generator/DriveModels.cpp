@@ -1,0 +1,130 @@
+#include "DriveModels.h"
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+
+constexpr double kBore = 0.0815;
+
+// A part's own frame inside the mesh's: its origin and axes.
+struct SFrame
+{
+    SVec origin, u, v, axis;
+
+    SVec Point(double x, double y, double z) const { return origin + x * u + y * v + z * axis; }
+    SVec Direction(double x, double y, double z) const { return x * u + y * v + z * axis; }
+};
+
+const SFrame kSame{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+
+// One edge of a band: `teeth` teeth alternating between radii a (even
+// points) and b (odd points), or a circle of radius a when teeth is 0.
+struct SEdge
+{
+    int teeth;
+    double a, b;
+};
+
+void Quad(CMeshBuilder& mesh, SVec p0, SVec p1, SVec p2, SVec p3, SVec normal)
+{
+    const int n = mesh.Normal(Normalised(normal));
+    const int v0 = mesh.Vertex(p0), v1 = mesh.Vertex(p1), v2 = mesh.Vertex(p2), v3 = mesh.Vertex(p3);
+    mesh.Triangle(v0, n, v1, n, v2, n);
+    mesh.Triangle(v0, n, v2, n, v3, n);
+}
+
+// A flat band round the frame's axis from z0 to z1 between an inner and an
+// outer edge, both stepped through the same `count` angles from 0.
+void Band(CMeshBuilder& mesh, const SFrame& frame, SEdge inner, SEdge outer, int count, double z0, double z1)
+{
+    auto radius = [](const SEdge& edge, int k) { return edge.teeth && k % 2 ? edge.b : edge.a; };
+    auto angle = [count](int k) { return 2 * M_PI * (k % count) / count; };
+    auto at = [&](const SEdge& edge, int k, double z)
+    {
+        const double r = radius(edge, k), a = angle(k);
+        return frame.Point(r * std::cos(a), r * std::sin(a), z);
+    };
+    const SVec up = frame.axis;
+    for (int k = 0; k < count; ++k)
+    {
+        Quad(mesh, at(inner, k, z1), at(outer, k, z1), at(outer, k + 1, z1), at(inner, k + 1, z1), up);
+        Quad(mesh, at(inner, k, z0), at(outer, k, z0), at(outer, k + 1, z0), at(inner, k + 1, z0), -1.0 * up);
+        // The side walls: square to each segment of the edge, out of the band.
+        for (const SEdge* edge : {&outer, &inner})
+        {
+            const double r0 = radius(*edge, k), r1 = radius(*edge, k + 1);
+            const double a0 = angle(k), a1 = angle(k + 1);
+            const double dx = r1 * std::cos(a1) - r0 * std::cos(a0),
+                         dy = r1 * std::sin(a1) - r0 * std::sin(a0);
+            const double side = edge == &outer ? 1.0 : -1.0;
+            Quad(mesh, at(*edge, k, z0), at(*edge, k + 1, z0), at(*edge, k + 1, z1), at(*edge, k, z1),
+                 side * frame.Direction(dy, -dx, 0));
+        }
+    }
+}
+
+// A lathe of the profile round the frame's axis.
+void Lathe(CMeshBuilder& mesh, const SFrame& frame, const std::vector<SProfilePoint>& profile, int steps)
+{
+    mesh.Sweep(CMeshBuilder::LatheRings(frame.origin, frame.axis, frame.u, frame.v, profile), steps);
+}
+
+// A bored ring from radius inner to outer, z0 to z1.
+void Ring(CMeshBuilder& mesh, const SFrame& frame, double inner, double outer, double z0, double z1,
+          int steps)
+{
+    Lathe(
+        mesh, frame,
+        {{inner, z0, false}, {outer, z0, false}, {outer, z1, false}, {inner, z1, false}, {inner, z0, false}},
+        steps);
+}
+
+} // namespace
+
+CMeshBuilder BuildPlasticSprocket()
+{
+    // Drawn lifted by 0.11778 and turned a quarter about x.
+    const SFrame frame{{0, 0.11778, 0}, {1, 0, 0}, {0, 0, -1}, {0, 1, 0}};
+    CMeshBuilder mesh;
+    const double tip = (20 / 38.0 + 0.05) / 2;
+    // The wheel's inner edge lies within the hub's wall.
+    Band(mesh, frame, {0, 0.15, 0}, {20, tip, tip - 0.05}, 40, -0.03125, 0.03125);
+    Ring(mesh, frame, kBore, 0.15625, -0.03125, 0.21875, 40);
+    return mesh;
+}
+
+CMeshBuilder BuildGearedHub()
+{
+    CMeshBuilder mesh;
+    // The drum with its internal teeth, points at 0.725.
+    Band(mesh, kSame, {57, 0.775, 0.725}, {0, 0.9, 0}, 114, -0.5, 0.5);
+    // The tyre seat's lips.
+    Ring(mesh, kSame, 0.89, 1.03125, 0.4375, 0.5, 114);
+    Ring(mesh, kSame, 0.89, 1.03125, -0.5, -0.4375, 114);
+    // The web across the drum and the axle boss.
+    Ring(mesh, kSame, 0.1875, 0.76, -0.2475, -0.1625, 114);
+    Ring(mesh, kSame, kBore, 0.1875, -0.25, 0.25, 32);
+    return mesh;
+}
+
+CMeshBuilder BuildGearedRollerRacePlate()
+{
+    // Drawn turned over about x.
+    const SFrame frame{{0, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
+    CMeshBuilder mesh;
+    // A little thinner than the holes, so that their discs show on its faces.
+    const double t = 0.04, z = -0.1171875;
+    Ring(mesh, frame, 0.25, 5.75, z - t / 2, z + t / 2, 192);
+    return mesh;
+}
+
+CMeshBuilder BuildGearedRollerRaceRing()
+{
+    const SFrame frame{{0, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
+    CMeshBuilder mesh;
+    const double t = 0.047;
+    Band(mesh, frame, {0, 5.5, 0}, {192, 6.065, 5.906}, 384, -t / 2, t / 2);
+    return mesh;
+}
