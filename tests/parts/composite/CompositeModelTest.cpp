@@ -70,6 +70,27 @@ TEST_F(CompositeModelTest, HingesAndEccentricsPassTheCatalogueChecks)
     CheckCatalogueClasses(kJointedIndices);
 }
 
+// With a document whose model the test fills.
+class CompositeDocumentDrawingTest : public CompositeModelTest
+{
+protected:
+    void SetUp() override
+    {
+        CompositeModelTest::SetUp();
+        m_services.Install();
+        ASSERT_TRUE(m_doc.OnNewDocument());
+    }
+    void TearDown() override
+    {
+        m_doc.OnCloseDocument();
+        InstallServices({});
+        CompositeModelTest::TearDown();
+    }
+
+    SMemoryServices m_services;
+    CTolvaneDoc m_doc;
+};
+
 // The matrices of every piece, in list order.
 std::vector<CFrame> PieceFrames(CPart* part)
 {
@@ -79,13 +100,9 @@ std::vector<CFrame> PieceFrames(CPart* part)
     return frames;
 }
 
-TEST_F(CompositeModelTest, PiecesArePlacedAlikeWhateverGLMatrixIsCurrent)
+TEST_F(CompositeDocumentDrawingTest, PiecesArePlacedAlikeWhateverGLMatrixIsCurrent)
 {
-    SMemoryServices services;
-    services.Install();
-    CTolvaneDoc doc;
-    ASSERT_TRUE(doc.OnNewDocument());
-    CModel& model = *doc.GetModel();
+    CModel& model = *m_doc.GetModel();
     for (int index : kCompositeIndices)
     {
         glMatrixMode(GL_MODELVIEW);
@@ -104,20 +121,15 @@ TEST_F(CompositeModelTest, PiecesArePlacedAlikeWhateverGLMatrixIsCurrent)
         for (size_t i = 0; i < a.size(); ++i)
             ExpectFramesNear(b[i], a[i], 0, "index " + std::to_string(index) + " piece " + std::to_string(i));
     }
-    InstallServices({});
 }
 
 // The boiler end's body is drawn from a mesh while invisible pieces carry its
 // holes: the mesh must be open wherever a hole is. Looking down each hole's
 // axis the background shows at its centre and at the ends of a slot, and the
 // body a little beyond its edge, outlined and shaded.
-TEST_F(CompositeModelTest, BoilerEndMeshIsOpenWhereItsHolesAre)
+TEST_F(CompositeDocumentDrawingTest, BoilerEndMeshIsOpenWhereItsHolesAre)
 {
-    SMemoryServices services;
-    services.Install();
-    CTolvaneDoc doc;
-    ASSERT_TRUE(doc.OnNewDocument());
-    CModel& model = *doc.GetModel();
+    CModel& model = *m_doc.GetModel();
     CPart* boilerEnd = model.CreatePart(585, false).release();
     boilerEnd->AddToModel(&model);
     const auto& pieces = static_cast<CCompositePart*>(boilerEnd)->GetSubParts();
@@ -143,7 +155,7 @@ TEST_F(CompositeModelTest, BoilerEndMeshIsOpenWhereItsHolesAre)
             const CHole* hole = piece->GetHole(index);
             SCOPED_TRACE("mode " + std::to_string(mode) + ", " + piece->GetRuntimeClass()->m_className +
                          " hole " + std::to_string(index));
-            CFakeView view(&model, &doc);
+            CFakeView view(&model, &m_doc);
             CRenderState& state = view.GetRenderState();
             state.m_viewFlags = (state.m_viewFlags & ~CRenderState::kRenderModeMask) | mode;
             const CFrame f = HoleFrame(piece, index);
@@ -160,8 +172,7 @@ TEST_F(CompositeModelTest, BoilerEndMeshIsOpenWhereItsHolesAre)
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             model.Draw(&view);
             glFinish();
-            std::vector<uint8_t> pixels(size_t(kWidth) * kHeight * 4);
-            glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+            const std::vector<uint8_t> pixels = m_gl->ReadPixels();
             const double end = hole->GetSlotLength() / 2;
             const double beyond = CHole::kStandardRadius + 0.04;
             for (double along : {0.0, end - 0.01, 0.01 - end})
@@ -172,7 +183,6 @@ TEST_F(CompositeModelTest, BoilerEndMeshIsOpenWhereItsHolesAre)
         }
         model.FlushDisplayLists();
     }
-    InstallServices({});
 }
 
 // ---- what the stored forms bring back ----
