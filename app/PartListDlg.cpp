@@ -1,6 +1,7 @@
 #include "app/PartListDlg.h"
 
 #include "app/AppResources.h"
+#include "app/DialogStandIn.h"
 #include "model/Model.h"
 #include "platform/Services.h"
 
@@ -21,12 +22,6 @@
 
 namespace
 {
-
-CPartListDlg::PathChooser& Chooser()
-{
-    static CPartListDlg::PathChooser chooser;
-    return chooser;
-}
 
 // Draws "count - number": the count right-aligned in its column, a dash, the
 // part number right-aligned in red; the name is not drawn.
@@ -137,14 +132,14 @@ QString CPartListDlg::FormatKilograms(double grams)
 
 void CPartListDlg::SetPathChooser(PathChooser chooser)
 {
-    Chooser() = std::move(chooser);
+    DialogStandIn<CPartListDlg, PathChooser>() = std::move(chooser);
 }
 
 void CPartListDlg::OnExport()
 {
     std::optional<QString> path;
-    if (Chooser())
-        path = Chooser()(ProposedExportName());
+    if (const PathChooser& chooser = DialogStandIn<CPartListDlg, PathChooser>())
+        path = chooser(ProposedExportName());
     else
     {
         QFileDialog dialog(this, tr("Export"));

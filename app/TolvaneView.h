@@ -340,8 +340,11 @@ public:
     // The picture drawn offscreen at that size in the document's printing
     // or preview context (IDocumentHost::kPrintContext, kPreviewContext),
     // with that output's display lists, rows top first. A null image with
-    // the reason in `error` when it could not be made.
-    QImage RenderForOutput(int width, int height, int contextKind, QString* error = nullptr);
+    // the reason in `error` when it could not be made. A size beyond the
+    // limits fails, or with `shrinkToFit` is scaled down to them, keeping
+    // its shape.
+    QImage RenderForOutput(int width, int height, int contextKind, QString* error = nullptr,
+                           bool shrinkToFit = false);
     // The largest side of an offscreen picture: the renderbuffer's limit,
     // and a memory limit of our own.
     static int MaxOutputSide();

@@ -4,6 +4,7 @@
 
 #include "app/AppDocument.h"
 #include "app/AppResources.h"
+#include "app/DialogStandIn.h"
 #include "app/ImageExport.h"
 #include "app/ProfileTable.h"
 #include "app/QtMessages.h"
@@ -44,12 +45,6 @@ QString PrintError(int code)
     return QStringLiteral("Printing error: Pixel format not supported by current printer. %1 (%2)")
         .arg(advice)
         .arg(code, 3, 10, QLatin1Char('0'));
-}
-
-CTolvaneView::ImagePathChooser& PathChooser()
-{
-    static CTolvaneView::ImagePathChooser chooser;
-    return chooser;
 }
 
 // Puts back the context that was current before an offscreen picture.
@@ -106,7 +101,7 @@ void CTolvaneView::LoadOutputProjection(int width, int height)
     SetupFrustum(viewWidth, viewHeight);
 }
 
-QImage CTolvaneView::RenderForOutput(int width, int height, int contextKind, QString* error)
+QImage CTolvaneView::RenderForOutput(int width, int height, int contextKind, QString* error, bool shrinkToFit)
 {
     auto fail = [error](const QString& reason)
     {
@@ -122,8 +117,14 @@ QImage CTolvaneView::RenderForOutput(int width, int height, int contextKind, QSt
     if (!context || !context->MakeCurrent())
         return fail(PrintError(4));
     const int limit = MaxOutputSide();
-    if (width > limit || height > limit)
-        return fail(PrintError(6));
+    if (std::max(width, height) > limit)
+    {
+        if (!shrinkToFit)
+            return fail(PrintError(6));
+        const double scale = double(limit) / double(std::max(width, height));
+        width = std::max(1, int(width * scale));
+        height = std::max(1, int(height * scale));
+    }
     QOpenGLFramebufferObjectFormat format;
     format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
     QImage picture;
@@ -169,27 +170,8 @@ bool CTolvaneView::PrintPage(QPrinter& printer, int contextKind)
         return false;
     }
     // The page's shape at the largest size the framebuffer takes.
-    int width = page.width();
-    int height = page.height();
-    int limit = kMemoryLimitedSide;
-    if (CTolvaneDoc* document = Document())
-        if (IGLContext* context = document->CreateGLContext(contextKind, nullptr))
-        {
-            CCurrentContextKeeper keep;
-            if (context->MakeCurrent())
-            {
-                limit = MaxOutputSide();
-                context->DoneCurrent();
-            }
-        }
-    if (std::max(width, height) > limit)
-    {
-        const double scale = double(limit) / double(std::max(width, height));
-        width = std::max(1, int(width * scale));
-        height = std::max(1, int(height * scale));
-    }
     QString error;
-    const QImage picture = RenderForOutput(width, height, contextKind, &error);
+    const QImage picture = RenderForOutput(page.width(), page.height(), contextKind, &error, true);
     if (picture.isNull())
     {
         ShowErrorText(error);
@@ -255,7 +237,7 @@ QString CTolvaneView::ProposedImageName() const
 
 void CTolvaneView::SetImagePathChooser(ImagePathChooser chooser)
 {
-    PathChooser() = std::move(chooser);
+    DialogStandIn<CTolvaneView, ImagePathChooser>() = std::move(chooser);
 }
 
 void CTolvaneView::OnSaveImageAs()
@@ -265,8 +247,8 @@ void CTolvaneView::OnSaveImageAs()
     if (filterIndex < 1 || size_t(filterIndex) > filters.size())
         filterIndex = 1;
     std::optional<QString> chosen;
-    if (PathChooser())
-        chosen = PathChooser()(ProposedImageName(), filterIndex);
+    if (const ImagePathChooser& chooser = DialogStandIn<CTolvaneView, ImagePathChooser>())
+        chosen = chooser(ProposedImageName(), filterIndex);
     else
     {
         QString selected = filters.empty() ? QString() : filters[size_t(filterIndex - 1)].description;

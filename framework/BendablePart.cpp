@@ -12,7 +12,6 @@
 #include "model/Unit.h"
 #include "platform/Archive.h"
 
-
 #include <array>
 #include <map>
 
@@ -178,28 +177,35 @@ int CBendablePart::RunBendCommand(int code, float value, CView* view, CPart* sou
     const uint32_t bits = EditBits(view);
     if ((bits != 0x200 && bits != 0x100) || !m_bends)
         return 0;
+    SFastenedHoles fastened = GatherFastenedHoles();
+    const int answer = m_bends->RunBendCommand(code, value, view, fastened.anchor, source);
+    MoveFastenedHoles(fastened);
+    return answer;
+}
+
+CBendablePart::SFastenedHoles CBendablePart::GatherFastenedHoles()
+{
     // What is fastened to each occupied hole, and where the hole was.
-    CHole::CMatrixMap matrices;
-    CHole::CUnitMap units;
+    SFastenedHoles fastened;
     for (const auto& hole : m_holes)
     {
-        hole->StoreInverseMatrix(matrices);
-        hole->GatherFastenedUnit(units);
+        hole->StoreInverseMatrix(fastened.matrices);
+        hole->GatherFastenedUnit(fastened.units);
     }
-    // The hole that holds the most stays where it is; of holes that hold as
-    // much, the first of the part's.
-    const CHole* anchor = nullptr;
     size_t most = 0;
     for (const auto& hole : m_holes)
-        if (auto unit = units.find(hole.get());
-            unit != units.end() && unit->second && unit->second->GetMovedParts().size() > most)
+        if (auto unit = fastened.units.find(hole.get());
+            unit != fastened.units.end() && unit->second && unit->second->GetMovedParts().size() > most)
         {
             most = unit->second->GetMovedParts().size();
-            anchor = hole.get();
+            fastened.anchor = hole.get();
         }
-    const int answer = m_bends->RunBendCommand(code, value, view, const_cast<CHole*>(anchor), source);
+    return fastened;
+}
+
+void CBendablePart::MoveFastenedHoles(SFastenedHoles& fastened)
+{
     for (const auto& hole : m_holes)
-        if (hole.get() != anchor)
-            hole->MoveFastenedUnit(matrices, units);
-    return answer;
+        if (hole.get() != fastened.anchor)
+            hole->MoveFastenedUnit(fastened.matrices, fastened.units);
 }

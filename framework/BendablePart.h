@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/BendPart.h"
+#include "framework/Hole.h"
 
 // A part the user may bend: it stores its bend lines with the part and
 // carries out Add Bend, Flatten, Reset, Invert and Copy Bending; the parts
@@ -47,4 +48,18 @@ public:
     virtual int IsBendable();
 
     void CreateMiddleBendSelectors();
+
+protected:
+    // What is fastened to the holes while the part changes shape: the hole
+    // that holds the most stays where it is (of holes that hold as much, the
+    // first of the part's), and what hangs on the others follows them.
+    struct SFastenedHoles
+    {
+        CHole::CMatrixMap matrices;
+        CHole::CUnitMap units;
+        CHole* anchor = nullptr;
+    };
+    SFastenedHoles GatherFastenedHoles();
+    // After the change: every hole but the anchor takes its parts along.
+    void MoveFastenedHoles(SFastenedHoles& fastened);
 };

@@ -110,33 +110,15 @@ void C043::StepTorsion(int step)
 
 int C043::AdjustSpring(int torsion, int step)
 {
-    // The hole holding the most stays put; what hangs on the other follows.
-    CHole::CMatrixMap matrices;
-    CHole::CUnitMap units;
-    for (const auto& hole : m_holes)
-    {
-        hole->StoreInverseMatrix(matrices);
-        hole->GatherFastenedUnit(units);
-    }
-    CHole* anchor = nullptr;
-    size_t most = 0;
-    for (const auto& hole : m_holes)
-        if (auto unit = units.find(hole.get());
-            unit != units.end() && unit->second && unit->second->GetMovedParts().size() > most)
-        {
-            most = unit->second->GetMovedParts().size();
-            anchor = hole.get();
-        }
+    SFastenedHoles fastened = GatherFastenedHoles();
     CMatrixStack stack;
-    SaveAnchorFrame(stack, anchor, nullptr);
+    SaveAnchorFrame(stack, fastened.anchor, nullptr);
     if (torsion)
         StepTorsion(step);
     else
         StepGapKeepingEnds(step);
-    RestoreAnchorFrame(stack, anchor, nullptr);
-    for (const auto& hole : m_holes)
-        if (hole.get() != anchor)
-            hole->MoveFastenedUnit(matrices, units);
+    RestoreAnchorFrame(stack, fastened.anchor, nullptr);
+    MoveFastenedHoles(fastened);
     return 1;
 }
 

@@ -5,6 +5,7 @@
 
 #include "framework/CompositePart.h"
 #include "framework/Hole.h"
+#include "framework/RenderState.h"
 #include "framework/Screw.h"
 #include "model/Model.h"
 #include "model/TolvaneDoc.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 
 #include <filesystem>
 #include <functional>
@@ -68,6 +70,27 @@ TEST_F(CompositeModelTest, HingesAndEccentricsPassTheCatalogueChecks)
     CheckCatalogueClasses(kJointedIndices);
 }
 
+// With a document whose model the test fills.
+class CompositeDocumentDrawingTest : public CompositeModelTest
+{
+protected:
+    void SetUp() override
+    {
+        CompositeModelTest::SetUp();
+        m_services.Install();
+        ASSERT_TRUE(m_doc.OnNewDocument());
+    }
+    void TearDown() override
+    {
+        m_doc.OnCloseDocument();
+        InstallServices({});
+        CompositeModelTest::TearDown();
+    }
+
+    SMemoryServices m_services;
+    CTolvaneDoc m_doc;
+};
+
 // The matrices of every piece, in list order.
 std::vector<CFrame> PieceFrames(CPart* part)
 {
@@ -77,13 +100,9 @@ std::vector<CFrame> PieceFrames(CPart* part)
     return frames;
 }
 
-TEST_F(CompositeModelTest, PiecesArePlacedAlikeWhateverGLMatrixIsCurrent)
+TEST_F(CompositeDocumentDrawingTest, PiecesArePlacedAlikeWhateverGLMatrixIsCurrent)
 {
-    SMemoryServices services;
-    services.Install();
-    CTolvaneDoc doc;
-    ASSERT_TRUE(doc.OnNewDocument());
-    CModel& model = *doc.GetModel();
+    CModel& model = *m_doc.GetModel();
     for (int index : kCompositeIndices)
     {
         glMatrixMode(GL_MODELVIEW);
@@ -102,7 +121,68 @@ TEST_F(CompositeModelTest, PiecesArePlacedAlikeWhateverGLMatrixIsCurrent)
         for (size_t i = 0; i < a.size(); ++i)
             ExpectFramesNear(b[i], a[i], 0, "index " + std::to_string(index) + " piece " + std::to_string(i));
     }
-    InstallServices({});
+}
+
+// The boiler end's body is drawn from a mesh while invisible pieces carry its
+// holes: the mesh must be open wherever a hole is. Looking down each hole's
+// axis the background shows at its centre and at the ends of a slot, and the
+// body a little beyond its edge, outlined and shaded.
+TEST_F(CompositeDocumentDrawingTest, BoilerEndMeshIsOpenWhereItsHolesAre)
+{
+    CModel& model = *m_doc.GetModel();
+    CPart* boilerEnd = model.CreatePart(585, false).release();
+    boilerEnd->AddToModel(&model);
+    const auto& pieces = static_cast<CCompositePart*>(boilerEnd)->GetSubParts();
+    // The body's centre hole, the flange's four, and those of segments 0, 4, 8 and 12.
+    std::vector<std::pair<CPart*, int>> holes = {{pieces[0].get(), 0}};
+    for (int p = 0; p < 4; ++p)
+        holes.push_back({pieces[1].get(), p});
+    for (int s = 0; s < C162a::kSegments; s += 4)
+        holes.push_back({pieces[2 + size_t(s)].get(), 0});
+
+    constexpr double kHalfView = 0.4; // inches either side of the hole's centre
+    auto pixel = [&](const std::vector<uint8_t>& pixels, double across, double along)
+    {
+        const int x = int((across + kHalfView) / (2 * kHalfView) * kWidth);
+        const int y = int((along + kHalfView) / (2 * kHalfView) * kHeight);
+        const size_t at = (size_t(y) * kWidth + size_t(x)) * 4;
+        return pixels[at] != 128 || pixels[at + 1] != 128 || pixels[at + 2] != 128;
+    };
+    for (uint32_t mode : {CRenderState::kModeFlat, CRenderState::kModeReal})
+    {
+        for (const auto& [piece, index] : holes)
+        {
+            const CHole* hole = piece->GetHole(index);
+            SCOPED_TRACE("mode " + std::to_string(mode) + ", " + piece->GetRuntimeClass()->m_className +
+                         " hole " + std::to_string(index));
+            CFakeView view(&model, &m_doc);
+            CRenderState& state = view.GetRenderState();
+            state.m_viewFlags = (state.m_viewFlags & ~CRenderState::kRenderModeMask) | mode;
+            const CFrame f = HoleFrame(piece, index);
+            // The hole's x axis (along a slot) up the screen.
+            glMatrixMode(GL_PROJECTION);
+            glLoadIdentity();
+            glOrtho(-kHalfView, kHalfView, -kHalfView, kHalfView, -10, 10);
+            glMatrixMode(GL_MODELVIEW);
+            glLoadIdentity();
+            gluLookAt(f[12] + f[8], f[13] + f[9], f[14] + f[10], f[12], f[13], f[14], f[0], f[1], f[2]);
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LEQUAL);
+            glClearColor(0.5f, 0.5f, 0.5f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            model.Draw(&view);
+            glFinish();
+            const std::vector<uint8_t> pixels = m_gl->ReadPixels();
+            const double end = hole->GetSlotLength() / 2;
+            const double beyond = CHole::kStandardRadius + 0.04;
+            for (double along : {0.0, end - 0.01, 0.01 - end})
+                EXPECT_FALSE(pixel(pixels, 0, along)) << "the body covers the hole " << along << " along it";
+            for (auto [across, along] :
+                 {std::pair{beyond, 0.0}, {-beyond, 0.0}, {0.0, end + beyond}, {0.0, -end - beyond}})
+                EXPECT_TRUE(pixel(pixels, across, along)) << "no body at " << across << ", " << along;
+        }
+        model.FlushDisplayLists();
+    }
 }
 
 // ---- what the stored forms bring back ----

@@ -390,34 +390,70 @@ TEST_F(CompositeStructureTest, ChimneyAdaptorFlangeMeetsInTheMiddleOfASide)
     EXPECT_NEAR(placed[14], 0.25, 1e-6);
 }
 
+constexpr int kBolt = 239; // 37b
+
+// The user's click into a free hole with a bolt chosen: the bolt goes in on
+// the hole's axis.
+void ExpectBoltGoesIn(CModel& model, CJoinView& view, CPart* piece, int hole)
+{
+    SCOPED_TRACE(std::string(piece->GetRuntimeClass()->m_className) + " hole " + std::to_string(hole));
+    view.m_chosenPartKind = kBolt;
+    model.Select(&view, nullptr, 0);
+    piece->GetHole(hole)->OnPick(&view, &model, 0, 1);
+    CPart* bolt = piece->GetHole(hole)->GetOccupant();
+    ASSERT_NE(bolt, nullptr);
+    EXPECT_EQ(bolt->GetCatalogueIndex(), kBolt);
+    const CFrame b = PartFrame(bolt);
+    const SVec3 at = HoleCentre(piece, hole), axis = HoleAxis(piece, hole);
+    const SVec3 d{b[12] - at.x, b[13] - at.y, b[14] - at.z};
+    const double along = d.x * axis.x + d.y * axis.y + d.z * axis.z;
+    EXPECT_NEAR(std::hypot(d.x - along * axis.x, d.y - along * axis.y, d.z - along * axis.z), 0, 1e-4);
+}
+
 TEST_F(CompositeStructureTest, BoltsJoinThePiecesHolesAndEachSlotCopyHoldsItsOwn)
 {
-    constexpr int kBolt = 239; // 37b
     CPart* girder = Add(530);
     CPart* disc = Piece(girder, 0);
     CPart* flange = Piece(girder, 1);
-    m_view->m_chosenPartKind = kBolt;
     // A ring hole of the disc, then the flange's first slot and its first copy.
     for (auto [piece, hole] : {std::pair{disc, 2}, std::pair{flange, 1}, std::pair{flange, 2}})
-    {
-        m_model->Select(m_view.get(), nullptr, 0);
-        piece->GetHole(hole)->OnPick(m_view.get(), m_model.get(), 0, 1);
-        CPart* bolt = piece->GetHole(hole)->GetOccupant();
-        ASSERT_NE(bolt, nullptr) << "hole " << hole;
-        EXPECT_EQ(bolt->GetCatalogueIndex(), kBolt);
-        // On the hole's axis.
-        const CFrame b = PartFrame(bolt);
-        const SVec3 at = HoleCentre(piece, hole), axis = HoleAxis(piece, hole);
-        const SVec3 d{b[12] - at.x, b[13] - at.y, b[14] - at.z};
-        const double along = d.x * axis.x + d.y * axis.y + d.z * axis.z;
-        EXPECT_NEAR(std::hypot(d.x - along * axis.x, d.y - along * axis.y, d.z - along * axis.z), 0, 1e-4);
-    }
+        ExpectBoltGoesIn(*m_model, *m_view, piece, hole);
     EXPECT_NE(flange->GetHole(1)->GetOccupant(), flange->GetHole(2)->GetOccupant());
     EXPECT_EQ(m_model->GetPartCount(), 4u);
     // The girder goes with the bolts that held only it.
     m_model->Select(m_view.get(), girder, 1);
     ASSERT_TRUE(m_model->DeleteSelected(m_view.get()));
     EXPECT_EQ(m_model->GetPartCount(), 0u);
+}
+
+// The boiler end's holes are on its invisible flange and segments, where
+// its mesh is open (the drawing tests check that): each takes a bolt, and the
+// radial slots sit on the half turns, the round holes on the quarter turns.
+TEST_F(CompositeStructureTest, EveryBoilerEndHoleTakesABoltWhereTheBodyIsOpen)
+{
+    CPart* boilerEnd = Add(585);
+    ExpectBoltGoesIn(*m_model, *m_view, Piece(boilerEnd, 0), 0);
+    for (int p = 0; p < 4; ++p)
+    {
+        ExpectBoltGoesIn(*m_model, *m_view, Piece(boilerEnd, 1), p);
+        // Up the flange, a quarter of the ring apart from +y round to +x.
+        const SVec3 at = HoleCentre(Piece(boilerEnd, 1), p);
+        const double turn = std::numbers::pi / 2 * (1 - p);
+        EXPECT_NEAR(at.x / std::hypot(at.x, at.y), std::cos(turn), 1e-5) << p;
+        EXPECT_NEAR(at.y / std::hypot(at.x, at.y), std::sin(turn), 1e-5) << p;
+        EXPECT_NEAR(at.z, 0.3425196850393701 - 0.011, 1e-6);
+    }
+    for (int s = 0; s < 16; s += 4)
+    {
+        CPart* segment = Piece(boilerEnd, 2 + size_t(s));
+        ExpectBoltGoesIn(*m_model, *m_view, segment, 0);
+        const SVec3 at = HoleCentre(segment, 0);
+        const double turn = std::numbers::pi / 8 * s;
+        const double r = (s % 8 == 0 ? 0.583125 : 0.505) * std::cos(0.11344640137963143);
+        EXPECT_NEAR(at.x, r * std::cos(turn), 1e-5) << s;
+        EXPECT_NEAR(at.y, r * std::sin(turn), 1e-5) << s;
+    }
+    EXPECT_EQ(m_model->GetPartCount(), 10u);
 }
 
 // ---- hinges ----
