@@ -21,6 +21,14 @@ CGLView::CGLView(QWidget* parent) : QOpenGLWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     m_showBackground = CProfileTable::GetInt(EProfileValue::background) != 0;
     m_backgroundColour = uint32_t(CProfileTable::GetInt(EProfileValue::backgroundColour)) & 0xFFFFFFu;
+    connect(this, &QOpenGLWidget::frameSwapped, this,
+            [this]
+            {
+                if (m_shownFrame)
+                    return;
+                m_shownFrame = true;
+                emit FirstFrameShown();
+            });
 }
 
 CGLView::~CGLView() = default;
@@ -125,11 +133,29 @@ void CGLView::resizeGL(int, int)
     // The widget has set the viewport to the framebuffer's device pixels.
 }
 
+void CGLView::resizeEvent(QResizeEvent* event)
+{
+    // The widget paints as it is resized, also just before it is first shown,
+    // and paints again once shown: a picture nobody sees, and with a big
+    // model a whole frame more before the first one.
+    m_resizingHidden = !isVisible();
+    QOpenGLWidget::resizeEvent(event);
+    m_resizingHidden = false;
+}
+
 void CGLView::paintGL()
 {
     CQtMessages::CPaintScope painting;
     if (m_contextFailed)
         return;
+    if (m_resizingHidden)
+    {
+        CGLView::RenderScene();
+        m_pictureOwed = true;
+        update();
+        return;
+    }
+    m_pictureOwed = false;
     RenderScene();
 }
 
