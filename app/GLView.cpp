@@ -1,6 +1,7 @@
 #include "app/GLView.h"
 
 #include "app/ChildFrame.h"
+#include "app/GLSurfaceFormat.h"
 #include "app/ProfileTable.h"
 #include "app/QtMessages.h"
 #include "platform/Services.h"
@@ -35,16 +36,7 @@ CGLView::~CGLView() = default;
 
 void CGLView::SetDefaultFormat()
 {
-    // The drawing is OpenGL 1.x with display lists and the selection buffer:
-    // a compatibility context. Picking reads exact pixel colours, so no
-    // multisampling.
-    QSurfaceFormat format;
-    format.setRenderableType(QSurfaceFormat::OpenGL);
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    format.setDepthBufferSize(24);
-    format.setSamples(0);
-    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
-    QSurfaceFormat::setDefaultFormat(format);
+    QSurfaceFormat::setDefaultFormat(ViewSurfaceFormat());
     // All views of a document draw with the same display lists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }

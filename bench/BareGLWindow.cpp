@@ -2,6 +2,8 @@
 // with the program's surface format, which says "first frame" on its output
 // and ends as soon as its first picture is on the screen.
 
+#include "app/GLSurfaceFormat.h"
+
 #include <QApplication>
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
@@ -28,13 +30,7 @@ protected:
 
 int main(int argc, char* argv[])
 {
-    QSurfaceFormat format;
-    format.setRenderableType(QSurfaceFormat::OpenGL);
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    format.setDepthBufferSize(24);
-    format.setSamples(0);
-    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
-    QSurfaceFormat::setDefaultFormat(format);
+    QSurfaceFormat::setDefaultFormat(ViewSurfaceFormat());
     QApplication application(argc, argv);
     CBareView view;
     QObject::connect(&view, &QOpenGLWidget::frameSwapped, &view,
