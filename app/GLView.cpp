@@ -1,6 +1,7 @@
 #include "app/GLView.h"
 
 #include "app/ChildFrame.h"
+#include "app/GLSurfaceFormat.h"
 #include "app/ProfileTable.h"
 #include "app/QtMessages.h"
 #include "platform/Services.h"
@@ -21,22 +22,21 @@ CGLView::CGLView(QWidget* parent) : QOpenGLWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     m_showBackground = CProfileTable::GetInt(EProfileValue::background) != 0;
     m_backgroundColour = uint32_t(CProfileTable::GetInt(EProfileValue::backgroundColour)) & 0xFFFFFFu;
+    connect(this, &QOpenGLWidget::frameSwapped, this,
+            [this]
+            {
+                if (m_shownFrame)
+                    return;
+                m_shownFrame = true;
+                emit FirstFrameShown();
+            });
 }
 
 CGLView::~CGLView() = default;
 
 void CGLView::SetDefaultFormat()
 {
-    // The drawing is OpenGL 1.x with display lists and the selection buffer:
-    // a compatibility context. Picking reads exact pixel colours, so no
-    // multisampling.
-    QSurfaceFormat format;
-    format.setRenderableType(QSurfaceFormat::OpenGL);
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    format.setDepthBufferSize(24);
-    format.setSamples(0);
-    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
-    QSurfaceFormat::setDefaultFormat(format);
+    QSurfaceFormat::setDefaultFormat(ViewSurfaceFormat());
     // All views of a document draw with the same display lists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
@@ -125,11 +125,29 @@ void CGLView::resizeGL(int, int)
     // The widget has set the viewport to the framebuffer's device pixels.
 }
 
+void CGLView::resizeEvent(QResizeEvent* event)
+{
+    // The widget paints as it is resized, also just before it is first shown,
+    // and paints again once shown: a picture nobody sees, and with a big
+    // model a whole frame more before the first one.
+    m_resizingHidden = !isVisible();
+    QOpenGLWidget::resizeEvent(event);
+    m_resizingHidden = false;
+}
+
 void CGLView::paintGL()
 {
     CQtMessages::CPaintScope painting;
     if (m_contextFailed)
         return;
+    if (m_resizingHidden)
+    {
+        CGLView::RenderScene();
+        m_pictureOwed = true;
+        update();
+        return;
+    }
+    m_pictureOwed = false;
     RenderScene();
 }
 

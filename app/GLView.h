@@ -28,6 +28,9 @@ public:
     // A point in widget coordinates, in device pixels with y downwards.
     QPoint ToDevice(const QPointF& point) const;
 
+    // Whether a picture of this view has reached the screen.
+    bool HasShownFrame() const { return m_shownFrame; }
+
     bool ShowsBackground() const { return m_showBackground; }
     uint32_t BackgroundColour() const { return m_backgroundColour; } // 0x00BBGGRR
     QColor ClearColour() const;
@@ -56,10 +59,12 @@ signals:
     void Activated(CGLView* view);
     // The bars should show the view's state at once (a player tick).
     void BarsChanged();
+    void FirstFrameShown();
 
 protected:
     void initializeGL() override;
     void resizeGL(int w, int h) override;
+    void resizeEvent(QResizeEvent* event) override;
     void paintGL() override;
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -67,8 +72,13 @@ protected:
     virtual void ClearBuffers();
     virtual void RenderScene();
 
+    // The framebuffer holds no picture yet: the paint while hidden drew none.
+    bool m_pictureOwed = false;
+
 private:
     bool m_showBackground = false;
     uint32_t m_backgroundColour = 0xFFFFD9;
     bool m_contextFailed = false;
+    bool m_resizingHidden = false;
+    bool m_shownFrame = false;
 };

@@ -525,6 +525,25 @@ void CMainFrame::RunThumbnailStep()
 {
     if (!m_thumbnails || !m_created)
         return;
+    // The thumbnails draw on the thread that paints the views: a big model's
+    // first picture would wait for a pane of them.
+    CGLView* view = FindActiveView();
+    if (view && view->isVisible() && !view->HasShownFrame())
+    {
+        if (m_thumbnailsAwait != view)
+        {
+            m_thumbnailsAwait = view;
+            connect(
+                view, &CGLView::FirstFrameShown, this,
+                [this]
+                {
+                    m_thumbnailsAwait = nullptr;
+                    m_thumbnailTimer->start();
+                },
+                Qt::SingleShotConnection);
+        }
+        return;
+    }
     m_thumbnails->OnIdle();
     m_wndPartsPane->RenderVisibleThumbnails(*m_thumbnails);
     // Two per pass, and passes while any are left, so that the pictures

@@ -155,6 +155,8 @@ private:
     CResizableDlgBar* m_wndPartsPane = nullptr;
     std::unique_ptr<CBitmapManager> m_thumbnails;
     QTimer* m_thumbnailTimer = nullptr;
+    // The view whose first picture the thumbnails wait for.
+    QPointer<CGLView> m_thumbnailsAwait;
     QDockWidget* m_wndMotionBar = nullptr;
     CMotionDlgBar* m_wndMotionPane = nullptr;
     QLabel* m_messagePane = nullptr;

@@ -38,6 +38,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace
 {
@@ -68,6 +70,16 @@ CTolvaneView::CTolvaneView(CAppDocument* document, QWidget* parent)
         QTimer::singleShot(0, this, &CTolvaneView::OnBlocks);
     if (!ApplyDefaultViewpoint())
         ResetCamera();
+    // A hook of the start-up benchmark: the program ends as soon as the
+    // first picture of a document is on the screen.
+    if (m_document && qEnvironmentVariableIsSet("TOLVANE_EXIT_AFTER_FIRST_FRAME"))
+        connect(this, &QOpenGLWidget::frameSwapped, this,
+                []
+                {
+                    std::fputs("first frame\n", stdout);
+                    std::fflush(stdout);
+                    std::_Exit(0);
+                });
 }
 
 CTolvaneView::~CTolvaneView()
@@ -199,10 +211,11 @@ uint32_t CTolvaneView::ReadPixelColour(int x, int y)
             // The handles are matched against what the view shows now: a
             // change since the last paint (a handle that appeared, a mode
             // that switched) is drawn first, once per press.
-            if (m_frameStale)
+            if (m_frameStale || m_pictureOwed)
             {
                 RenderScene();
                 m_frameStale = false;
+                m_pictureOwed = false;
             }
             // The widget's framebuffer holds the frame; row 0 is its bottom.
             glReadPixels(x, height - 1 - y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);

@@ -14,13 +14,13 @@
 // engagements, one motion row driving the first; ticks alone, and a tick
 // with its new picture beside a warm frame.
 
+#include "bench/HeapBytes.h"
 #include "bench/InTurns.h"
+#include "bench/JoinedModel.h"
 
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
-
-#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -57,22 +57,11 @@ namespace
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
-constexpr int kStrip = 10;  // 5 1/2 inch strip
-constexpr int kPlate = 326; // 3 by 1 1/2 inch plate
-constexpr int kRod = 58;    // 4 inch rod
 
 std::filesystem::path BenchFile(int groups, const char* name)
 {
     return std::filesystem::temp_directory_path() / ("tolvane-families-bench-" + std::to_string(::getpid()) +
                                                      "-" + std::to_string(groups) + "-" + name);
-}
-
-// The bytes the heap hands out now, mapped blocks included: what a document
-// and its display lists hold, whatever the allocator kept from before.
-double HeapBytes()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return double(info.uordblks) + double(info.hblkhd);
 }
 
 GLContext& Context()
@@ -145,7 +134,7 @@ struct SFamilies
         RegisterAllParts();
         DeleteListsHere(doc);
         doc.OnNewDocument();
-        Build();
+        BuildJoinedModel(*doc.GetModel(), groups, columns);
         file = BenchFile(groups, "model.mdl");
         doc.OnSaveDocument(file);
         bytes = ReadWholeFile(file);
@@ -156,50 +145,6 @@ struct SFamilies
         BuildBound();
         CheckPicture();
     }
-    // Through the commands: Add Part, a click into a hole, Add Nut, Add
-    // Washer. Their undo steps go to a recording document, not the real one.
-    void Build()
-    {
-        CModel& model = *doc.GetModel();
-        CFakeDocument steps;
-        CFakeView adder(&model, &steps);
-        for (int g = 0; g < groups; ++g)
-        {
-            model.Select(&adder, nullptr, 0);
-            CPart* plate = model.CreatePart(kPlate, false).release();
-            float matrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-            matrix[12] = float((g % columns) * 8 - columns * 4 + 2);
-            matrix[13] = float((g / columns) * 11 - (groups / columns) * 11 / 2);
-            plate->SetMatrix(matrix);
-            model.InsertPart(&adder, plate);
-            const int lastHole = int(plate->GetHoles().size()) - 1;
-            for (int hole : {0, lastHole})
-            {
-                model.Select(&adder, nullptr, 0);
-                plate->GetHole(hole)->OnPick(&adder, &model, 0, 1);
-                model.AddPart(&adder, kStrip);
-                model.AddNut(&adder);
-            }
-            // The rod through the far end of the newest strip.
-            CPart* strip = nullptr;
-            for (const auto& part : model.GetParts())
-                if (part->GetCatalogueIndex() == kStrip)
-                {
-                    strip = part.get();
-                    break;
-                }
-            model.Select(&adder, nullptr, 0);
-            adder.m_chosenPartKind = kRod;
-            if (strip)
-                strip->GetHole(int(strip->GetHoles().size()) - 1)->OnPick(&adder, &model, 0, 1);
-            adder.m_chosenPartKind = -1;
-            model.AddWasher(&adder);
-            model.AddWasher(&adder);
-        }
-        model.Select(&adder, nullptr, 0);
-        model.ClearRedrawList();
-    }
-
     void Camera() const
     {
         const double halfWidth = columns * 4.0 + 5;
@@ -515,9 +460,10 @@ void SetGoing(SFamilies& f)
         return;
     std::vector<std::pair<CPart*, CPart*>> strips; // strip and its rod, oldest first
     for (auto it = model.GetParts().rbegin(); it != model.GetParts().rend(); ++it)
-        if ((*it)->GetCatalogueIndex() == kStrip)
+        if ((*it)->GetCatalogueIndex() == kJoinedStrip)
             for (const auto& hole : (*it)->GetHoles())
-                if (CPart* occupant = hole->GetOccupant(); occupant && occupant->GetCatalogueIndex() == kRod)
+                if (CPart* occupant = hole->GetOccupant();
+                    occupant && occupant->GetCatalogueIndex() == kJoinedRod)
                 {
                     strips.emplace_back(it->get(), occupant);
                     break;

@@ -8,6 +8,7 @@
 // a scene makes its context current for its work and gives back the one it
 // found.
 
+#include "bench/HeapBytes.h"
 #include "bench/InTurns.h"
 #include "framework/BendPart.h"
 #include "framework/CompositePart.h"
@@ -134,16 +135,22 @@ public:
         model.InsertPart(m_adder.get(), part);
         model.Select(m_adder.get(), nullptr, 0);
     }
-    // Once the model is built: the view, the bound and a first frame.
-    void Ready()
+    // Once the model is built: the view, the bound (unless only the lists'
+    // memory is measured) and a first frame.
+    void Ready(bool withBound = true)
     {
         CCurrentContext current(m_gl);
         Model().ClearRedrawList();
         m_view = std::make_unique<CFakeView>(m_doc.GetModel(), &m_doc);
         m_view->m_state.m_viewFlags = CRenderState::kModeSemiReal;
-        BuildBound();
+        if (withBound)
+            BuildBound();
+        const double before = HeapBytes();
         Frame();
+        m_listBytes = HeapBytes() - before;
     }
+    // What the first frame's lists took on the heap.
+    double ListBytes() const { return m_listBytes; }
 
     void Frame()
     {
@@ -247,6 +254,7 @@ private:
     double m_halfWidth;
     double m_halfHeight;
     GLuint m_bound = 0;
+    double m_listBytes = 0;
 };
 
 // Where a family's scene puts its parts: `columns` to a row, the columns and
@@ -271,7 +279,7 @@ enum class EPartCount
 // The indices' classes in turn on the grid until `parts` are counted; with
 // `insert` as the desktop adds them (a composite with its pieces).
 inline void PlaceInTurns(CFamilyScene& scene, std::span<const int> indices, size_t parts, EPartCount count,
-                         const SGrid& grid, bool insert = false)
+                         const SGrid& grid, bool insert = false, bool withBound = true)
 {
     for (size_t k = 0; (count == EPartCount::placed ? k : scene.Model().GetPartCount()) < parts; ++k)
     {
@@ -283,7 +291,7 @@ inline void PlaceInTurns(CFamilyScene& scene, std::span<const int> indices, size
         else
             scene.Place(index, x, y);
     }
-    scene.Ready();
+    scene.Ready(withBound);
 }
 
 // The first frame (compiling every list) and a warm frame of a family's

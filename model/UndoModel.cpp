@@ -12,6 +12,8 @@
 #include "platform/Archive.h"
 #include "platform/ArchiveCollections.h"
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -29,6 +31,69 @@ std::vector<const T*> Filtered(const std::unordered_set<const T*>& set, Keep kee
     return kept;
 }
 
+// Most of a snapshot's bytes are zero (ids, counts, flags and coordinates in
+// small numbers): it is kept as its length, then for each eight bytes a mask
+// of the non-zero ones followed by those bytes.
+std::vector<uint8_t> PackSnapshot(const std::vector<uint8_t>& bytes)
+{
+    const size_t size = bytes.size();
+    std::vector<uint8_t> packed(8 + size + (size + 7) / 8);
+    uint8_t* out = packed.data();
+    for (int i = 0; i < 8; ++i)
+        *out++ = uint8_t(uint64_t(size) >> (8 * i));
+    const uint8_t* in = bytes.data();
+    for (size_t group = 0; group < size; group += 8)
+    {
+        uint8_t* mask = out++;
+        *mask = 0;
+        uint64_t word = 0;
+        if (group + 8 <= size && (std::memcpy(&word, in + group, 8), word == 0))
+            continue;
+        const size_t end = std::min(size, group + 8);
+        for (size_t i = group; i < end; ++i)
+            if (in[i] != 0)
+            {
+                *mask |= uint8_t(1u << (i - group));
+                *out++ = in[i];
+            }
+    }
+    // Twenty of these stay in memory: exactly as large as they are.
+    return std::vector<uint8_t>(packed.data(), out);
+}
+
+std::vector<uint8_t> UnpackSnapshot(const std::vector<uint8_t>& packed)
+{
+    auto broken = [] { return CArchiveException(CArchiveException::endOfFile, "A damaged undo snapshot"); };
+    if (packed.size() < 8)
+        throw broken();
+    uint64_t size = 0;
+    for (int i = 0; i < 8; ++i)
+        size |= uint64_t(packed[size_t(i)]) << (8 * i);
+    // Every eight bytes take a mask byte at least.
+    if (size / 8 > packed.size())
+        throw broken();
+    std::vector<uint8_t> bytes(size_t(size), 0);
+    const uint8_t* in = packed.data() + 8;
+    const uint8_t* const last = packed.data() + packed.size();
+    for (size_t group = 0; group < bytes.size(); group += 8)
+    {
+        if (in == last)
+            throw broken();
+        const uint8_t mask = *in++;
+        const size_t end = std::min(bytes.size(), group + 8);
+        for (size_t i = group; i < end; ++i)
+            if (mask & (1u << (i - group)))
+            {
+                if (in == last)
+                    throw broken();
+                bytes[i] = *in++;
+            }
+    }
+    if (in != last)
+        throw broken();
+    return bytes;
+}
+
 } // namespace
 
 CUndoModel::CUndoModel(CTolvaneDoc& document) : m_document(document)
@@ -37,7 +102,7 @@ CUndoModel::CUndoModel(CTolvaneDoc& document) : m_document(document)
     m_takenAt = lists.Now();
     SSnapshot snapshot = TakeSnapshot(document, document.m_lastSnapshotSize);
     document.m_lastSnapshotSize = snapshot.bytes.size();
-    m_snapshot = std::move(snapshot.bytes);
+    m_snapshot = PackSnapshot(snapshot.bytes);
     m_held = lists.Hold(snapshot.lists);
 }
 
@@ -55,14 +120,14 @@ void CUndoModel::SwapSnapshot()
 {
     CDisplayListRegistry& lists = m_document.GetDisplayListRegistry();
     const uint64_t now = lists.Now();
-    SSnapshot current = TakeSnapshot(m_document, m_snapshot.size());
-    RestoreSnapshot(m_document, m_snapshot, m_takenAt);
+    SSnapshot current = TakeSnapshot(m_document, m_document.m_lastSnapshotSize);
+    RestoreSnapshot(m_document, UnpackSnapshot(m_snapshot), m_takenAt);
     // Held before the old ones are let go, so that a list both name never
     // looks unused in between.
     std::vector<CDisplayListRegistry::SHeld> held = lists.Hold(current.lists);
     lists.Release(m_held);
     m_held = std::move(held);
-    m_snapshot = std::move(current.bytes);
+    m_snapshot = PackSnapshot(current.bytes);
     m_takenAt = now;
     m_document.FreeUnusedLists();
 }
@@ -87,9 +152,6 @@ CUndoModel::SSnapshot CUndoModel::TakeSnapshot(CTolvaneDoc& document, size_t siz
 
     SSnapshot snapshot;
     snapshot.bytes = ar.TakeBytes();
-    // Twenty of these stay in memory: no slack beyond a little.
-    if (snapshot.bytes.capacity() > snapshot.bytes.size() + snapshot.bytes.size() / 8 + 4096)
-        snapshot.bytes.shrink_to_fit();
     // Only registered lists are held; with none (no screen context yet)
     // there is nothing to look for.
     if (document.GetDisplayListRegistry().GetCount() != 0)

@@ -36,6 +36,7 @@ public:
     // cannot be restored, the state stays as it was and this throws.
     void SwapSnapshot();
 
+    // The bytes the snapshot is kept in (packed).
     size_t GetSnapshotSize() const { return m_snapshot.size(); }
     // What the step keeps in memory.
     size_t GetHeldBytes() const;

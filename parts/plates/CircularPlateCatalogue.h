@@ -25,6 +25,8 @@ public:
     void CreateDefaultBends() override;
     void PlaceHoles() override;
     void BuildOutline(COutline& outline, CPointArray& normals) override;
+    // Its bends are the class's own: the shape follows from the class.
+    bool AddSharedShapeKey(CShapeKey&) override { return true; }
 };
 
 class C145 : public CBendablePart

@@ -31,6 +31,8 @@ public:
     int DrawCached(CRenderState& state) override;
     void BuildMatrix(const CTriplet& position, const CTriplet& offset, float out[16],
                      const CTriplet* rotation) override;
+    // Its bends are the class's own: the shape follows from the class.
+    bool AddSharedShapeKey(CShapeKey&) override { return true; }
 
 private:
     // The lines of the end and of the side flanges.
@@ -85,6 +87,8 @@ public:
     void PlaceHoles() override;
     int DrawCached(CRenderState& state) override;
     int DrawGeometry(CRenderState& state) override;
+    // Its mesh is the class's: the shape follows from the class.
+    bool AddSharedShapeKey(CShapeKey&) override { return true; }
     // The part record, then the frame version; an older document's plate is
     // turned into this frame as soon as it is read.
     void Serialize(CArchive& ar) override;

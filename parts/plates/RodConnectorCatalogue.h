@@ -30,6 +30,8 @@ public:
     void CreateDefaultBends() override;
     void PlaceHoles() override;
     void BuildOutline(COutline& outline, CPointArray& normals) override;
+    // Its bends are the class's own: the shape follows from the class.
+    bool AddSharedShapeKey(CShapeKey&) override { return true; }
 };
 
 class C213 : public CBendPart
@@ -52,6 +54,8 @@ public:
     void CreateDefaultBends() override;
     void PlaceHoles() override;
     void BuildOutline(COutline& outline, CPointArray& normals) override;
+    // Its bends are the class's own: the shape follows from the class.
+    bool AddSharedShapeKey(CShapeKey&) override { return true; }
 };
 
 // Rod and strip connector 212: a mesh-drawn tab with a sleeve round a rod.

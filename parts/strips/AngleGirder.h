@@ -36,6 +36,8 @@ public:
     void BuildOutline(COutline& outline, CPointArray& normals) override;
     void CreateDefaultBends() override;
     double GetWidth() override { return kWidth; }
+    // Its bends are the class's own: the shape follows from the class.
+    bool AddSharedShapeKey(CShapeKey&) override { return true; }
 
     // The stations every half inch along the length; at each, a round hole on
     // the x axis and a slot across the part in every further row while the

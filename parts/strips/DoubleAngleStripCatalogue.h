@@ -184,6 +184,8 @@ public:
     void BuildMatrix(const CTriplet& position, const CTriplet& offset, float out[16],
                      const CTriplet* rotation) override;
     int DrawCached(CRenderState& state) override;
+    // Its bends are the class's own: the shape follows from the class.
+    bool AddSharedShapeKey(CShapeKey&) override { return true; }
 
 private:
     // The construction with a model: colours, holes, their layout (which makes

@@ -1,14 +1,16 @@
 // Parts born bent (angle girders, double angle strips, flanged and circular
-// plates, the flange of a hub disc) and parts the user bent tessellate their
-// flat shape once and let every segment call it: the pixels of every render
-// mode and the picking pass's names stay those of segments that each draw
-// the flat shape afresh.
+// plates, rod connectors, the flange of a hub disc) and parts the user bent
+// tessellate their flat shape once and let every segment call it, one copy
+// for all parts of a class whose shape follows from the class: the pixels of
+// every render mode and the picking pass's names stay those of segments that
+// each draw the flat shape afresh.
 
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "framework/Bends.h"
 #include "framework/Hole.h"
 #include "framework/RenderState.h"
+#include "framework/SharedGeometry.h"
 #include "model/DisplayListRegistry.h"
 #include "model/Model.h"
 #include "model/TolvaneDoc.h"
@@ -28,9 +31,13 @@
 namespace
 {
 
-// Angle girders, double angle strips, flanged plates, a circular
-// plate, hub disc with its flange, two strips (the second bent below).
-constexpr int kIndices[] = {21, 21, 252, 253, 266, 265, 282, 464, 10, 10};
+// Angle girders, double angle strips, flanged plates, a circular plate, a
+// hinge, the large flanged plate, flanged plate 52, two rod connectors, a hub
+// disc with its flange, two strips (the last bent below).
+constexpr int kIndices[] = {21, 21, 252, 253, 266, 265, 282, 464, 768, 273, 729, 730, 474, 10, 10};
+// Those whose class shares its shape: all of one class and state call one
+// copy of their geometry.
+constexpr int kShared[] = {21, 252, 282, 768, 273, 729, 730};
 
 // Draws the model inside a list of its own: GL cannot nest compilations, so
 // every part draws straight into it, each segment of a bent part drawing the
@@ -93,8 +100,9 @@ protected:
         flags &= ~CRenderState::kEditModeMask;
         model.Select(m_view.get(), nullptr, 0);
         model.BuildHoles();
-        // All bent but the hub disc and the first strip.
-        for (size_t i : {0, 1, 2, 3, 4, 5, 6, 9})
+        // The sheet parts all bent, and the last strip.
+        for (size_t i : {size_t(0), size_t(1), size_t(2), size_t(3), size_t(4), size_t(5), size_t(6),
+                         size_t(8), m_parts.size() - 1})
         {
             auto* bent = dynamic_cast<CBendPart*>(m_parts[i]);
             ASSERT_TRUE(bent && bent->HasBends()) << m_parts[i]->GetCatalogueIndex();
@@ -228,6 +236,39 @@ TEST_F(BentPartDrawingTest, PickingFromTheListsNamesWhatSegmentsDrawnAfreshName)
                 found |= fromLists[i + 3 + n] == id;
         EXPECT_TRUE(found);
     }
+}
+
+// Only the parts kept (with their pieces) are drawn.
+void ShowOnly(CModel& model, CRenderState& state, const std::function<bool(CPart*)>& kept)
+{
+    state.m_hidden.clear();
+    for (const auto& part : model.GetParts())
+    {
+        CPart* whole = part->GetMaster() ? part->GetMaster() : part.get();
+        if (!kept(part.get()) && !kept(whole))
+            state.SetHiddenPart(part.get(), 1);
+    }
+}
+
+TEST_F(BentPartDrawingTest, PartsOfTheSharingClassesCallSharedGeometry)
+{
+    CSharedGeometryCache& shared = m_doc.GetDisplayListRegistry().GetSharedGeometry();
+    CModel& model = *m_doc.GetModel();
+    CRenderState& state = m_view->m_state;
+    for (const int index : kShared)
+    {
+        SCOPED_TRACE(index);
+        DropLists();
+        ShowOnly(model, state, [index](CPart* part) { return part->GetCatalogueIndex() == index; });
+        Frame(CRenderState::kModeSemiReal, false);
+        EXPECT_GT(shared.GetCount(), 0u);
+    }
+    // Two girders alike in state: one copy.
+    DropLists();
+    ShowOnly(model, state, [this](CPart* part) { return part == m_parts[0] || part == m_parts[1]; });
+    Frame(CRenderState::kModeSemiReal, false);
+    EXPECT_EQ(shared.GetCount(), 1u);
+    state.m_hidden.clear();
 }
 
 // The flat shape is compiled once per part and state: the bent list calls it
