@@ -3,8 +3,9 @@
 // its nut, an axle rod through a strip's far hole with two washers. Each
 // measure runs beside its bound in the same run, so that the ratio holds on a
 // loaded machine: saving and encoding beside writing the same bytes with a
-// plain stream, opening (with the holes placed, as the view does before the
-// first picture) beside reading them, the first frame after opening (which
+// plain stream and beside writing them durably as saving does, opening (with
+// the holes placed, as the view does before the first picture, and closing)
+// beside reading them, with its steps and the cost of a fresh page, the first frame after opening (which
 // compiles every list) beside a warm frame, a warm frame beside the same
 // geometry in one display list (offscreen, 1024 x 768, semi-real mode; the
 // one list draws the same picture, which is checked), the memory of an open
@@ -21,6 +22,9 @@
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
+
+#include <fcntl.h>
+#include <sys/mman.h>
 
 #include <chrono>
 #include <cstdio>
@@ -62,6 +66,24 @@ std::filesystem::path BenchFile(int groups, const char* name)
 {
     return std::filesystem::temp_directory_path() / ("tolvane-families-bench-" + std::to_string(::getpid()) +
                                                      "-" + std::to_string(groups) + "-" + name);
+}
+
+// What the system takes to hand out one fresh page of memory: on a virtual
+// machine it may be far more than the work done in the page, and a model
+// opened or saved touches many.
+double FreshPageMicroseconds()
+{
+    constexpr size_t kBytes = size_t(8) << 20;
+    const size_t page = size_t(::sysconf(_SC_PAGESIZE));
+    void* block = ::mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED)
+        return 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (size_t i = 0; i < kBytes; i += page)
+        static_cast<volatile char*>(block)[i] = 1;
+    const auto end = std::chrono::steady_clock::now();
+    ::munmap(block, kBytes);
+    return std::chrono::duration<double, std::micro>(end - start).count() / double(kBytes / page);
 }
 
 GLContext& Context()
@@ -310,6 +332,36 @@ void BM_SaveBesidePlainWrite(benchmark::State& state)
     std::filesystem::remove(saved, ignored);
 }
 
+// Saving replaces the file safely: it writes a new file, makes it durable
+// and renames it over the old. The same bytes written so, plainly.
+void BM_SaveBesideDurableWrite(benchmark::State& state)
+{
+    SFamilies& f = Families(int(state.range(0)));
+    const std::filesystem::path saved = BenchFile(f.groups, "saved.mdl");
+    const std::filesystem::path plain = BenchFile(f.groups, "plain.bin");
+    const std::filesystem::path staged = BenchFile(f.groups, "plain.new");
+    bool failed = false;
+    TimeInTurns(
+        state, "save", [&] { failed |= !f.doc.OnSaveDocument(saved); }, "durable_write",
+        [&]
+        {
+            const int fd = ::open(staged.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+            if (fd < 0)
+                return;
+            failed |= ::write(fd, f.bytes.data(), f.bytes.size()) != ssize_t(f.bytes.size());
+            failed |= ::fsync(fd) != 0;
+            ::close(fd);
+            std::error_code ignored;
+            std::filesystem::rename(staged, plain, ignored);
+        });
+    if (failed)
+        state.SkipWithError("save or write failed");
+    Counters(state, f);
+    std::error_code ignored;
+    std::filesystem::remove(saved, ignored);
+    std::filesystem::remove(staged, ignored);
+}
+
 // The encoding alone: the document's bytes made in memory.
 void BM_EncodeBesidePlainWrite(benchmark::State& state)
 {
@@ -341,8 +393,32 @@ void BM_OpenBesidePlainRead(benchmark::State& state)
         },
         "read", [&] { read += ReadWholeFile(f.file).size(); });
     benchmark::DoNotOptimize(read);
+    // Once more in its steps: reading and decoding, placing the holes,
+    // closing; with the heap the open document holds per part.
+    {
+        const double before = HeapBytes();
+        const auto start = std::chrono::steady_clock::now();
+        CTolvaneDoc doc;
+        DeleteListsHere(doc);
+        failed |= !doc.OnOpenDocument(f.file);
+        const auto decoded = std::chrono::steady_clock::now();
+        if (doc.GetModel())
+            doc.GetModel()->BuildHoles();
+        const auto placed = std::chrono::steady_clock::now();
+        const double held = HeapBytes() - before;
+        CloseHere(doc);
+        doc.OnCloseDocument();
+        const auto closed = std::chrono::steady_clock::now();
+        const auto ms = [](auto from, auto to)
+        { return std::chrono::duration<double, std::milli>(to - from).count(); };
+        state.counters["decode_ms"] = ms(start, decoded);
+        state.counters["holes_ms"] = ms(decoded, placed);
+        state.counters["close_ms"] = ms(placed, closed);
+        state.counters["open_kb_per_part"] = held / double(f.doc.GetModel()->GetPartCount()) / 1024;
+    }
     if (failed)
         state.SkipWithError("open failed");
+    state.counters["fresh_page_us"] = FreshPageMicroseconds();
     Counters(state, f);
 }
 
@@ -441,6 +517,7 @@ void Sizes(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_MemoryPerPart)->Apply(Sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoMemoryPerPart)->Apply(Sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveBesidePlainWrite)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveBesideDurableWrite)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EncodeBesidePlainWrite)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenBesidePlainRead)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FirstFrameBesideWarmFrame)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -32,6 +32,8 @@ namespace
 constexpr double kPi = 3.14159265358979323846;
 // The step that gives a standard hole eight points per half circle.
 constexpr double kStepTimesRadius = 0.03377212102609027;
+// A contour reserves room for no more points than this ahead of filling it.
+constexpr size_t kMaxReservedPoints = 4096;
 // Clearance of a free hole: the occupant radius taken when there is none.
 constexpr double kFreeOccupantRadius = 0.0625;
 
@@ -174,6 +176,22 @@ void CHole::BuildContour(CPart* owner, const CTriplet& position, const CTriplet&
     const bool curvedSlot = curvature != 0.0 && slotLength != 0.0;
     const double halfLength = slotLength / 2;
     const double t = thickness;
+    // The points the loops below add, counted as they step, so that the
+    // contour takes its room at once: a model opened places tens of
+    // thousands of holes, and vectors that grow while they are filled cost a
+    // block for every doubling.
+    size_t straight = 0;
+    if (curvedSlot)
+        for (double x = 0.01; x < halfLength && straight < kMaxReservedPoints; x += 0.02)
+            ++straight;
+    size_t around = 0;
+    for (double a = h / 2; a <= kPi - h / 2 + 1e-7 && around < kMaxReservedPoints; a += h)
+        ++around;
+    // The way back stops where the way out began; the mirror doubles the
+    // half, and closing repeats the first pair.
+    const size_t pairs = 2 * (2 * straight + around) + 1;
+    m_contour.Reserve(pairs);
+    m_normals.reserve(pairs);
 
     double lastX = 0.0;
     bool hasStraight = false;

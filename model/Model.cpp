@@ -27,6 +27,8 @@ bool g_motionBarDirty = false;
 namespace
 {
 
+// A count read from a file reserves room for no more parts than this.
+constexpr uint32_t kMaxReservedParts = 1u << 20;
 constexpr std::u16string_view kSettings = u"Settings";
 
 // Models that exist now. A failed read deletes the objects it made newest
@@ -452,6 +454,10 @@ void CModel::Serialize(CArchive& ar)
     }
 
     const uint32_t partCount = ar.ReadCount();
+    // Each part and its few holes take an id as they are read and placed:
+    // room for them at once, so that the id map is not rebuilt as it grows.
+    if (ar.IsFileArchive() || ar.IsClipboardForm())
+        m_objectIds.reserve(m_objectIds.size() + size_t(std::min(partCount, kMaxReservedParts)) * 6);
     for (uint32_t i = 0; i < partCount; ++i)
     {
         std::unique_ptr<CPart> part(ar.ReadOwnedAs<CPart>());

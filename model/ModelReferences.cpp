@@ -42,25 +42,29 @@ template <class F> void ForEachPiece(CPart* part, const F& f)
 // The objects that a model owns, from its lists down.
 struct SOwned
 {
-    std::unordered_set<const CPart*> parts;
-    std::unordered_set<const CHole*> holes;
+    CPointerSet<CPart> parts;
+    CPointerSet<CHole> holes;
 
     void Add(CPart* top)
     {
         ForEachPiece(top,
                      [this](CPart* part)
                      {
-                         parts.insert(part);
+                         parts.Insert(part);
                          for (const auto& hole : part->GetHoles())
-                             holes.insert(hole.get());
+                             holes.Insert(hole.get());
                      });
     }
-    bool HasPart(const CPart* part) const { return part && parts.count(part) != 0; }
+    bool HasPart(const CPart* part) const { return parts.Contains(part); }
 };
 
-SOwned CollectOwned(const CModel::CPartList& list)
+SOwned CollectOwned(const CModel::CPartList& list, size_t partCount)
 {
     SOwned owned;
+    // Most parts have a few holes: room for both sets at once, as a loaded
+    // model has tens of thousands of each.
+    owned.parts.Reserve(partCount);
+    owned.holes.Reserve(partCount * 4);
     for (const auto& part : list)
         owned.Add(part.get());
     return owned;
@@ -118,7 +122,7 @@ std::string CheckPart(const CModel& model, const SOwned& owned, CPart& part, boo
             return "A hole holds a part that is not in the model";
     if (auto* screw = dynamic_cast<CScrew*>(&part))
         for (const CHole* hole : screw->GetThroughHoles())
-            if (!owned.holes.count(hole))
+            if (!owned.holes.Contains(hole))
                 return "A screw passes through a hole that is not in the model";
     if (withHandles)
         if (std::string reason = CheckSelectors(part, "a part"); !reason.empty())
@@ -132,7 +136,12 @@ std::string CheckPart(const CModel& model, const SOwned& owned, CPart& part, boo
 
 std::unordered_set<const CPart*> CModel::CollectOwnedParts() const
 {
-    return CollectOwned(m_parts).parts;
+    // The parts alone: their holes are not asked for here.
+    std::unordered_set<const CPart*> parts;
+    parts.reserve(m_partSet.Size());
+    for (const auto& top : m_parts)
+        ForEachPiece(top.get(), [&parts](CPart* part) { parts.insert(part); });
+    return parts;
 }
 
 void CModel::UnhookPart(const CPart& gone)
@@ -166,7 +175,7 @@ void CModel::CheckReferencesAfterLoad(CArchive& ar)
     // Undo snapshots are the program's own; files and the clipboard are not.
     if (ar.GetForm() == CArchive::Form::memory)
         return;
-    const SOwned owned = CollectOwned(m_parts);
+    const SOwned owned = CollectOwned(m_parts, m_partSet.Size());
     const bool withHandles = ar.IsClipboardForm();
     std::string reason;
     for (const auto& top : m_parts)
