@@ -61,7 +61,9 @@ test)
   # Sanitizer reports from Mesa and Qt are suppressed by name in these files,
   # never the project's own.
   export ASAN_OPTIONS="detect_leaks=1"
-  export LSAN_OPTIONS="suppressions=$OLDPWD/tests/lsan.supp:print_suppressions=0"
+  # Thread-local storage is left out of the leak roots (see
+  # tests/support/SanitizerDefaults.cpp.in).
+  export LSAN_OPTIONS="suppressions=$OLDPWD/tests/lsan.supp:print_suppressions=0:use_tls=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$OLDPWD/tests/ubsan.supp"
   xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$jobs" --timeout 600
   ;;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/UnbendablePart.h"
+#include "parts/composite/ThrustRace.h"
 
 // The plain ball thrust race 168a, the ball cage 168c and the loose ball
 // 168d: a race offers the rest of the set (with the geared race 168b) and
@@ -11,7 +12,7 @@ class C168a : public CUnbendablePart
     TV_DECLARE_SERIAL(C168a)
 
 public:
-    static constexpr int kSeats = 24;
+    static constexpr int kSeats = ThrustRace::kSeats;
 
     C168a() = default;
     explicit C168a(CModel* model);

@@ -4,6 +4,7 @@
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
 #include "framework/Matrix.h"
+#include "parts/composite/ThrustRace.h"
 #include "parts/fasteners/RodFittings.h"
 
 #include <GL/gl.h>
@@ -16,11 +17,9 @@ namespace
 {
 
 constexpr int kPlainRaceIndex = 601;
-constexpr int kCageIndex = 603;
+using ThrustRace::kCageIndex;
 constexpr double kRimInnerRadius = 1.671875;
 constexpr double kPlateRadius = 1.15625;
-// Above the race's plane: where the balls' centres and the cage lie.
-constexpr float kTrackHeight = 0.215f;
 
 } // namespace
 
@@ -104,49 +103,16 @@ void C168b::OnUpdateAddPart(CCmdUI* ui)
 
 int C168b::MountOn(CPart* host)
 {
-    if (!host || host->GetCatalogueIndex() != kPlainRaceIndex)
-        return 0;
-    host->PlaceCompanion(this);
-    return 1;
+    return ThrustRace::MountOn(*this, host, kPlainRaceIndex);
 }
 
 void C168b::PlaceCompanion(CPart* part)
 {
-    if (!part)
-        return;
-    const int index = part->GetCatalogueIndex();
-    if (index == CBallSeats::kBallIndex)
-    {
-        SeatBall(*part);
-        return;
-    }
-    if (index != kCageIndex && index != kPlainRaceIndex)
-        return;
-    CMatrixStack stack;
-    stack.LoadMatrix(m_matrix);
-    if (index == kCageIndex)
-        stack.Translate(0, 0, kTrackHeight);
-    else
-    {
-        // Turned over, its track on this one's.
-        stack.Rotate(180, 1, 0, 0);
-        stack.Translate(0, 0, -0.43f);
-    }
-    float m[16];
-    stack.Get(m);
-    part->SetMatrix(m);
+    if (part)
+        ThrustRace::PlaceCompanion(m_model, m_matrix, *part, kPlainRaceIndex);
 }
 
 bool C168b::SeatBall(CPart& ball)
 {
-    CBallSeats::CSeatFrames seats(kSeats);
-    for (int i = 0; i < kSeats; ++i)
-    {
-        CMatrixStack stack;
-        stack.LoadMatrix(m_matrix);
-        stack.Rotate(float(15 * i), 0, 0, 1);
-        stack.Translate(1.5f, 0, kTrackHeight);
-        stack.Get(seats[size_t(i)].data());
-    }
-    return CBallSeats::SeatOnFirstFree(m_model, ball, seats);
+    return ThrustRace::SeatBall(m_model, m_matrix, ball);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "parts/composite/ThrustRace.h"
 #include "parts/fasteners/CatalogueClass.h"
 #include "parts/gears/GearWheel.h"
 
@@ -50,7 +51,7 @@ class C168b : public CSprocketGear
     TV_DECLARE_SERIAL(C168b)
 
 public:
-    static constexpr int kSeats = 24;
+    static constexpr int kSeats = ThrustRace::kSeats;
 
     C168b() = default;
     explicit C168b(CModel* model);
