@@ -12,12 +12,7 @@
 namespace
 {
 
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitized test run only checks that the benchmark still runs.
-constexpr int kParts = 100;
-#else
-constexpr int kParts = 2000;
-#endif
+constexpr int kParts = kSceneParts;
 
 // One of each class in turn, on a grid of 50 by 40 places 14 inches apart:
 // the roller race is 12 inches across.

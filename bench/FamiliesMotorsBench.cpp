@@ -8,12 +8,7 @@
 namespace
 {
 
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitized test run only checks that the benchmark still runs.
-constexpr size_t kParts = 100;
-#else
-constexpr size_t kParts = 2000;
-#endif
+constexpr size_t kParts = kSceneParts;
 constexpr int kColumns = 50;
 // The largest motor (M2-2) is 4.5 inches long.
 constexpr double kSpacing = 7.0;

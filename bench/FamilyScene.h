@@ -268,6 +268,14 @@ struct SGrid
     double y0;
 };
 
+// The parts of a family's scene; the sanitized test run only checks that the
+// benchmark still runs.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSceneParts = 100;
+#else
+constexpr int kSceneParts = 2000;
+#endif
+
 // What stops the placing: the number of parts placed, or the model's part
 // count, so that the fasteners and pieces a part comes with count too.
 enum class EPartCount

@@ -64,15 +64,6 @@ TEST_F(ElectricalModelTest, TheBallThrustRaceSetPassesTheCatalogueChecks)
     CheckCatalogueClasses(kRaceIndices);
 }
 
-std::vector<char> ReadBytes(const std::filesystem::path& path)
-{
-    std::vector<char> bytes(std::filesystem::file_size(path));
-    FILE* f = std::fopen(path.c_str(), "rb");
-    EXPECT_EQ(std::fread(bytes.data(), 1, bytes.size(), f), bytes.size());
-    std::fclose(f);
-    return bytes;
-}
-
 TEST(ElectricalDocumentTest, AModelOfOneOfEachSavedAgainHasTheSameBytes)
 {
     SMemoryServices services;
@@ -93,18 +84,7 @@ TEST(ElectricalDocumentTest, AModelOfOneOfEachSavedAgainHasTheSameBytes)
                 ASSERT_NE(part, nullptr);
                 doc.GetModel()->InsertPart(&adder, part.release());
             }
-        const std::filesystem::path first = folder / "first.mdl";
-        const std::filesystem::path second = folder / "second.mdl";
-        ASSERT_TRUE(doc.OnSaveDocument(first));
-        CTolvaneDoc other;
-        ASSERT_TRUE(other.OnOpenDocument(first));
-        other.GetModel()->BuildHoles();
-        ASSERT_TRUE(other.OnSaveDocument(second));
-        const std::vector<char> a = ReadBytes(first), b = ReadBytes(second);
-        size_t at = 0;
-        while (at < a.size() && at < b.size() && a[at] == b[at])
-            ++at;
-        EXPECT_TRUE(a == b) << "sizes " << a.size() << " and " << b.size() << ", first difference at " << at;
+        ExpectSavedAgainWithTheSameBytes(doc, folder.Path());
     }
     InstallServices({});
 }

@@ -37,15 +37,6 @@ TEST_F(MotorDocumentTest, EveryMotorPassesTheCatalogueChecks)
     CheckCatalogueClasses(kMotorIndices);
 }
 
-std::vector<char> ReadBytes(const std::filesystem::path& path)
-{
-    std::vector<char> bytes(std::filesystem::file_size(path));
-    FILE* f = std::fopen(path.c_str(), "rb");
-    EXPECT_EQ(std::fread(bytes.data(), 1, bytes.size(), f), bytes.size());
-    std::fclose(f);
-    return bytes;
-}
-
 TEST(MotorFileTest, AModelOfOneOfEachSavedAgainHasTheSameBytes)
 {
     SMemoryServices services;
@@ -64,19 +55,8 @@ TEST(MotorFileTest, AModelOfOneOfEachSavedAgainHasTheSameBytes)
             ASSERT_NE(part, nullptr);
             doc.GetModel()->InsertPart(&adder, part.release());
         }
-        const std::filesystem::path first = folder / "first.mdl";
-        const std::filesystem::path second = folder / "second.mdl";
-        ASSERT_TRUE(doc.OnSaveDocument(first));
-        CTolvaneDoc other;
-        ASSERT_TRUE(other.OnOpenDocument(first));
-        other.GetModel()->BuildHoles();
-        ASSERT_EQ(other.GetModel()->GetParts().size(), kMotorIndices.size());
-        ASSERT_TRUE(other.OnSaveDocument(second));
-        const std::vector<char> a = ReadBytes(first), b = ReadBytes(second);
-        size_t at = 0;
-        while (at < a.size() && at < b.size() && a[at] == b[at])
-            ++at;
-        EXPECT_TRUE(a == b) << "sizes " << a.size() << " and " << b.size() << ", first difference at " << at;
+        ASSERT_EQ(doc.GetModel()->GetParts().size(), kMotorIndices.size());
+        ExpectSavedAgainWithTheSameBytes(doc, folder.Path());
     }
     InstallServices({});
 }

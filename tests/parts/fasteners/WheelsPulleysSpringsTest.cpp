@@ -534,21 +534,7 @@ TEST(WheelsDocumentTest, AModelOfOneOfEachOpensAgainWithTheSameBytes)
             part->AddToModel(&model);
             part->SetBlock(model.GetCurrentBlock());
         }
-        const std::filesystem::path first = folder.Path() / "first.mdl";
-        const std::filesystem::path second = folder.Path() / "second.mdl";
-        ASSERT_TRUE(doc.OnSaveDocument(first));
-        CTolvaneDoc other;
-        ASSERT_TRUE(other.OnOpenDocument(first));
-        EXPECT_EQ(other.GetModel()->GetPartCount(), model.GetPartCount());
-        ASSERT_TRUE(other.OnSaveDocument(second));
-        auto read = [](const std::filesystem::path& path)
-        {
-            std::ifstream file(path, std::ios::binary);
-            return std::vector<char>(std::istreambuf_iterator<char>(file), {});
-        };
-        const std::vector<char> bytes = read(first);
-        EXPECT_FALSE(bytes.empty());
-        EXPECT_TRUE(bytes == read(second));
+        ExpectSavedAgainWithTheSameBytes(doc, folder.Path());
     }
     InstallServices({});
 }

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -221,4 +222,28 @@ std::vector<uint8_t> AsVersion20Record(const std::vector<uint8_t>& current, int3
             break;
         }
     return old;
+}
+
+void ExpectSavedAgainWithTheSameBytes(CTolvaneDoc& doc, const std::filesystem::path& folder)
+{
+    const std::filesystem::path first = folder / "first.mdl";
+    const std::filesystem::path second = folder / "second.mdl";
+    ASSERT_TRUE(doc.OnSaveDocument(first));
+    CTolvaneDoc other;
+    ASSERT_TRUE(other.OnOpenDocument(first));
+    // As the view does before it shows the model.
+    other.GetModel()->BuildHoles();
+    EXPECT_EQ(other.GetModel()->GetPartCount(), doc.GetModel()->GetPartCount());
+    ASSERT_TRUE(other.OnSaveDocument(second));
+    auto read = [](const std::filesystem::path& path)
+    {
+        std::ifstream file(path, std::ios::binary);
+        return std::vector<char>(std::istreambuf_iterator<char>(file), {});
+    };
+    const std::vector<char> a = read(first), b = read(second);
+    EXPECT_FALSE(a.empty());
+    size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at])
+        ++at;
+    EXPECT_TRUE(a == b) << "sizes " << a.size() << " and " << b.size() << ", first difference at " << at;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <vector>
 
@@ -13,6 +14,11 @@
 // written again byte for byte. Failures name the index. Needs the offscreen
 // GL context current (a GLTest) and the families registered.
 void CheckCatalogueClasses(std::span<const int> indices);
+
+class CTolvaneDoc;
+// Saves `doc` in `folder`, opens the save, builds its holes and saves it
+// again: the reopened model holds as many parts and both files hold the same bytes.
+void ExpectSavedAgainWithTheSameBytes(CTolvaneDoc& doc, const std::filesystem::path& folder);
 
 // A part's file record as versions before 21 wrote it: the third colour (the
 // int32 `third` right after the second colour `second`) taken out of the
