@@ -7,9 +7,11 @@
 #include "app/PropertiesDlg.h"
 #include "app/QtGLContext.h"
 #include "app/TolvaneView.h"
+#include "app/WaitCursor.h"
 #include "framework/CoreClasses.h"
 #include "framework/RenderState.h"
 #include "framework/View.h"
+#include "model/Model.h"
 #include "model/TolvaneDoc.h"
 
 #include <QApplication>
@@ -67,8 +69,15 @@ std::unique_ptr<CAppDocument> CAppDocument::Open(const QString& path)
 {
     const QString canonical = CanonicalOrAbsolute(path);
     auto document = std::make_unique<CAppDocument>(QFileInfo(canonical).fileName(), canonical);
-    if (!document->m_doc->OnOpenDocument(ToPath(canonical)))
-        return nullptr;
+    {
+        // Reading a big model and placing its holes takes a while: done here,
+        // the first picture only compiles the lists.
+        const CWaitCursor wait;
+        if (!document->m_doc->OnOpenDocument(ToPath(canonical)))
+            return nullptr;
+        if (CModel* model = document->Model())
+            model->BuildHoles();
+    }
     return document;
 }
 

@@ -14,6 +14,7 @@
 #include <QOpenGLFunctions>
 #include <QSurfaceFormat>
 
+#include <chrono>
 #include <cmath>
 
 CGLView::CGLView(QWidget* parent) : QOpenGLWidget(parent)
@@ -148,7 +149,17 @@ void CGLView::paintGL()
         return;
     }
     m_pictureOwed = false;
-    RenderScene();
+    if (m_timePaints)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        RenderScene();
+        context()->functions()->glFinish();
+        m_lastPaintMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    else
+        RenderScene();
+    ++m_fullPaints;
 }
 
 void CGLView::ClearBuffers()

@@ -75,10 +75,19 @@ protected:
     // The framebuffer holds no picture yet: the paint while hidden drew none.
     bool m_pictureOwed = false;
 
+    // Paints that drew the scene (not the clear while hidden), and with timing
+    // on the time of the last one, finished: for the start-up benchmark.
+    int FullPaints() const { return m_fullPaints; }
+    double LastPaintMilliseconds() const { return m_lastPaintMs; }
+    void TimePaints(bool on) { m_timePaints = on; }
+
 private:
     bool m_showBackground = false;
     uint32_t m_backgroundColour = 0xFFFFD9;
     bool m_contextFailed = false;
     bool m_resizingHidden = false;
     bool m_shownFrame = false;
+    bool m_timePaints = false;
+    int m_fullPaints = 0;
+    double m_lastPaintMs = 0;
 };

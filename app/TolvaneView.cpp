@@ -4,6 +4,8 @@
 #include "app/AppResources.h"
 #include "app/MainFrame.h"
 #include "app/ProfileTable.h"
+#include "app/ResidentMemory.h"
+#include "app/WaitCursor.h"
 #include "framework/BendSelector.h"
 #include "framework/DrawErrors.h"
 #include "framework/Geometry.h"
@@ -71,15 +73,38 @@ CTolvaneView::CTolvaneView(CAppDocument* document, QWidget* parent)
     if (!ApplyDefaultViewpoint())
         ResetCamera();
     // A hook of the start-up benchmark: the program ends as soon as the
-    // first picture of a document is on the screen.
-    if (m_document && qEnvironmentVariableIsSet("TOLVANE_EXIT_AFTER_FIRST_FRAME"))
+    // first picture of a document is on the screen. With "frames" it first
+    // paints once more and says how long the first paint (compiling the
+    // lists) and the warm one took.
+    const QByteArray hook = m_document ? qgetenv("TOLVANE_EXIT_AFTER_FIRST_FRAME") : QByteArray();
+    if (!hook.isEmpty())
+    {
+        const bool timed = hook == "frames";
+        TimePaints(timed);
         connect(this, &QOpenGLWidget::frameSwapped, this,
-                []
+                [this, timed, firstMs = -1.0, firstPaints = 0]() mutable
                 {
+                    if (FullPaints() == 0)
+                        return;
+                    if (timed && (firstMs < 0 || FullPaints() == firstPaints))
+                    {
+                        if (firstMs < 0)
+                        {
+                            firstMs = LastPaintMilliseconds();
+                            firstPaints = FullPaints();
+                        }
+                        update();
+                        return;
+                    }
+                    if (timed)
+                        std::printf("first paint %.3f ms\nwarm paint %.3f ms\n", firstMs,
+                                    LastPaintMilliseconds());
+                    std::printf("resident %ld kB\n", ResidentKilobytes());
                     std::fputs("first frame\n", stdout);
                     std::fflush(stdout);
                     std::_Exit(0);
                 });
+    }
 }
 
 CTolvaneView::~CTolvaneView()
@@ -744,15 +769,13 @@ void CTolvaneView::RenderScene()
         glClear(GL_DEPTH_BUFFER_BIT);
     }
     // No wait cursor during a drag or an animation: those frames are short.
-    const bool waitCursor = !m_capture && !m_motionRunning;
-    if (waitCursor)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    model->Draw(this, player);
-    if (placing)
-        placing->Draw(this);
-    DrawRubberBand();
-    if (waitCursor)
-        QApplication::restoreOverrideCursor();
+    {
+        const CWaitCursor wait(!m_capture && !m_motionRunning);
+        model->Draw(this, player);
+        if (placing)
+            placing->Draw(this);
+        DrawRubberBand();
+    }
     state.m_viewFlags &= ~(CRenderState::kPrinting | CRenderState::kPrintPreview);
     ReportDrawErrors();
 }

@@ -12,6 +12,7 @@
 #include "app/MainFrame.h"
 #include "app/SetsDlg.h"
 #include "app/ViewPointsDlg.h"
+#include "app/WaitCursor.h"
 #include "framework/CmdUI.h"
 #include "framework/Geometry.h"
 #include "framework/Part.h"
@@ -46,16 +47,6 @@ public:
 
     bool m_enabled = true;
     int m_check = 0;
-};
-
-// The wait cursor for a command that may walk the whole model.
-class CWaitCursor
-{
-public:
-    CWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CWaitCursor() { QApplication::restoreOverrideCursor(); }
-    CWaitCursor(const CWaitCursor&) = delete;
-    CWaitCursor& operator=(const CWaitCursor&) = delete;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 // and ends as soon as its first picture is on the screen.
 
 #include "app/GLSurfaceFormat.h"
+#include "app/ResidentMemory.h"
 
 #include <QApplication>
 #include <QOpenGLFunctions>
@@ -36,6 +37,7 @@ int main(int argc, char* argv[])
     QObject::connect(&view, &QOpenGLWidget::frameSwapped, &view,
                      []
                      {
+                         std::printf("resident %ld kB\n", ResidentKilobytes());
                          std::fputs("first frame\n", stdout);
                          std::fflush(stdout);
                          std::_Exit(0);

@@ -83,17 +83,19 @@ const std::filesystem::path& SavedModel(int groups)
     return file;
 }
 
-// Starts the program with its arguments, with the hook set and a profile of
-// its own, and returns the milliseconds until it said "first frame", or a
-// negative number when it ended or stalled without.
-double MillisecondsToFirstFrame(const std::vector<std::string>& arguments)
+// Starts the program with its arguments, with the hook set to `hook` and a
+// profile of its own, and returns the milliseconds until it said "first
+// frame", or a negative number when it ended or stalled without; `said` gets
+// what it wrote until then.
+double MillisecondsToFirstFrame(const std::vector<std::string>& arguments, const char* hook = "1",
+                                std::string* said = nullptr)
 {
     std::vector<std::string> environment;
     for (char** entry = environ; *entry; ++entry)
         if (std::strncmp(*entry, "XDG_CONFIG_HOME=", 16) != 0)
             environment.emplace_back(*entry);
     environment.push_back("XDG_CONFIG_HOME=" + (Scratch() / "config").string());
-    environment.push_back("TOLVANE_EXIT_AFTER_FIRST_FRAME=1");
+    environment.push_back(std::string("TOLVANE_EXIT_AFTER_FIRST_FRAME=") + hook);
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -116,19 +118,19 @@ double MillisecondsToFirstFrame(const std::vector<std::string>& arguments)
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
     double ms = -1;
+    std::string output;
     if (spawned == 0)
     {
-        std::string said;
         pollfd waiting{out[0], POLLIN, 0};
-        while (said.find("first frame\n") == std::string::npos && ::poll(&waiting, 1, 300000) > 0)
+        while (output.find("first frame\n") == std::string::npos && ::poll(&waiting, 1, 300000) > 0)
         {
             char buffer[256];
             const ssize_t n = ::read(out[0], buffer, sizeof buffer);
             if (n <= 0)
                 break;
-            said.append(buffer, size_t(n));
+            output.append(buffer, size_t(n));
         }
-        if (said.find("first frame\n") != std::string::npos)
+        if (output.find("first frame\n") != std::string::npos)
             ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         else
             ::kill(child, SIGKILL);
@@ -136,7 +138,16 @@ double MillisecondsToFirstFrame(const std::vector<std::string>& arguments)
         ::waitpid(child, &status, 0);
     }
     ::close(out[0]);
+    if (said)
+        *said = output;
     return ms;
+}
+
+// The number after `label` in a program's output, or a negative one.
+double SaidNumber(const std::string& said, const std::string& label)
+{
+    const size_t at = said.find(label);
+    return at == std::string::npos ? -1 : std::atof(said.c_str() + at + label.size());
 }
 
 std::string Program()
@@ -160,10 +171,16 @@ void BM_StartupBesideBareWindow(benchmark::State& state)
     }
     double programMs = 0;
     double bareMs = 0;
+    double programKb = 0;
+    double bareKb = 0;
     for (auto _ : state)
     {
-        const double program = MillisecondsToFirstFrame({Program(), model.string()});
-        const double bare = MillisecondsToFirstFrame({TOLVANE_BARE_WINDOW});
+        std::string programSaid;
+        std::string bareSaid;
+        const double program = MillisecondsToFirstFrame({Program(), model.string()}, "1", &programSaid);
+        const double bare = MillisecondsToFirstFrame({TOLVANE_BARE_WINDOW}, "1", &bareSaid);
+        programKb += SaidNumber(programSaid, "resident ");
+        bareKb += SaidNumber(bareSaid, "resident ");
         if (program < 0 || bare < 0)
         {
             state.SkipWithError(program < 0 ? "the program showed no first frame"
@@ -178,13 +195,65 @@ void BM_StartupBesideBareWindow(benchmark::State& state)
     state.counters["bare_window_ms"] = bareMs / n;
     state.counters["ratio"] = bareMs > 0 ? programMs / bareMs : 0;
     state.counters["goal_ratio"] = state.range(0) <= 200 ? 2 : 4;
-    state.counters["parts"] = double(state.range(0)) * 10;
+    const double parts = double(state.range(0)) * 10;
+    state.counters["parts"] = parts;
+    // What the model adds to a process that shows a GL window, per part.
+    state.counters["resident_kb_per_part"] = (programKb - bareKb) / n / parts;
+    state.counters["goal_kb_per_part"] = 15;
 }
 
 BENCHMARK(BM_StartupBesideBareWindow)
     ->ArgName("groups")
     ->Arg(200)
     ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// In the program's own view: the first paint of the opened model (every list
+// compiled) beside the warm paint that follows, each finished before it is
+// timed.
+void BM_FirstPaintBesideWarmPaintInTheView(benchmark::State& state)
+{
+    if (!std::getenv("DISPLAY"))
+    {
+        state.SkipWithError("no X display");
+        return;
+    }
+    const std::filesystem::path& model = SavedModel(int(state.range(0)));
+    if (model.empty())
+    {
+        state.SkipWithError("the model could not be saved");
+        return;
+    }
+    double firstMs = 0;
+    double warmMs = 0;
+    for (auto _ : state)
+    {
+        std::string said;
+        const double shown = MillisecondsToFirstFrame({Program(), model.string()}, "frames", &said);
+        const double first = SaidNumber(said, "first paint ");
+        const double warm = SaidNumber(said, "warm paint ");
+        if (shown < 0 || first < 0 || warm < 0)
+        {
+            state.SkipWithError("the program did not report its paints");
+            return;
+        }
+        firstMs += first;
+        warmMs += warm;
+    }
+    const double n = double(state.iterations());
+    state.counters["first_ms"] = firstMs / n;
+    state.counters["warm_ms"] = warmMs / n;
+    state.counters["ratio"] = warmMs > 0 ? firstMs / warmMs : 0;
+    state.counters["goal_ratio"] = 2;
+    state.counters["parts"] = double(state.range(0)) * 10;
+}
+
+BENCHMARK(BM_FirstPaintBesideWarmPaintInTheView)
+    ->ArgName("groups")
+    ->Arg(200)
+    ->Arg(1000)
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
