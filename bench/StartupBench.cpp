@@ -156,19 +156,29 @@ std::string Program()
     return other && *other ? other : TOLVANE_PROGRAM;
 }
 
-void BM_StartupBesideBareWindow(benchmark::State& state)
+// The saved model of the benchmark's size, or null (the benchmark skipped)
+// when there is no display or the model could not be saved.
+const std::filesystem::path* ModelToOpen(benchmark::State& state)
 {
     if (!std::getenv("DISPLAY"))
     {
         state.SkipWithError("no X display");
-        return;
+        return nullptr;
     }
     const std::filesystem::path& model = SavedModel(int(state.range(0)));
     if (model.empty())
     {
         state.SkipWithError("the model could not be saved");
-        return;
+        return nullptr;
     }
+    return &model;
+}
+
+void BM_StartupBesideBareWindow(benchmark::State& state)
+{
+    const std::filesystem::path* model = ModelToOpen(state);
+    if (!model)
+        return;
     double programMs = 0;
     double bareMs = 0;
     double programKb = 0;
@@ -177,7 +187,7 @@ void BM_StartupBesideBareWindow(benchmark::State& state)
     {
         std::string programSaid;
         std::string bareSaid;
-        const double program = MillisecondsToFirstFrame({Program(), model.string()}, "1", &programSaid);
+        const double program = MillisecondsToFirstFrame({Program(), model->string()}, "1", &programSaid);
         const double bare = MillisecondsToFirstFrame({TOLVANE_BARE_WINDOW}, "1", &bareSaid);
         programKb += SaidNumber(programSaid, "resident ");
         bareKb += SaidNumber(bareSaid, "resident ");
@@ -214,23 +224,15 @@ BENCHMARK(BM_StartupBesideBareWindow)
 // timed.
 void BM_FirstPaintBesideWarmPaintInTheView(benchmark::State& state)
 {
-    if (!std::getenv("DISPLAY"))
-    {
-        state.SkipWithError("no X display");
+    const std::filesystem::path* model = ModelToOpen(state);
+    if (!model)
         return;
-    }
-    const std::filesystem::path& model = SavedModel(int(state.range(0)));
-    if (model.empty())
-    {
-        state.SkipWithError("the model could not be saved");
-        return;
-    }
     double firstMs = 0;
     double warmMs = 0;
     for (auto _ : state)
     {
         std::string said;
-        const double shown = MillisecondsToFirstFrame({Program(), model.string()}, "frames", &said);
+        const double shown = MillisecondsToFirstFrame({Program(), model->string()}, "frames", &said);
         const double first = SaidNumber(said, "first paint ");
         const double warm = SaidNumber(said, "warm paint ");
         if (shown < 0 || first < 0 || warm < 0)
