@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -36,6 +37,15 @@ std::vector<uint8_t> ValueBytes()
     CArchive ar(CArchive::Mode::store, CArchive::Form::memory);
     StoreValues(ar);
     return ar.TakeBytes();
+}
+
+// The same bytes made on a thread of its own: the archive that made them
+// leaves its buffer to that thread, not to the store measured here.
+std::vector<uint8_t> ValueBytesElsewhere()
+{
+    std::vector<uint8_t> bytes;
+    std::thread([&bytes] { bytes = ValueBytes(); }).join();
+    return bytes;
 }
 
 class CBenchContainer;
@@ -164,10 +174,11 @@ void BM_ValuesStore(benchmark::State& state)
 
 // The store in turns with a memcpy of the bytes it makes into warm memory: a
 // growing buffer (range 0) takes fresh memory as it goes, a reserved one
-// (range 1) all at once.
+// (range 1) all at once; after the first pass both find the buffer the pass
+// before left on the thread.
 void BM_ValuesStoreBesideMemcpy(benchmark::State& state)
 {
-    const std::vector<uint8_t> bytes = ValueBytes();
+    const std::vector<uint8_t> bytes = ValueBytesElsewhere();
     std::vector<uint8_t> target(bytes.size());
     const size_t reserve = state.range(0) ? bytes.size() : 0;
     TimeInTurns(

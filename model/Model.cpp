@@ -13,6 +13,7 @@
 #include "platform/Services.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <map>
 #include <stdexcept>
@@ -42,6 +43,112 @@ std::unordered_set<const CModel*>& LiveModels()
 bool HasField(const CArchive& ar, int32_t version)
 {
     return !ar.IsFileArchive() || ar.GetFileVersion() >= version;
+}
+
+// Catalogue keys in the order a map of them keeps, each with the last index
+// that has it, made once: every save and undo step stores the colour table
+// keyed so, and building the map each time costs thousands of allocations.
+struct SKeyedIndex
+{
+    std::u16string key;
+    int index;
+};
+
+std::vector<SKeyedIndex> KeysInOrder(bool partsOnly)
+{
+    std::map<std::u16string, int> byKey;
+    for (int i = 0; i < kCatalogueSize; ++i)
+        if (!partsOnly || CModel::IsCataloguePart(i))
+            byKey[GetCatalogueText(i, 5)] = i;
+    std::vector<SKeyedIndex> keys;
+    keys.reserve(byKey.size());
+    for (auto& [key, index] : byKey)
+        keys.push_back({key, index});
+    return keys;
+}
+
+// A large model's parts and holes lie far apart in memory, and a store that
+// waited for each in turn would spend most of its time waiting. The parts a
+// few places ahead are fetched while one is written, in steps that each need
+// what the step before fetched: the list entry, the part, its holes.
+class CPartsAhead
+{
+public:
+    explicit CPartsAhead(const CModel::CPartList& parts) : m_end(parts.end())
+    {
+        m_entry = m_part = m_holes = parts.begin();
+        Advance(m_holes, kHolesAhead);
+        m_part = m_holes;
+        Advance(m_part, kPartAhead - kHolesAhead);
+        m_entry = m_part;
+        Advance(m_entry, kEntryAhead - kPartAhead);
+    }
+
+    // Once for every part written, before it.
+    void Next()
+    {
+        // The entry reached now was fetched by the call before.
+        if (m_entry != m_end && ++m_entry != m_end)
+            __builtin_prefetch(&*m_entry);
+        // The class and the store record come first in a part.
+        if (m_part != m_end)
+            __builtin_prefetch(m_part++->get());
+        if (m_holes != m_end)
+        {
+            // The stored fields lie around the list of holes and in what a
+            // class adds to the part; its display lists are not stored.
+            CPart* part = m_holes++->get();
+            CHoleList& holes = part->GetHoles();
+            Fetch(reinterpret_cast<const char*>(&holes) - kLine, 3 * kLine);
+            const size_t size = size_t(part->GetRuntimeClass()->m_objectSize);
+            if (size > sizeof(CPart))
+                Fetch(reinterpret_cast<const char*>(part) + sizeof(CPart), size - sizeof(CPart));
+            Fetch(holes.data(), holes.size() * sizeof(holes[0]));
+            for (const auto& hole : holes)
+                Fetch(hole.get(), sizeof(CHole));
+        }
+    }
+
+private:
+    static constexpr int kEntryAhead = 12;
+    static constexpr int kPartAhead = 8;
+    static constexpr int kHolesAhead = 4;
+    static constexpr size_t kLine = 64;
+
+    void Advance(CModel::CPartList::const_iterator& it, int steps)
+    {
+        for (; steps > 0 && it != m_end; --steps)
+            ++it;
+    }
+
+    static void Fetch(const void* start, size_t bytes)
+    {
+        const auto* p = static_cast<const char*>(start);
+        for (size_t at = 0; at < bytes; at += kLine)
+            __builtin_prefetch(p + at);
+    }
+
+    CModel::CPartList::const_iterator m_end;
+    CModel::CPartList::const_iterator m_entry;
+    CModel::CPartList::const_iterator m_part;
+    CModel::CPartList::const_iterator m_holes;
+};
+
+// The table stored as a string map of catalogue keys to decimal values, in
+// the bytes WriteStringMap gives it.
+void WriteKeyedTable(CArchive& ar, const std::vector<SKeyedIndex>& keys, const CModel::CIndexTable& values)
+{
+    ar.WriteCount(uint32_t(keys.size()));
+    for (const SKeyedIndex& entry : keys)
+    {
+        ar.WriteString(entry.key);
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, values[size_t(entry.index)]).ptr;
+        char16_t wide[16];
+        const auto length = size_t(end - digits);
+        std::copy(digits, end, wide);
+        ar.WriteString(std::u16string_view(wide, length));
+    }
 }
 
 std::u16string Decimal(int64_t value)
@@ -433,8 +540,12 @@ void CModel::Serialize(CArchive& ar)
     if (ar.IsStoring())
     {
         ar.WriteCount(uint32_t(m_parts.size()));
+        CPartsAhead ahead(m_parts);
         for (const auto& part : m_parts)
+        {
+            ahead.Next();
             ar.WriteObject(part.get());
+        }
         ar.WriteObject(m_blocks.get());
         ar.WriteObject(m_units.get());
         ar << m_nutType << m_boltType;
@@ -502,14 +613,13 @@ void CModel::Serialize(CArchive& ar)
 
 void CModel::SerializeColours(CArchive& ar)
 {
-    std::map<std::u16string, std::u16string> colours;
     if (ar.IsStoring())
     {
-        for (int i = 0; i < kCatalogueSize; ++i)
-            colours[GetCatalogueText(i, 5)] = Decimal(m_colours[size_t(i)]);
-        WriteStringMap(ar, colours);
+        static const std::vector<SKeyedIndex> keys = KeysInOrder(false);
+        WriteKeyedTable(ar, keys, m_colours);
         return;
     }
+    std::map<std::u16string, std::u16string> colours;
     if (HasField(ar, 9))
     {
         // Indexes whose key is missing keep the colours they have.
@@ -537,18 +647,16 @@ void CModel::SerializeColours(CArchive& ar)
 
 void CModel::SerializeSet(CArchive& ar)
 {
-    std::map<std::u16string, std::u16string> quantities;
     if (ar.IsStoring())
     {
         ar << int32_t(m_allParts ? 1 : 0);
         if (m_allParts)
             return;
-        for (int i = 0; i < kCatalogueSize; ++i)
-            if (IsCataloguePart(i))
-                quantities[GetCatalogueText(i, 5)] = Decimal(m_setQuantities[size_t(i)]);
-        WriteStringMap(ar, quantities);
+        static const std::vector<SKeyedIndex> keys = KeysInOrder(true);
+        WriteKeyedTable(ar, keys, m_setQuantities);
         return;
     }
+    std::map<std::u16string, std::u16string> quantities;
     if (!HasField(ar, 11))
     {
         m_allParts = true;

@@ -164,8 +164,10 @@ bool CTolvaneDoc::OnSaveDocument(const std::filesystem::path& path)
         Services().profile->SetString(kSettings, kAuthorKey, m_properties.author);
     try
     {
-        const std::vector<uint8_t> bytes = StoreFile();
-        WriteFileAtomically(path, bytes);
+        // Written from the archive's own buffer: no copy of the bytes.
+        CArchive ar(CArchive::Mode::store, CArchive::Form::file);
+        StoreInto(ar);
+        WriteFileAtomically(path, ar.Bytes());
     }
     catch (const std::exception& error)
     {
@@ -269,9 +271,22 @@ void CTolvaneDoc::WriteContents(CArchive& ar, const SDocumentProperties& propert
 std::vector<uint8_t> CTolvaneDoc::StoreFile()
 {
     CArchive ar(CArchive::Mode::store, CArchive::Form::file);
-    ar.SetDocument(this);
-    Serialize(ar);
+    StoreInto(ar);
     return ar.TakeBytes();
+}
+
+void CTolvaneDoc::StoreInto(CArchive& ar)
+{
+    // Parts take a few hundred bytes each; the last save, with room for a
+    // few more parts, knows better. Room never written costs no memory.
+    constexpr size_t kBytesPerPart = 256;
+    constexpr size_t kBytesBesideParts = 4096;
+    const size_t parts = m_model ? m_model->GetPartCount() : 0;
+    ar.SetDocument(this);
+    ar.ReserveBytes(m_lastStoredSize != 0 ? m_lastStoredSize + m_lastStoredSize / 8
+                                          : parts * kBytesPerPart + kBytesBesideParts);
+    Serialize(ar);
+    m_lastStoredSize = ar.Bytes().size();
 }
 
 // ---- content ----

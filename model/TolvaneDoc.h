@@ -156,6 +156,8 @@ private:
     template <class F> bool WithScreenContext(F&& f);
     void DeleteLists(const std::vector<uint32_t>& lists);
     void FreeUnusedLists();
+    // Writes the document's record into a storing file archive.
+    void StoreInto(CArchive& ar);
     static void ShowError(int32_t id, std::u16string_view text);
     // Takes a freshly read model as the pending merge.
     void BeginMerge(std::unique_ptr<CModel> model);
@@ -170,5 +172,7 @@ private:
     SDocumentProperties m_properties;
     CDisplayListRegistry m_displayLists;
     size_t m_lastSnapshotSize = 0;
+    // What the last save wrote: room for the next at once.
+    size_t m_lastStoredSize = 0;
     bool m_closed = false;
 };

@@ -3,6 +3,7 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <new>
 
@@ -197,6 +198,29 @@ private:
 namespace
 {
 
+// Whether a storing archive holds the store records of objects and classes.
+std::atomic<bool> g_storeRecordsTaken{false};
+// The last stamp given to an archive that holds them. Each takes a new one, so
+// that records an earlier archive left behind name no object for a later one;
+// once the stamps run out, archives keep tables.
+std::atomic<uint32_t> g_lastStoreStamp{0};
+
+// A storing archive's buffer serves the next one on the same thread: a model
+// is stored for every save and undo step, and fresh memory costs a page fault
+// for every page that warm memory does not.
+struct SSpareBuffer
+{
+    ~SSpareBuffer() { std::free(m_block); }
+    uint8_t* m_block = nullptr;
+    size_t m_capacity = 0;
+};
+
+SSpareBuffer& SpareBuffer()
+{
+    thread_local SSpareBuffer spare;
+    return spare;
+}
+
 // The reader's table, kept for the next archive in the same way.
 template <class Entry> std::vector<Entry>& SpareLoadTable()
 {
@@ -209,7 +233,7 @@ template <class Entry> std::vector<Entry>& SpareLoadTable()
 CArchive::CArchive(Mode mode, Form form) : m_storing(mode == Mode::store), m_form(form)
 {
     if (m_storing)
-        m_storeMap = std::make_unique<StoreMap>();
+        StartStoring();
     else
         StartLoadTable();
 }
@@ -228,7 +252,10 @@ CArchive::CArchive(Form form, const uint8_t* data, size_t size) : m_storing(fals
 CArchive::~CArchive()
 {
     if (m_storing)
+    {
+        EndStoring();
         return;
+    }
     FreeUnclaimed();
     std::vector<LoadEntry>& spare = SpareLoadTable<LoadEntry>();
     if (m_loadTable.capacity() * sizeof(LoadEntry) <= kMaxSpareTableBytes &&
@@ -236,6 +263,55 @@ CArchive::~CArchive()
     {
         m_loadTable.clear();
         spare.swap(m_loadTable);
+    }
+}
+
+void CArchive::StartStoring()
+{
+    bool taken = false;
+    if (g_storeRecordsTaken.compare_exchange_strong(taken, true, std::memory_order_acquire))
+    {
+        const uint32_t last = g_lastStoreStamp.load(std::memory_order_relaxed);
+        if (last != UINT32_MAX)
+        {
+            m_storeStamp = last + 1;
+            g_lastStoreStamp.store(m_storeStamp, std::memory_order_relaxed);
+        }
+        else
+            g_storeRecordsTaken.store(false, std::memory_order_release);
+    }
+    if (m_storeStamp == 0)
+        m_storeMap = std::make_unique<StoreMap>();
+
+    SSpareBuffer& spare = SpareBuffer();
+    if (spare.m_block != nullptr)
+    {
+        m_buffer.reset(spare.m_block);
+        m_writePtr = spare.m_block;
+        m_writeEnd = spare.m_block + spare.m_capacity;
+        spare = {};
+    }
+}
+
+void CArchive::EndStoring()
+{
+    if (m_storeStamp != 0)
+        g_storeRecordsTaken.store(false, std::memory_order_release);
+    const size_t capacity = static_cast<size_t>(m_writeEnd - m_buffer.get());
+    SSpareBuffer& spare = SpareBuffer();
+    if (m_buffer && capacity <= kMaxSpareTableBytes && capacity > spare.m_capacity)
+    {
+        std::free(spare.m_block);
+        spare.m_block = m_buffer.release();
+        spare.m_capacity = capacity;
+    }
+}
+
+void CArchive::SkipStoreStampsTo(uint32_t last)
+{
+    uint32_t now = g_lastStoreStamp.load(std::memory_order_relaxed);
+    while (now < last && !g_lastStoreStamp.compare_exchange_weak(now, last, std::memory_order_relaxed))
+    {
     }
 }
 
@@ -301,6 +377,13 @@ void CArchive::Grow(size_t n)
 
 void CArchive::Resize(size_t used, size_t capacity)
 {
+    // With nothing written yet there is nothing to move.
+    if (used == 0)
+    {
+        m_buffer.reset();
+        m_writePtr = nullptr;
+        m_writeEnd = nullptr;
+    }
     auto* block = static_cast<uint8_t*>(std::realloc(m_buffer.get(), capacity));
     if (!block)
         throw std::bad_alloc();
@@ -359,9 +442,8 @@ std::vector<uint8_t> CArchive::TakeBytes()
 {
     const std::span<const uint8_t> written = Bytes();
     std::vector<uint8_t> bytes(written.begin(), written.end());
-    m_buffer.reset();
-    m_writePtr = nullptr;
-    m_writeEnd = nullptr;
+    // The room stays for what is written next.
+    m_writePtr = m_buffer.get();
     return bytes;
 }
 
@@ -555,6 +637,39 @@ void CArchive::WriteTag(uint32_t index, bool isClass)
     }
 }
 
+inline uint32_t CArchive::FindStored(const CObject* obj) const
+{
+    if (m_storeStamp != 0)
+        return obj->m_storeRecord.m_stamp == m_storeStamp ? obj->m_storeRecord.m_index : 0;
+    return m_storeMap->Find(obj);
+}
+
+inline uint32_t CArchive::FindStored(const CRuntimeClass* cls) const
+{
+    if (m_storeStamp != 0)
+        return cls->m_storeStamp == m_storeStamp ? cls->m_storeIndex : 0;
+    return m_storeMap->Find(cls);
+}
+
+inline void CArchive::EnterStored(const CObject* obj, uint32_t index)
+{
+    if (m_storeStamp != 0)
+        obj->m_storeRecord = {index, m_storeStamp};
+    else
+        m_storeMap->Insert(obj, index);
+}
+
+inline void CArchive::EnterStored(const CRuntimeClass* cls, uint32_t index)
+{
+    if (m_storeStamp != 0)
+    {
+        cls->m_storeIndex = index;
+        cls->m_storeStamp = m_storeStamp;
+    }
+    else
+        m_storeMap->Insert(cls, index);
+}
+
 void CArchive::WriteObject(const CObject* obj)
 {
     if (!m_storing)
@@ -564,7 +679,7 @@ void CArchive::WriteObject(const CObject* obj)
         Put(kNullTag);
         return;
     }
-    if (uint32_t index = m_storeMap->Find(obj))
+    if (uint32_t index = FindStored(obj))
     {
         WriteTag(index, false);
         return;
@@ -573,7 +688,7 @@ void CArchive::WriteObject(const CObject* obj)
         Fail(CArchiveException::generic, "Too many objects for one archive");
 
     const CRuntimeClass* cls = obj->GetRuntimeClass();
-    if (uint32_t classIndex = m_storeMap->Find(cls))
+    if (uint32_t classIndex = FindStored(cls))
         WriteTag(classIndex, true);
     else
     {
@@ -586,10 +701,10 @@ void CArchive::WriteObject(const CObject* obj)
         Put(static_cast<uint16_t>(cls->m_schema & 0xFFFF));
         Put(static_cast<uint16_t>(length));
         Write(cls->m_className, length);
-        m_storeMap->Insert(cls, m_nextIndex++);
+        EnterStored(cls, m_nextIndex++);
     }
     // Numbered before its record, so that the record may refer back to it.
-    m_storeMap->Insert(obj, m_nextIndex++);
+    EnterStored(obj, m_nextIndex++);
 
     CheckNesting();
     ++m_depth;

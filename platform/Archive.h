@@ -206,6 +206,16 @@ public:
     // much it will write (the undo stack from its last snapshot).
     void ReserveBytes(size_t n);
 
+    // Storing: whether this archive numbers its objects in their own store
+    // records rather than in a table keyed by address. One storing archive at a
+    // time does (the first while no other holds them); one made while another
+    // is open, nested or on another thread, keeps its own table. The bytes are
+    // the same either way.
+    bool UsesStoreRecords() const { return m_storeStamp != 0; }
+    // Moves the count of archive stamps on to `last`, never back: for tests of
+    // what happens when the stamps run out (archives keep tables from then on).
+    static void SkipStoreStampsTo(uint32_t last);
+
     // What a storing archive wrote (empty for a loading archive); the view
     // lasts until the next write.
     std::span<const uint8_t> Bytes() const;
@@ -292,6 +302,12 @@ private:
     void WriteStringSlow(std::u16string_view s);
     uint32_t ReadStringLength(bool& wide);
     void WriteTag(uint32_t index, bool isClass);
+    uint32_t FindStored(const CObject* obj) const;
+    uint32_t FindStored(const CRuntimeClass* cls) const;
+    void EnterStored(const CObject* obj, uint32_t index);
+    void EnterStored(const CRuntimeClass* cls, uint32_t index);
+    void StartStoring();
+    void EndStoring();
     uint32_t ReadReference(const CRuntimeClass* expected);
     CObject* ReadTracked(const CRuntimeClass* expected, Claim claim);
     uint32_t FindSet(uint32_t index);
@@ -328,6 +344,9 @@ private:
     CArchiveException::Cause m_failedCause = CArchiveException::generic;
 
     // The shared table of classes and objects, numbered from 1 as first met.
+    // Storing with the store records (m_storeStamp not 0) needs no map: the
+    // numbers are kept on the objects and classes under this archive's stamp.
+    uint32_t m_storeStamp = 0;
     std::unique_ptr<StoreMap> m_storeMap;
     uint32_t m_nextIndex = 1;
     std::vector<LoadEntry> m_loadTable;

@@ -25,6 +25,10 @@ struct CRuntimeClass
     uint32_t m_schema;
     CObject* (*m_createObject)();
     const CRuntimeClass* m_baseClass;
+    // Where the storing archive that holds the store records numbered this
+    // class (see CObject::SStoreRecord): valid only under that archive's stamp.
+    mutable uint32_t m_storeIndex = 0;
+    mutable uint32_t m_storeStamp = 0;
 
     CObject* CreateObject() const;
     bool IsDerivedFrom(const CRuntimeClass* base) const;
@@ -47,8 +51,24 @@ public:
 
 protected:
     CObject() = default;
-    CObject(const CObject&) = default;
-    CObject& operator=(const CObject&) = default;
+    // A copy is another object: it starts with no store record, and an
+    // assigned object keeps its own, so that no archive takes one for the other.
+    CObject(const CObject&) noexcept {}
+    CObject& operator=(const CObject&) noexcept { return *this; }
+
+private:
+    friend class CArchive;
+
+    // The index a storing archive gave this object, kept on the object so that
+    // writing a back-reference needs no table keyed by address. The stamp names
+    // the archive; stamps are never reused and never 0, so a new object (even at
+    // a freed object's address) matches no archive.
+    struct SStoreRecord
+    {
+        uint32_t m_index = 0;
+        uint32_t m_stamp = 0;
+    };
+    mutable SStoreRecord m_storeRecord;
 };
 
 // The class registry: run-time names to class records. Classes are entered by

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -459,6 +460,35 @@ TEST_F(ModelRecordTest, AllPartsSetStoresNoQuantities)
     EXPECT_TRUE(loaded->GetAllParts());
     // Nothing was stored, so the loaded model keeps its own (zero) counts.
     EXPECT_EQ(loaded->GetSetQuantities()[0], 0);
+}
+
+// Both tables are string maps of catalogue keys to decimal texts, in key
+// order, a key named twice taking the later index's value.
+TEST_F(ModelRecordTest, ColourAndSetTablesAreStringMapsInKeyOrder)
+{
+    std::map<std::u16string, std::u16string> colours, quantities;
+    for (int i = 0; i < kCatalogueSize; ++i)
+    {
+        const std::string colour = std::to_string(m_model->GetColours()[size_t(i)]);
+        colours[GetCatalogueText(i, 5)] = std::u16string(colour.begin(), colour.end());
+        if (CModel::IsCataloguePart(i))
+        {
+            const std::string quantity = std::to_string(m_model->GetSetQuantities()[size_t(i)]);
+            quantities[GetCatalogueText(i, 5)] = std::u16string(quantity.begin(), quantity.end());
+        }
+    }
+    CArchive tables(CArchive::Mode::store, CArchive::Form::file);
+    WriteStringMap(tables, colours);
+    tables << int32_t(0);
+    WriteStringMap(tables, quantities);
+    const std::vector<uint8_t> expected = tables.TakeBytes();
+
+    for (CArchive::Form form : {CArchive::Form::file, CArchive::Form::memory})
+    {
+        const std::vector<uint8_t> bytes = Store(*m_model, form);
+        EXPECT_NE(std::search(bytes.begin(), bytes.end(), expected.begin(), expected.end()), bytes.end())
+            << "form " << int(form);
+    }
 }
 
 TEST_F(ModelRecordTest, FileBeginsWithTheModelsClassTag)
