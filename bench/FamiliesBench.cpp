@@ -4,8 +4,9 @@
 // measure runs beside its bound in the same run, so that the ratio holds on a
 // loaded machine: saving and encoding beside writing the same bytes with a
 // plain stream and beside writing them durably as saving does, opening (with
-// the holes placed, as the view does before the first picture, and closing)
-// beside reading them, with its steps and the cost of a fresh page, the first frame after opening (which
+// the holes placed, as the view does before the first picture) beside
+// reading them, closing beside the same read, with the steps of
+// opening and the cost of a fresh page, the first frame after opening (which
 // compiles every list) beside a warm frame, a warm frame beside the same
 // geometry in one display list (offscreen, 1024 x 768, semi-real mode; the
 // one list draws the same picture, which is checked), the memory of an open
@@ -384,14 +385,31 @@ void BM_OpenBesidePlainRead(benchmark::State& state)
     SFamilies& f = Families(int(state.range(0)));
     bool failed = false;
     size_t read = 0;
-    TimeInTurns(
-        state, "open",
-        [&]
-        {
-            SOpened opened(f);
-            failed |= !opened.ok;
-        },
-        "read", [&] { read += ReadWholeFile(f.file).size(); });
+    // In turns: opening as the user waits for it (read, decoded, the holes
+    // placed, a view on it), the plain read, then closing on its own.
+    double openMs = 0;
+    double readMs = 0;
+    double closeMs = 0;
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        auto opened = std::make_unique<SOpened>(f);
+        const auto openedAt = std::chrono::steady_clock::now();
+        read += ReadWholeFile(f.file).size();
+        const auto readAt = std::chrono::steady_clock::now();
+        failed |= !opened->ok;
+        opened.reset();
+        const auto closedAt = std::chrono::steady_clock::now();
+        openMs += std::chrono::duration<double, std::milli>(openedAt - start).count();
+        readMs += std::chrono::duration<double, std::milli>(readAt - openedAt).count();
+        closeMs += std::chrono::duration<double, std::milli>(closedAt - readAt).count();
+    }
+    const double n = double(state.iterations());
+    state.counters["open_ms"] = openMs / n;
+    state.counters["read_ms"] = readMs / n;
+    state.counters["ratio"] = readMs > 0 ? openMs / readMs : 0;
+    state.counters["closing_ms"] = closeMs / n;
+    state.counters["closing_ratio"] = readMs > 0 ? closeMs / readMs : 0;
     benchmark::DoNotOptimize(read);
     // Once more in its steps: reading and decoding, placing the holes,
     // closing; with the heap the open document holds per part.
@@ -473,6 +491,13 @@ void BM_MemoryPerPart(benchmark::State& state)
 {
     SFamilies& f = Families(int(state.range(0)));
     double perPart = 0;
+    // Once before measuring, so that what the allocator and the driver keep
+    // from the first open (caches, the first shapes' buffers) is not counted
+    // against the document, nor what they give back against it.
+    {
+        SOpened opened(f);
+        f.Frame(opened.doc, opened.view.get());
+    }
     for (auto _ : state)
     {
         const double before = HeapBytes();

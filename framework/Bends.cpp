@@ -7,12 +7,12 @@
 #include "framework/View.h"
 #include "model/Model.h"
 #include "platform/Archive.h"
+#include "platform/PointerSet.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <stdexcept>
-#include <unordered_set>
 
 TV_IMPLEMENT_SERIAL(CBends, CObject, kVersionableSchema)
 
@@ -21,9 +21,10 @@ int CBends::s_invertToggle = 0;
 namespace
 {
 
-std::unordered_set<const CBends*>& LiveLists()
+// Every bendable part has a collection, made and deleted with it.
+CPointerSet<CBends>& LiveLists()
 {
-    static std::unordered_set<const CBends*> lists;
+    static CPointerSet<CBends> lists;
     return lists;
 }
 
@@ -31,24 +32,24 @@ std::unordered_set<const CBends*>& LiveLists()
 
 CBends::CBends()
 {
-    LiveLists().insert(this);
+    LiveLists().Insert(this);
 }
 
 CBends::CBends(CBendPart* owner) : m_owner(owner)
 {
-    LiveLists().insert(this);
+    LiveLists().Insert(this);
 }
 
 CBends::~CBends()
 {
     m_removed.clear();
     RemoveAll();
-    LiveLists().erase(this);
+    LiveLists().Erase(this);
 }
 
 bool CBends::IsLive(const CBends* bends)
 {
-    return bends && LiveLists().count(bends) != 0;
+    return bends && LiveLists().Contains(bends);
 }
 
 void CBends::Serialize(CArchive& ar)

@@ -168,18 +168,30 @@ void CHole::BuildContour(CPart* owner, const CTriplet& position, const CTriplet&
 
     double r = radius == 0.0 ? kStandardRadius : radius;
     const double s = segments != 0 ? 2.0 * kPi / segments : kStepTimesRadius / r;
-    const int n = std::max(1, int(kPi / s + 0.5));
-    const double h = kPi / n;
+    m_contourSteps = std::max(1, int(kPi / s + 0.5));
     if (kind == 1)
         r = kThreadedRadius;
-    const double curvature = flat || !owner ? 0.0 : owner->GetRadius();
-    const bool curvedSlot = curvature != 0.0 && slotLength != 0.0;
-    const double halfLength = slotLength / 2;
-    const double t = thickness;
+    m_contourRadius = r;
+    // The owner's bend as it is now, as the contour would have been made now.
+    m_contourCurvature = flat || !owner ? 0.0 : owner->GetRadius();
+    m_contourPending = true;
+    m_contourFromSetUp = true;
+    RegisterWithOwnersModel();
+}
+
+void CHole::MakeContour() const
+{
+    m_contourPending = false;
+    const int n = m_contourSteps;
+    const double h = kPi / n;
+    const double r = m_contourRadius;
+    const double curvature = m_contourCurvature;
+    const bool curvedSlot = curvature != 0.0 && m_slotLength != 0.0;
+    const double halfLength = m_slotLength / 2;
+    const double t = m_thickness;
     // The points the loops below add, counted as they step, so that the
-    // contour takes its room at once: a model opened places tens of
-    // thousands of holes, and vectors that grow while they are filled cost a
-    // block for every doubling.
+    // contour takes its room at once: vectors that grow while they are
+    // filled cost a block for every doubling.
     size_t straight = 0;
     if (curvedSlot)
         for (double x = 0.01; x < halfLength && straight < kMaxReservedPoints; x += 0.02)
@@ -211,14 +223,15 @@ void CHole::BuildContour(CPart* owner, const CTriplet& position, const CTriplet&
     MirrorOutline(m_contour, m_normals, 1, true);
     if (curvedSlot)
         CurveOutline(m_contour, m_normals, curvature);
-    RotateOutline(m_contour, m_normals, ToRadians(angle));
-    TranslateOutline(m_contour, position.x, position.y);
-    RegisterWithOwnersModel();
+    RotateOutline(m_contour, m_normals, ToRadians(m_angle));
+    TranslateOutline(m_contour, m_position.x, m_position.y);
 }
 
 void CHole::InitVirtual(CPart* owner, const CTriplet& position, const CTriplet& orientation, int kind,
                         double thickness, double slotLength, double angle)
 {
+    // The contour a hole had stays as it was made, from the frame it had.
+    TakeContour();
     m_owner = owner;
     m_position = position;
     m_orientation = orientation;
@@ -721,6 +734,7 @@ void CHole::DrawHole(CRenderState& state)
     // the hole when it is called later.
     m_owner->NameHoleForPicking(*this, m_visible);
 
+    EnsureContour();
     const size_t count = std::min({m_contour.m_top.size(), m_contour.m_bottom.size(), m_normals.size()});
     if (!m_virtual && m_kind != 1 && count != 0 && m_owner->ApplySideMaterial(state))
     {
@@ -799,6 +813,22 @@ void CHole::AddDrawingKey(const CRenderState& state, CShapeKey& key) const
         state.GetRenderMode() != CRenderState::kModeReal && m_occupant && m_occupant->IsHidden(&state);
     key.Add(int64_t(m_visible) | int64_t(m_virtual) << 8 | int64_t(m_kind) << 16 |
             int64_t(red ? 1 : 0) << 48);
+    // A contour still to be made is told by what it will be made from, so
+    // that drawing identical parts makes only the first one's.
+    if (m_contourFromSetUp)
+    {
+        key.Add(1);
+        key.AddDouble(m_contourRadius);
+        key.AddDouble(m_contourCurvature);
+        key.Add(m_contourSteps);
+        key.AddDouble(m_slotLength);
+        key.AddDouble(m_thickness);
+        key.AddDouble(m_angle);
+        key.AddDouble(m_position.x);
+        key.AddDouble(m_position.y);
+        return;
+    }
+    key.Add(0);
     key.Add(int64_t(m_contour.m_top.size()) | int64_t(m_contour.m_bottom.size()) << 32);
 }
 
@@ -806,6 +836,7 @@ void CHole::DrawRingOutline(int ring)
 {
     if (m_virtual)
         return;
+    EnsureContour();
     const CPointArray& points = ring == 0 ? m_contour.m_top : m_contour.m_bottom;
     glBegin(GL_LINE_STRIP);
     for (const CPoint3& point : points)
@@ -818,6 +849,7 @@ void CHole::TessellateRing(int ring, GLUtesselator* tess)
 {
     if (m_virtual || !tess)
         return;
+    EnsureContour();
     CPointArray& points = ring == 0 ? m_contour.m_top : m_contour.m_bottom;
     if (points.empty())
         return;

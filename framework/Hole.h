@@ -61,7 +61,9 @@ public:
     // ---- set-up, from the owner's PlaceHoles ----
     // A hole cut into the faces. Radius 0 means the standard radius and
     // segments 0 the default step; a curved owner bends a slot round itself
-    // unless `flat`. The contour is rebuilt from scratch on every call.
+    // unless `flat`. The contour is rebuilt from scratch on every call, when
+    // it is first read: most holes of an opened model are never drawn on
+    // their own, their part calling geometry that its identical peers share.
     void BuildContour(CPart* owner, const CTriplet& position, const CTriplet& orientation, double thickness,
                       double slotLength, double angle, int kind, double radius, int visible, int segments,
                       int flat);
@@ -110,10 +112,31 @@ public:
     int IsSameHole(const CHole* other) const;
     // Free, or the last hole on its screw (the first too on a double-ended one).
     int IsAtOccupantEnd() const;
-    COutline& GetContour() { return m_contour; }
-    const COutline& GetContour() const { return m_contour; }
-    CPointArray& GetNormals() { return m_normals; }
-    const CPointArray& GetNormals() const { return m_normals; }
+    // A contour handed out to be changed is the caller's from then on, until
+    // the next BuildContour.
+    COutline& GetContour()
+    {
+        TakeContour();
+        return m_contour;
+    }
+    const COutline& GetContour() const
+    {
+        EnsureContour();
+        return m_contour;
+    }
+    CPointArray& GetNormals()
+    {
+        TakeContour();
+        return m_normals;
+    }
+    const CPointArray& GetNormals() const
+    {
+        EnsureContour();
+        return m_normals;
+    }
+    // Whether BuildContour's points are still to be made (they are made on
+    // the first read).
+    bool IsContourPending() const { return m_contourPending; }
 
     // ---- frames ----
     // The hole's frame in its owner: translate by the position, turn by the
@@ -187,6 +210,17 @@ public:
 private:
     void RegisterWithOwnersModel();
     void Free();
+    void EnsureContour() const
+    {
+        if (m_contourPending)
+            MakeContour();
+    }
+    void TakeContour()
+    {
+        EnsureContour();
+        m_contourFromSetUp = false;
+    }
+    void MakeContour() const;
 
     CPart* m_occupant = nullptr;
     CTriplet m_position{0, 0, 0};
@@ -199,8 +233,15 @@ private:
     int32_t m_visible = 0;
     int32_t m_virtual = 0;
     int32_t m_kind = 4;
-    COutline m_contour;
-    CPointArray m_normals;
+    // Made from what BuildContour was given, on the first read.
+    mutable COutline m_contour;
+    mutable CPointArray m_normals;
+    double m_contourRadius = 0;
+    double m_contourCurvature = 0;
+    int32_t m_contourSteps = 0;
+    mutable bool m_contourPending = false;
+    // The contour is BuildContour's own (no caller has changed it).
+    bool m_contourFromSetUp = false;
     CPart* m_owner = nullptr;
     int32_t m_id = -1;
 };

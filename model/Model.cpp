@@ -222,7 +222,13 @@ CModel::~CModel()
     // While the model is whole: they unregister their ids.
     DeleteDeferred();
     m_redrawList.clear();
-    // Head to tail; each part unregisters its own id and its holes'.
+    // The whole model goes: its ids and live parts are dropped at once rather
+    // than one by one as each object goes, so that nothing is found through
+    // them while it is being deleted.
+    m_closing = true;
+    m_objectIds = {};
+    m_liveParts = {};
+    // Head to tail.
     while (!m_parts.empty())
     {
         std::unique_ptr<CPart> part = std::move(m_parts.front());
@@ -333,6 +339,8 @@ CSelectableObject* CModel::FindObject(int32_t id) const
 
 void CModel::UnregisterObject(int32_t id, const CSelectableObject* object)
 {
+    if (m_closing)
+        return;
     auto it = m_objectIds.find(id);
     if (it == m_objectIds.end() || (object && it->second.object != object))
         return;
@@ -750,8 +758,10 @@ void CModel::FixUpAfterLoad()
     // own (a dropped part, a part only the file's other records hold, a unit
     // not among the model's) go; the dropped parts are still there, so
     // nothing is read through a stale pointer.
-    const std::unordered_set<const CPart*> owned = CollectOwnedParts();
-    const auto isOwned = [&owned](const CPart* part) { return part && owned.count(part) != 0; };
+    // Only units and engagements ask whether a part is the model's.
+    const bool asked = (m_units && m_units->GetCount() != 0) || m_engagements.GetCount() != 0;
+    const CPointerSet<CPart> owned = asked ? CollectOwnedParts() : CPointerSet<CPart>();
+    const auto isOwned = [&owned](const CPart* part) { return owned.Contains(part); };
     std::vector<std::unique_ptr<CUnit>> droppedUnits;
     if (m_units)
         droppedUnits = m_units->TakeUnitsReferringOutside(isOwned);

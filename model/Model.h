@@ -476,7 +476,7 @@ private:
     // pieces); before a part goes, nothing the model keeps names it, its
     // pieces or their holes; and the last step of reading a file or the
     // clipboard: every reference names what the model owns, else it fails.
-    std::unordered_set<const CPart*> CollectOwnedParts() const;
+    CPointerSet<CPart> CollectOwnedParts() const;
     void UnhookPart(const CPart& gone);
     void CheckReferencesAfterLoad(CArchive& ar);
     void SerializeColours(CArchive& ar);
@@ -512,6 +512,8 @@ private:
     CPointerSet<CPart> m_partSet;
     std::vector<std::unique_ptr<CPart>> m_deferredDeletes;
     int32_t m_nextId = 0;
+    // Set while the whole model is being deleted.
+    bool m_closing = false;
     int32_t m_nutType = 0;
     int32_t m_boltType = 0;
     CDocumentLink* m_document = nullptr;

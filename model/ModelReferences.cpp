@@ -134,13 +134,13 @@ std::string CheckPart(const CModel& model, const SOwned& owned, CPart& part, boo
 
 } // namespace
 
-std::unordered_set<const CPart*> CModel::CollectOwnedParts() const
+CPointerSet<CPart> CModel::CollectOwnedParts() const
 {
     // The parts alone: their holes are not asked for here.
-    std::unordered_set<const CPart*> parts;
-    parts.reserve(m_partSet.Size());
+    CPointerSet<CPart> parts;
+    parts.Reserve(m_partSet.Size());
     for (const auto& top : m_parts)
-        ForEachPiece(top.get(), [&parts](CPart* part) { parts.insert(part); });
+        ForEachPiece(top.get(), [&parts](CPart* part) { parts.Insert(part); });
     return parts;
 }
 

@@ -172,6 +172,60 @@ TEST(HoleContourTest, OrientationTurnsAboutXThenYThenZ)
     }
 }
 
+// A strip bent round a circle of the radius it is given.
+class CCurvedTestStrip : public CTestStrip
+{
+public:
+    using CTestStrip::CTestStrip;
+    double GetRadius() override { return m_radius; }
+    double m_radius = 2;
+};
+
+// A contour is made when it is first read, from the hole's last placing and
+// the owner's bend at that placing: what changes afterwards (another bend,
+// the hole made virtual elsewhere) leaves it as a contour made at once is.
+TEST_F(HoleTest, ContourReadLateIsTheOneItsLastPlacingGave)
+{
+    auto* strip = new CCurvedTestStrip(m_model.get(), 1, 0);
+    strip->AddToModel(m_model.get());
+    const auto place = [strip](CHole& hole, double x)
+    {
+        hole.BuildContour(strip, CTriplet(x, 0.5, 0), CTriplet(0, 0, 0), CTestStrip::kThickness, 0.5, 30, 0,
+                          0, 1, 0, 0);
+    };
+    CHole made;
+    place(made, 1);
+    const COutline expected = static_cast<const CHole&>(made).GetContour();
+    const CPointArray expectedNormals = static_cast<const CHole&>(made).GetNormals();
+    ASSERT_GT(expected.GetSize(), 17u) << "the slot follows the bend";
+
+    struct Case
+    {
+        const char* name;
+        void (*after)(CCurvedTestStrip& strip, CHole& hole);
+    } cases[] = {
+        {"read at once", [](CCurvedTestStrip&, CHole&) {}},
+        {"bent again", [](CCurvedTestStrip& strip, CHole&) { strip.m_radius = 5; }},
+        {"made virtual elsewhere", [](CCurvedTestStrip& strip, CHole& hole)
+         { hole.InitVirtual(&strip, CTriplet(3, 0, 0), CTriplet(0, 0, 0), 0, 0.1, 0, 0); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        strip->m_radius = 2;
+        CHole hole;
+        place(hole, 2); // placed elsewhere first, never read there
+        place(hole, 1);
+        EXPECT_TRUE(hole.IsContourPending());
+        c.after(*strip, hole);
+        const CHole& read = hole;
+        EXPECT_EQ(read.GetContour().m_top, expected.m_top);
+        EXPECT_EQ(read.GetContour().m_bottom, expected.m_bottom);
+        EXPECT_EQ(read.GetNormals(), expectedNormals);
+        EXPECT_FALSE(hole.IsContourPending());
+    }
+}
+
 // ---- record ----
 
 TEST_F(HoleTest, OccupantAndSlotOffsetAreStoredAndTheIdOnlyInTheUndoForm)

@@ -9,6 +9,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "tests/parts/support/PixelChecks.h"
 #include "tests/support/DocJoinView.h"
 #include "tests/support/GLContext.h"
+#include "tests/support/TempFolder.h"
 
 namespace
 {
@@ -271,6 +273,53 @@ TEST_F(SharedGeometryTest, UndoAndRedoKeepListsThatCallTheSharedGeometry)
     }
     EXPECT_GT(DrawnPixels(restored[0]), size_t(kWidth * kHeight / 20));
     EXPECT_EQ(DifferingPixels(restored[1], restored[0]), 0u);
+}
+
+// A model just opened has its holes placed and no contour made yet: its first
+// frames with shared geometry draw the pixels that its parts draw with their
+// own geometry, and of two identical plates only the one that compiled their
+// shape made its contours.
+TEST_F(SharedGeometryTest, AnOpenedModelDrawsAsWithOwnGeometryMakingOnlyTheContoursItDraws)
+{
+    CTempFolder folder("shared-open");
+    const std::filesystem::path file = folder / "groups.mdl";
+    ASSERT_TRUE(m_doc.OnSaveDocument(file));
+    DropLists();
+    m_view.reset();
+    ASSERT_TRUE(m_doc.OnOpenDocument(file));
+    m_view = std::make_unique<CDocJoinView>(m_doc);
+    CModel& model = *m_doc.GetModel();
+    model.BuildHoles();
+    ASSERT_NE(model.GetDisplayListRegistry(), nullptr);
+    const auto pendingHoles = [](CPart* part)
+    {
+        size_t pending = 0;
+        for (const auto& hole : part->GetHoles())
+            pending += hole->IsContourPending() ? 1 : 0;
+        return pending;
+    };
+    CPart* plates[2] = {FindPart(model, kPlate, 0), FindPart(model, kPlate, 1)};
+    ASSERT_NE(plates[0], nullptr);
+    ASSERT_NE(plates[1], nullptr);
+    const size_t plateHoles = plates[0]->GetHoles().size();
+    ASSERT_GT(plateHoles, 0u);
+    EXPECT_EQ(pendingHoles(plates[0]) + pendingHoles(plates[1]), 2 * plateHoles);
+
+    const uint32_t modes[] = {CRenderState::kModeSemiReal, CRenderState::kModeFlat};
+    std::vector<uint8_t> shared[2][2];
+    for (int i = 0; i < 2; ++i)
+        for (auto& frame : shared[i])
+            frame = Frame(modes[i]);
+    EXPECT_EQ(pendingHoles(plates[0]) + pendingHoles(plates[1]), plateHoles);
+    SetSharing(false);
+    for (int i = 0; i < 2; ++i)
+    {
+        SCOPED_TRACE(modes[i]);
+        const std::vector<uint8_t> own = Frame(modes[i]);
+        EXPECT_GT(DrawnPixels(own), size_t(kWidth * kHeight / 20)) << "the model is in view";
+        for (const auto& frame : shared[i])
+            EXPECT_EQ(DifferingPixels(frame, own), 0u);
+    }
 }
 
 } // namespace
