@@ -72,17 +72,15 @@ int C032::DrawGeometry(CRenderState& state)
 int C032::CanEngage(CView*, CUnit*, CPart* other, CUnit* otherUnit, int kind, int*)
 {
     // A translation of the worm's axle turns nothing.
-    return other && other != this && kind != 0 && otherUnit ? 1 : 0;
+    return TurnsPartner(*this, other, otherUnit, kind);
 }
 
 double C032::GetMotionRatio(CView* view, CUnit* ownUnit, CPart* other, CUnit* otherUnit, int kind,
                             int* outKind)
 {
-    const double engaged = CPart::GetMotionRatio(view, ownUnit, other, otherUnit, kind, outKind);
-    if (engaged != 0.0)
-        return engaged;
-    if (!CanEngage(view, ownUnit, other, otherUnit, kind, outKind))
-        return 0.0;
+    if (const std::optional<double> settled =
+            SettledMotionRatio(*this, view, ownUnit, other, otherUnit, kind, outKind))
+        return *settled;
     if (auto* worm = dynamic_cast<C032*>(other))
         return WormRatio(view, ownUnit, *worm, otherUnit);
     auto* gear = dynamic_cast<CGear*>(other);

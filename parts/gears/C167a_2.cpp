@@ -92,11 +92,9 @@ int C167a_2::DrawGeometry(CRenderState& state)
 double C167a_2::GetMotionRatio(CView* view, CUnit* ownUnit, CPart* other, CUnit* otherUnit, int kind,
                                int* outKind)
 {
-    const double engaged = CPart::GetMotionRatio(view, ownUnit, other, otherUnit, kind, outKind);
-    if (engaged != 0.0)
-        return engaged;
-    if (!CanEngage(view, ownUnit, other, otherUnit, kind, outKind))
-        return 0.0;
+    if (const std::optional<double> settled =
+            SettledMotionRatio(*this, view, ownUnit, other, otherUnit, kind, outKind))
+        return *settled;
     auto* gear = dynamic_cast<CGear*>(other);
     if (!dynamic_cast<C167a_2*>(other) && !dynamic_cast<C167c*>(other))
         return 0.0;

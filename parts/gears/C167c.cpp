@@ -75,11 +75,11 @@ int C167c::DrawGeometry(CRenderState& state)
 double C167c::GetMotionRatio(CView* view, CUnit* ownUnit, CPart* other, CUnit* otherUnit, int kind,
                              int* outKind)
 {
-    const double engaged = CPart::GetMotionRatio(view, ownUnit, other, otherUnit, kind, outKind);
-    if (engaged != 0.0)
-        return engaged;
+    if (const std::optional<double> settled =
+            SettledMotionRatio(*this, view, ownUnit, other, otherUnit, kind, outKind))
+        return *settled;
     auto* pinion = dynamic_cast<C167c*>(other);
-    if (!pinion || !CanEngage(view, ownUnit, other, otherUnit, kind, outKind))
+    if (!pinion)
         return 0.0;
     return SpurMeshRatio(view, ownUnit, *pinion, otherUnit);
 }

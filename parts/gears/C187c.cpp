@@ -69,11 +69,11 @@ int C187c::DrawGeometry(CRenderState& state)
 double C187c::GetMotionRatio(CView* view, CUnit* ownUnit, CPart* other, CUnit* otherUnit, int kind,
                              int* outKind)
 {
-    const double engaged = CPart::GetMotionRatio(view, ownUnit, other, otherUnit, kind, outKind);
-    if (engaged != 0.0)
-        return engaged;
+    if (const std::optional<double> settled =
+            SettledMotionRatio(*this, view, ownUnit, other, otherUnit, kind, outKind))
+        return *settled;
     auto* gear = dynamic_cast<CGear*>(other);
-    if (!gear || !CanEngage(view, ownUnit, other, otherUnit, kind, outKind))
+    if (!gear)
         return 0.0;
     const SPartPlacement placement = PlacementOf(*gear, *this);
     if (std::fabs(std::sin(placement.ax)) > 0.01 || std::fabs(std::sin(placement.ay)) > 0.01)

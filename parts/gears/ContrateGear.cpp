@@ -44,7 +44,7 @@ double CContrateGear::GetBoundingRadius()
 int CContrateGear::CanEngage(CView*, CUnit*, CPart* other, CUnit* otherUnit, int kind, int*)
 {
     // A translation is no turn of the wheel: nothing to pass on.
-    return other && other != this && kind != 0 && otherUnit ? 1 : 0;
+    return TurnsPartner(*this, other, otherUnit, kind);
 }
 
 void CContrateGear::BuildOutline(COutline& outline, CPointArray& normals)
@@ -203,11 +203,9 @@ void CContrateGear::PlaceContrateHoles(int circle, double below, double setScrew
 double CContrateGear::GetMotionRatio(CView* view, CUnit* ownUnit, CPart* other, CUnit* otherUnit, int kind,
                                      int* outKind)
 {
-    const double engaged = CPart::GetMotionRatio(view, ownUnit, other, otherUnit, kind, outKind);
-    if (engaged != 0.0)
-        return engaged;
-    if (!CanEngage(view, ownUnit, other, otherUnit, kind, outKind))
-        return 0.0;
+    if (const std::optional<double> settled =
+            SettledMotionRatio(*this, view, ownUnit, other, otherUnit, kind, outKind))
+        return *settled;
     return MeshRatio(view, ownUnit, other, otherUnit, kind, outKind);
 }
 

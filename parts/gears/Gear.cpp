@@ -133,9 +133,25 @@ int CGear::DrawGeometry(CRenderState& state)
     return 1;
 }
 
+int TurnsPartner(const CPart& self, const CPart* other, const CUnit* otherUnit, int kind)
+{
+    return other && other != &self && kind != 0 && otherUnit ? 1 : 0;
+}
+
+std::optional<double> SettledMotionRatio(CPart& self, CView* view, CUnit* ownUnit, CPart* other,
+                                         CUnit* otherUnit, int kind, int* outKind)
+{
+    const double engaged = self.CPart::GetMotionRatio(view, ownUnit, other, otherUnit, kind, outKind);
+    if (engaged != 0.0)
+        return engaged;
+    if (!self.CanEngage(view, ownUnit, other, otherUnit, kind, outKind))
+        return 0.0;
+    return std::nullopt;
+}
+
 int CGear::CanEngage(CView*, CUnit*, CPart* other, CUnit* otherUnit, int kind, int*)
 {
-    return other && other != this && kind != 0 && otherUnit ? 1 : 0;
+    return TurnsPartner(*this, other, otherUnit, kind);
 }
 
 void CGear::AddMeshingDelegate(const CRuntimeClass* cls)
@@ -156,11 +172,9 @@ bool CGear::IsMeshingDelegate(const CPart& part)
 double CGear::GetMotionRatio(CView* view, CUnit* ownUnit, CPart* other, CUnit* otherUnit, int kind,
                              int* outKind)
 {
-    const double engaged = CPart::GetMotionRatio(view, ownUnit, other, otherUnit, kind, outKind);
-    if (engaged != 0.0)
-        return engaged;
-    if (!CanEngage(view, ownUnit, other, otherUnit, kind, outKind))
-        return 0.0;
+    if (const std::optional<double> settled =
+            SettledMotionRatio(*this, view, ownUnit, other, otherUnit, kind, outKind))
+        return *settled;
     if (IsMeshingDelegate(*other))
         return InvertedAnswerOf(*other, view, ownUnit, *this, otherUnit, kind, outKind);
     const CRuntimeClass* sprocket = TV_RUNTIME_CLASS(CSprocketGear);

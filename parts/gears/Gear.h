@@ -4,6 +4,8 @@
 
 #include "framework/Triplet.h"
 
+#include <optional>
+
 class CRuntimeClass;
 
 // Where another part stands in a part's own frame: inverse(M_this) x M_other,
@@ -16,6 +18,16 @@ struct SPartPlacement
     CTriplet position;
 };
 SPartPlacement PlacementOf(CPart& other, CPart& self);
+
+// Whether a part that turns passes its turn to `other`: another part, of a
+// unit, turned (kind 0, a translation, turns nothing).
+int TurnsPartner(const CPart& self, const CPart* other, const CUnit* otherUnit, int kind);
+
+// What every toothed part answers before its geometry is asked: an explicit
+// engagement's ratio, or 0 when the pair cannot engage at all; empty when the
+// geometry decides.
+std::optional<double> SettledMotionRatio(CPart& self, CView* view, CUnit* ownUnit, CPart* other,
+                                         CUnit* otherUnit, int kind, int* outKind);
 
 // A toothed wheel on an axle, turning with it: a flat disc with triangular
 // teeth round the z axis, the first tip on +x. Gears on parallel axes whose

@@ -148,17 +148,15 @@ int CGearRing::DrawGeometry(CRenderState& state)
 
 int CGearRing::CanEngage(CView*, CUnit*, CPart* other, CUnit* otherUnit, int kind, int*)
 {
-    return other && other != this && kind != 0 && otherUnit ? 1 : 0;
+    return TurnsPartner(*this, other, otherUnit, kind);
 }
 
 double CGearRing::GetMotionRatio(CView* view, CUnit* ownUnit, CPart* other, CUnit* otherUnit, int kind,
                                  int* outKind)
 {
-    const double engaged = CPart::GetMotionRatio(view, ownUnit, other, otherUnit, kind, outKind);
-    if (engaged != 0.0)
-        return engaged;
-    if (!CanEngage(view, ownUnit, other, otherUnit, kind, outKind))
-        return 0.0;
+    if (const std::optional<double> settled =
+            SettledMotionRatio(*this, view, ownUnit, other, otherUnit, kind, outKind))
+        return *settled;
     auto* gear = dynamic_cast<CGear*>(other);
     auto* ring = gear ? nullptr : dynamic_cast<CGearRing*>(other);
     if (!gear && !ring)

@@ -156,11 +156,11 @@ int CHelicalGear::DrawGeometry(CRenderState& state)
 double CHelicalGear::GetMotionRatio(CView* view, CUnit* ownUnit, CPart* other, CUnit* otherUnit, int kind,
                                     int* outKind)
 {
-    const double engaged = CPart::GetMotionRatio(view, ownUnit, other, otherUnit, kind, outKind);
-    if (engaged != 0.0)
-        return engaged;
+    if (const std::optional<double> settled =
+            SettledMotionRatio(*this, view, ownUnit, other, otherUnit, kind, outKind))
+        return *settled;
     auto* helical = dynamic_cast<CHelicalGear*>(other);
-    if (!CanEngage(view, ownUnit, other, otherUnit, kind, outKind) || !helical)
+    if (!helical)
         return 0.0;
     if ((IsLeftHanded() != 0) != (helical->IsLeftHanded() != 0))
         return SpurMeshRatio(view, ownUnit, *helical, otherUnit);
