@@ -446,13 +446,8 @@ template <class T> void ExpectOldThirdColourRead(int index)
     for (const SCase& c : {SCase{&old, 20, stored}, SCase{&current, 21, kMarker}})
     {
         SCOPED_TRACE(c.version);
-        CArchive in(CArchive::Form::file, c.bytes->data(), c.bytes->size());
-        in.SetFileVersion(c.version);
-        std::unique_ptr<CPart> read(in.ReadOwnedAs<CPart>());
-        in.EndLoading();
-        ASSERT_NE(dynamic_cast<T*>(read.get()), nullptr);
-        EXPECT_EQ(read->GetThirdColourValue(), c.third);
-        EXPECT_EQ(in.BytesLeft(), 0u);
+        std::unique_ptr<CPart> read = ExpectPartRecordRead(*c.bytes, c.version, c.third);
+        EXPECT_NE(dynamic_cast<T*>(read.get()), nullptr);
     }
 }
 

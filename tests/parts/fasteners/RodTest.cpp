@@ -362,20 +362,12 @@ TEST_F(RodTest, AVersion20CrankHandleRecordCarriesItsGripColourAfterIt)
     for (const SCase& c : {SCase{&old, 20, grip}, SCase{&current, 21, kMarker}, SCase{&current, 23, kMarker}})
     {
         SCOPED_TRACE(c.version);
-        CArchive in(CArchive::Form::file, c.bytes->data(), c.bytes->size());
-        in.SetFileVersion(c.version);
-        std::unique_ptr<CPart> read(in.ReadOwnedAs<CPart>());
-        in.EndLoading();
-        ASSERT_NE(dynamic_cast<C019g*>(read.get()), nullptr);
-        EXPECT_EQ(read->GetThirdColourValue(), c.third);
-        EXPECT_EQ(in.BytesLeft(), 0u);
+        std::unique_ptr<CPart> read = ExpectPartRecordRead(*c.bytes, c.version, c.third);
+        EXPECT_NE(dynamic_cast<C019g*>(read.get()), nullptr);
     }
 
     // A version-20 record cut short before the grip colour is refused.
-    old.resize(old.size() - 2);
-    CArchive in(CArchive::Form::file, old.data(), old.size());
-    in.SetFileVersion(20);
-    EXPECT_THROW(std::unique_ptr<CPart>(in.ReadOwnedAs<CPart>()), CArchiveException);
+    ExpectShortVersion20RecordRefused(old);
 }
 
 // Cap, shaft and cap measure the length, the first cap below z = 0.

@@ -490,20 +490,12 @@ TEST_F(WheelsTest, AVersion20RecordCarriesTheThirdColourAfterIt)
              {SCase{&old, 20, stored}, SCase{&current, 21, third}, SCase{&current, 23, third}})
         {
             SCOPED_TRACE(c.version);
-            CArchive in(CArchive::Form::file, c.bytes->data(), c.bytes->size());
-            in.SetFileVersion(c.version);
-            std::unique_ptr<CPart> read(in.ReadOwnedAs<CPart>());
-            in.EndLoading();
+            std::unique_ptr<CPart> read = ExpectPartRecordRead(*c.bytes, c.version, c.third);
             ASSERT_NE(read, nullptr);
             EXPECT_EQ(read->GetCatalogueIndex(), index);
-            EXPECT_EQ(read->GetThirdColourValue(), c.third);
-            EXPECT_EQ(in.BytesLeft(), 0u);
         }
         // Cut short before the colour: refused.
-        old.resize(old.size() - 2);
-        CArchive in(CArchive::Form::file, old.data(), old.size());
-        in.SetFileVersion(20);
-        EXPECT_THROW(std::unique_ptr<CPart>(in.ReadOwnedAs<CPart>()), CArchiveException);
+        ExpectShortVersion20RecordRefused(old);
     }
 }
 

@@ -373,18 +373,9 @@ TEST_F(DriveFamilyTest, AVersion20RecordOfTheRollerRaceCarriesItsThirdColour)
     for (const SCase& c : {SCase{&old, 20, stored}, SCase{&current, 21, third}})
     {
         SCOPED_TRACE(c.version);
-        CArchive in(CArchive::Form::file, c.bytes->data(), c.bytes->size());
-        in.SetFileVersion(c.version);
-        std::unique_ptr<CPart> read(in.ReadOwnedAs<CPart>());
-        in.EndLoading();
-        ASSERT_NE(read, nullptr);
-        EXPECT_EQ(read->GetThirdColourValue(), c.third);
-        EXPECT_EQ(in.BytesLeft(), 0u);
+        ExpectPartRecordRead(*c.bytes, c.version, c.third);
     }
-    old.resize(old.size() - 2);
-    CArchive in(CArchive::Form::file, old.data(), old.size());
-    in.SetFileVersion(20);
-    EXPECT_THROW(std::unique_ptr<CPart>(in.ReadOwnedAs<CPart>()), CArchiveException);
+    ExpectShortVersion20RecordRefused(old);
 }
 
 class DriveCompanionTest : public CFamilyModelTest

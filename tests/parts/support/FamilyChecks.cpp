@@ -247,3 +247,24 @@ void ExpectSavedAgainWithTheSameBytes(CTolvaneDoc& doc, const std::filesystem::p
         ++at;
     EXPECT_TRUE(a == b) << "sizes " << a.size() << " and " << b.size() << ", first difference at " << at;
 }
+
+std::unique_ptr<CPart> ExpectPartRecordRead(const std::vector<uint8_t>& bytes, int32_t version, int32_t third)
+{
+    CArchive in(CArchive::Form::file, bytes.data(), bytes.size());
+    in.SetFileVersion(version);
+    std::unique_ptr<CPart> read(in.ReadOwnedAs<CPart>());
+    in.EndLoading();
+    EXPECT_NE(read, nullptr);
+    if (read)
+        EXPECT_EQ(read->GetThirdColourValue(), third);
+    EXPECT_EQ(in.BytesLeft(), 0u);
+    return read;
+}
+
+void ExpectShortVersion20RecordRefused(std::vector<uint8_t> old)
+{
+    old.resize(old.size() - 2);
+    CArchive in(CArchive::Form::file, old.data(), old.size());
+    in.SetFileVersion(20);
+    EXPECT_THROW(std::unique_ptr<CPart>(in.ReadOwnedAs<CPart>()), CArchiveException);
+}

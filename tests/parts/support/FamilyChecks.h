@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <vector>
+
+class CPart;
 
 // The checks every catalogue class must pass, for a table of catalogue
 // indices. For each index: the factory builds the class with a model and as a
@@ -26,3 +29,11 @@ void ExpectSavedAgainWithTheSameBytes(CTolvaneDoc& doc, const std::filesystem::p
 // the record holds no such pair.
 std::vector<uint8_t> AsVersion20Record(const std::vector<uint8_t>& current, int32_t second, int32_t third,
                                        int32_t tail);
+
+// Reads one part record as a file of `version` holds it and expects the
+// whole record used and the third colour `third`; null when none was read.
+std::unique_ptr<CPart> ExpectPartRecordRead(const std::vector<uint8_t>& bytes, int32_t version,
+                                            int32_t third);
+
+// A version-20 record cut short before its tail is refused.
+void ExpectShortVersion20RecordRefused(std::vector<uint8_t> old);
