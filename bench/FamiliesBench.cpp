@@ -5,7 +5,8 @@
 // loaded machine: saving and encoding beside writing the same bytes with a
 // plain stream and beside writing them durably as saving does, opening (with
 // the holes placed, as the view does before the first picture) beside
-// reading them, closing beside the same read, with the steps of
+// reading them into a new buffer (fresh pages) and into a warm one, closing
+// beside the same read, with the steps of
 // opening and the cost of a fresh page, the first frame after opening (which
 // compiles every list) beside a warm frame, a warm frame beside the same
 // geometry in one display list (offscreen, 1024 x 768, semi-real mode; the
@@ -380,34 +381,62 @@ void BM_EncodeBesidePlainWrite(benchmark::State& state)
     Counters(state, f);
 }
 
+// Reads the file plainly into memory the system hands out fresh, as a new
+// buffer of this size is (the heap maps its own pages for it), and gives the
+// pages back.
+size_t ReadIntoFreshPages(const std::filesystem::path& path, size_t size)
+{
+    void* block = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED)
+        return 0;
+    std::ifstream in(path, std::ios::binary);
+    in.read(static_cast<char*>(block), std::streamsize(size));
+    const size_t got = size_t(in.gcount());
+    ::munmap(block, size);
+    return got;
+}
+
 void BM_OpenBesidePlainRead(benchmark::State& state)
 {
     SFamilies& f = Families(int(state.range(0)));
     bool failed = false;
     size_t read = 0;
     // In turns: opening as the user waits for it (read, decoded, the holes
-    // placed, a view on it), the plain read, then closing on its own.
+    // placed, a view on it), the plain read into a new buffer of fresh pages
+    // (the bound: a buffer of a file's size is mapped anew) and into a buffer
+    // kept warm, then closing on its own.
     double openMs = 0;
     double readMs = 0;
+    double warmReadMs = 0;
     double closeMs = 0;
+    std::vector<uint8_t> warm(f.bytes.size());
     for (auto _ : state)
     {
         const auto start = std::chrono::steady_clock::now();
         auto opened = std::make_unique<SOpened>(f);
         const auto openedAt = std::chrono::steady_clock::now();
-        read += ReadWholeFile(f.file).size();
+        read += ReadIntoFreshPages(f.file, f.bytes.size());
         const auto readAt = std::chrono::steady_clock::now();
+        {
+            std::ifstream in(f.file, std::ios::binary);
+            in.read(reinterpret_cast<char*>(warm.data()), std::streamsize(warm.size()));
+            read += size_t(in.gcount());
+        }
+        const auto warmReadAt = std::chrono::steady_clock::now();
         failed |= !opened->ok;
         opened.reset();
         const auto closedAt = std::chrono::steady_clock::now();
         openMs += std::chrono::duration<double, std::milli>(openedAt - start).count();
         readMs += std::chrono::duration<double, std::milli>(readAt - openedAt).count();
-        closeMs += std::chrono::duration<double, std::milli>(closedAt - readAt).count();
+        warmReadMs += std::chrono::duration<double, std::milli>(warmReadAt - readAt).count();
+        closeMs += std::chrono::duration<double, std::milli>(closedAt - warmReadAt).count();
     }
     const double n = double(state.iterations());
     state.counters["open_ms"] = openMs / n;
     state.counters["read_ms"] = readMs / n;
     state.counters["ratio"] = readMs > 0 ? openMs / readMs : 0;
+    state.counters["warm_read_ms"] = warmReadMs / n;
+    state.counters["warm_ratio"] = warmReadMs > 0 ? openMs / warmReadMs : 0;
     state.counters["closing_ms"] = closeMs / n;
     state.counters["closing_ratio"] = readMs > 0 ? closeMs / readMs : 0;
     benchmark::DoNotOptimize(read);

@@ -330,12 +330,15 @@ void CScrew::PruneHoleOccupants()
     CPart::PruneHoleOccupants();
     // Entries that name a hole that is gone, twice, or whose hole is held by
     // another screw leave the list; nothing is read through a dead one.
-    CHoleRefs kept;
-    for (CHole* hole : m_throughHoles)
-        if (CHole::IsLive(hole) && hole->GetOccupant() == this &&
-            std::find(kept.begin(), kept.end(), hole) == kept.end())
-            kept.push_back(hole);
-    m_throughHoles.swap(kept);
+    // In place: every loaded screw passes here.
+    auto kept = m_throughHoles.begin();
+    for (auto it = m_throughHoles.begin(); it != m_throughHoles.end(); ++it)
+    {
+        CHole* hole = *it;
+        if (CHole::IsLive(hole) && hole->GetOccupant() == this && std::find(m_throughHoles.begin(), kept, hole) == kept)
+            *kept++ = hole;
+    }
+    m_throughHoles.erase(kept, m_throughHoles.end());
 }
 
 // ---- moving ----

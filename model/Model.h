@@ -4,6 +4,7 @@
 #include "model/Catalogue.h"
 #include "model/EngagementManager.h"
 #include "model/MotionManager.h"
+#include "platform/IntKeyMap.h"
 #include "platform/PointerSet.h"
 
 #include <array>
@@ -505,7 +506,7 @@ private:
         CSelectableObject* object;
         bool isPart;
     };
-    std::unordered_map<int32_t, SRegistered> m_objectIds;
+    CIntKeyMap<SRegistered> m_objectIds;
     // The registered parts by address, to tell a live part from a stale
     // pointer without reading through it. Holes need no such test.
     CPointerSet<void> m_liveParts;

@@ -39,32 +39,35 @@ template <class F> void ForEachPiece(CPart* part, const F& f)
             ForEachPiece(piece.get(), f);
 }
 
-// The objects that a model owns, from its lists down.
+// The parts that a model owns, from its lists down.
 struct SOwned
 {
     CPointerSet<CPart> parts;
-    CPointerSet<CHole> holes;
 
     void Add(CPart* top)
     {
-        ForEachPiece(top,
-                     [this](CPart* part)
-                     {
-                         parts.Insert(part);
-                         for (const auto& hole : part->GetHoles())
-                             holes.Insert(hole.get());
-                     });
+        ForEachPiece(top, [this](CPart* part) { parts.Insert(part); });
     }
     bool HasPart(const CPart* part) const { return parts.Contains(part); }
+    // A hole is the model's when one of its parts holds it. Its owner is read
+    // only once the hole is known to be live; a part holds each of its holes
+    // alone, so the owner's list settles it.
+    bool HasHole(const CHole* hole) const
+    {
+        if (!CHole::IsLive(hole) || !HasPart(hole->GetOwner()))
+            return false;
+        for (const auto& held : hole->GetOwner()->GetHoles())
+            if (held.get() == hole)
+                return true;
+        return false;
+    }
 };
 
 SOwned CollectOwned(const CModel::CPartList& list, size_t partCount)
 {
     SOwned owned;
-    // Most parts have a few holes: room for both sets at once, as a loaded
-    // model has tens of thousands of each.
+    // Room at once: a loaded model has tens of thousands of parts.
     owned.parts.Reserve(partCount);
-    owned.holes.Reserve(partCount * 4);
     for (const auto& part : list)
         owned.Add(part.get());
     return owned;
@@ -122,7 +125,7 @@ std::string CheckPart(const CModel& model, const SOwned& owned, CPart& part, boo
             return "A hole holds a part that is not in the model";
     if (auto* screw = dynamic_cast<CScrew*>(&part))
         for (const CHole* hole : screw->GetThroughHoles())
-            if (!owned.holes.Contains(hole))
+            if (!owned.HasHole(hole))
                 return "A screw passes through a hole that is not in the model";
     if (withHandles)
         if (std::string reason = CheckSelectors(part, "a part"); !reason.empty())

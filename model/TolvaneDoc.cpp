@@ -112,10 +112,11 @@ bool CTolvaneDoc::OnNewDocument()
 bool CTolvaneDoc::ReadDocumentFile(const std::filesystem::path& path, bool asThisDocument,
                                    SContents& contents)
 {
-    std::vector<uint8_t> bytes;
+    // Into the buffer the last open on this thread left: warm memory.
+    CFileBuffer bytes;
     try
     {
-        bytes = ReadWholeFile(path);
+        bytes.Read(path);
     }
     catch (const std::exception& error)
     {
@@ -126,7 +127,7 @@ bool CTolvaneDoc::ReadDocumentFile(const std::filesystem::path& path, bool asThi
     {
         // Without the document the archive carries the file's own version
         // (a file merged into this one).
-        CArchive ar(CArchive::Form::file, bytes.data(), bytes.size());
+        CArchive ar(CArchive::Form::file, bytes.Data(), bytes.Size());
         if (asThisDocument)
             ar.SetDocument(this);
         // Taken only once the archive holds nothing more of the file.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
+#include <new>
 #include <system_error>
 
 #include <fcntl.h>
@@ -92,7 +94,13 @@ CFileException::CFileException(Cause cause, const std::filesystem::path& path, c
 {
 }
 
-std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& path, size_t maxBytes)
+namespace
+{
+
+// Reads the whole file into a buffer that grows as Grow(bytes) asks (keeping
+// what it holds) and returns the bytes read.
+template <class Data, class Grow>
+size_t ReadFileInto(const std::filesystem::path& path, size_t maxBytes, Data data, Grow grow)
 {
     CFileDescriptor fd(RetryOnInterrupt([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); }));
     if (fd.Get() < 0)
@@ -107,15 +115,16 @@ std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& path, size_t max
                              "\"" + path.string() + "\" is too large (" + std::to_string(info.st_size) +
                                  " bytes; at most " + std::to_string(maxBytes) + " are read)");
 
-    std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size));
+    size_t size = static_cast<size_t>(info.st_size);
+    grow(size);
     size_t done = 0;
     // Read until the end, which may differ from the size seen above when the
     // file changes meanwhile; never beyond the limit.
     for (;;)
     {
-        if (done == bytes.size())
+        if (done == size)
         {
-            if (bytes.size() >= maxBytes)
+            if (size >= maxBytes)
             {
                 uint8_t probe;
                 ssize_t more = ::read(fd.Get(), &probe, 1);
@@ -129,9 +138,10 @@ std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& path, size_t max
                     continue;
                 ThrowErrno(path, "Cannot read", errno);
             }
-            bytes.resize(std::min(maxBytes, std::max<size_t>(bytes.size() * 2, 4096)));
+            size = std::min(maxBytes, std::max<size_t>(size * 2, 4096));
+            grow(size);
         }
-        ssize_t got = ::read(fd.Get(), bytes.data() + done, bytes.size() - done);
+        ssize_t got = ::read(fd.Get(), data() + done, size - done);
         if (got < 0)
         {
             if (errno == EINTR)
@@ -142,8 +152,68 @@ std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& path, size_t max
             break;
         done += static_cast<size_t>(got);
     }
-    bytes.resize(done);
+    return done;
+}
+
+// The block a file buffer leaves for the next one on its thread.
+struct SSpareReadBlock
+{
+    ~SSpareReadBlock() { std::free(m_block); }
+    uint8_t* m_block = nullptr;
+    size_t m_capacity = 0;
+};
+
+SSpareReadBlock& SpareReadBlock()
+{
+    thread_local SSpareReadBlock spare;
+    return spare;
+}
+
+} // namespace
+
+std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& path, size_t maxBytes)
+{
+    std::vector<uint8_t> bytes;
+    bytes.resize(ReadFileInto(
+        path, maxBytes, [&] { return bytes.data(); }, [&](size_t size) { bytes.resize(size); }));
     return bytes;
+}
+
+CFileBuffer::CFileBuffer()
+{
+    SSpareReadBlock& spare = SpareReadBlock();
+    m_block = spare.m_block;
+    m_capacity = spare.m_capacity;
+    spare = {};
+}
+
+CFileBuffer::~CFileBuffer()
+{
+    SSpareReadBlock& spare = SpareReadBlock();
+    if (m_capacity <= kMaxKeptBytes && m_capacity >= spare.m_capacity)
+    {
+        std::swap(spare.m_block, m_block);
+        std::swap(spare.m_capacity, m_capacity);
+    }
+    std::free(m_block);
+}
+
+void CFileBuffer::Read(const std::filesystem::path& path, size_t maxBytes)
+{
+    m_size = 0;
+    m_size = ReadFileInto(
+        path, maxBytes, [this] { return m_block; },
+        [this](size_t size)
+        {
+            if (size <= m_capacity)
+                return;
+            // Nothing of what is held is lost: the reading so far is kept.
+            auto* grown = static_cast<uint8_t*>(std::realloc(m_block, size));
+            if (!grown)
+                throw std::bad_alloc();
+            m_block = grown;
+            m_capacity = size;
+        });
 }
 
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes)

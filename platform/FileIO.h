@@ -35,6 +35,30 @@ public:
 // regular file or larger than maxBytes.
 std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& path, size_t maxBytes = kMaxReadFileBytes);
 
+// A whole file read into memory that the last buffer on this thread left
+// behind (up to kMaxKeptBytes): a model is opened often, and warm memory costs
+// no page fault. The bytes are uninitialised beyond Size(). Read throws as
+// ReadWholeFile does.
+class CFileBuffer
+{
+public:
+    static constexpr size_t kMaxKeptBytes = size_t(16) << 20;
+
+    CFileBuffer();
+    ~CFileBuffer();
+    CFileBuffer(const CFileBuffer&) = delete;
+    CFileBuffer& operator=(const CFileBuffer&) = delete;
+
+    void Read(const std::filesystem::path& path, size_t maxBytes = kMaxReadFileBytes);
+    const uint8_t* Data() const { return m_block; }
+    size_t Size() const { return m_size; }
+
+private:
+    uint8_t* m_block = nullptr;
+    size_t m_capacity = 0;
+    size_t m_size = 0;
+};
+
 // Writes a temporary file beside the target, flushes it to disk and renames it
 // over the target, so that a save that fails leaves the existing file as it
 // was. An existing file keeps its permissions; a symbolic link keeps pointing

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SmallObjectPool.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -48,6 +50,12 @@ public:
     virtual void Serialize(CArchive& ar);
 
     bool IsKindOf(const CRuntimeClass* cls) const;
+
+    // Stored objects come from pools by size (see SmallObjects): a document
+    // makes and frees them by the ten thousand. The deleting destructor passes
+    // the most derived class's size back.
+    static void* operator new(size_t bytes) { return SmallObjects::Allocate(bytes); }
+    static void operator delete(void* block, size_t bytes) noexcept { SmallObjects::Free(block, bytes); }
 
 protected:
     CObject() = default;

@@ -301,7 +301,9 @@ TEST(FrameSigns, ZAxisSignAndFacingSign)
             EXPECT_EQ(FacingSign(a->data(), b), c.facingSign) << c.name;
             EXPECT_EQ(FacingSign(b, a->data()), c.facingSign) << c.name << " swapped";
             if (!c.exactOnly || a == &identity)
+            {
                 EXPECT_EQ(GetZAxisSign(a->data(), b), c.zAxisSign) << c.name;
+            }
         }
     }
 }

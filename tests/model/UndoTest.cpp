@@ -390,12 +390,12 @@ TEST_F(UndoTest, ANewViewInTheStorageOfAClosedOneIsNotTakenForIt)
 {
     CPart* x = AddTestPart(Model(), 0);
     alignas(CDocView) unsigned char storage[sizeof(CDocView)];
-    auto* first = new (storage) CDocView(*m_doc);
+    auto* first = ::new (storage) CDocView(*m_doc);
     first->m_state.SetPartSelected(x, 1);
     m_doc->BeginUndoStep(256);
     first->~CDocView();
 
-    auto* second = new (storage) CDocView(*m_doc);
+    auto* second = ::new (storage) CDocView(*m_doc);
     ASSERT_EQ(static_cast<void*>(second), static_cast<void*>(storage));
     ASSERT_TRUE(m_doc->Undo());
     EXPECT_TRUE(second->m_state.m_selected.empty());

@@ -86,6 +86,54 @@ TEST_F(FileIO, ReadErrorsAreClear)
     EXPECT_EQ(CauseOf([&] { ReadWholeFile(m_folder); }), CFileException::notAFile);
 }
 
+// A buffer takes the block the last one left: each read still gives exactly
+// the file, two buffers at once are apart, and a file whose size the system
+// does not tell is read to its end.
+TEST_F(FileIO, KeptBufferReadsEachFileWhole)
+{
+    const fs::path big = m_folder / "big.mdl";
+    const fs::path small = m_folder / "small.mdl";
+    std::vector<uint8_t> bigBytes(100000);
+    for (size_t i = 0; i < bigBytes.size(); ++i)
+        bigBytes[i] = static_cast<uint8_t>(i * 13 + 1);
+    WriteFileAtomically(big, bigBytes);
+    WriteFileAtomically(small, std::vector<uint8_t>{7, 8, 9});
+    const auto bytesOf = [](const CFileBuffer& buffer)
+    { return std::vector<uint8_t>(buffer.Data(), buffer.Data() + buffer.Size()); };
+    {
+        CFileBuffer buffer;
+        buffer.Read(big);
+        EXPECT_EQ(bytesOf(buffer), bigBytes);
+    }
+    {
+        CFileBuffer outer;
+        outer.Read(small);
+        {
+            CFileBuffer inner;
+            inner.Read(big);
+            EXPECT_EQ(bytesOf(inner), bigBytes);
+        }
+        EXPECT_EQ(bytesOf(outer), (std::vector<uint8_t>{7, 8, 9}));
+        outer.Read(big);
+        EXPECT_EQ(bytesOf(outer), bigBytes);
+        outer.Read(small);
+        EXPECT_EQ(bytesOf(outer), (std::vector<uint8_t>{7, 8, 9}));
+    }
+    {
+        WriteFileAtomically(small, {});
+        CFileBuffer buffer;
+        buffer.Read(small);
+        EXPECT_EQ(buffer.Size(), 0u);
+        buffer.Read("/proc/self/status");
+        const std::vector<uint8_t> status = bytesOf(buffer);
+        EXPECT_GT(status.size(), 0u);
+        EXPECT_EQ(std::string(status.begin(), status.begin() + 5), "Name:");
+        EXPECT_EQ(CauseOf([&] { buffer.Read(big, 99999); }), CFileException::tooLarge);
+        EXPECT_EQ(CauseOf([&] { buffer.Read(m_folder / "missing.mdl"); }), CFileException::notFound);
+        EXPECT_EQ(CauseOf([&] { buffer.Read(m_folder); }), CFileException::notAFile);
+    }
+}
+
 TEST_F(FileIO, FailedSaveLeavesTheOldFileAndNoTemporary)
 {
     fs::path path = m_folder / "model.mdl";

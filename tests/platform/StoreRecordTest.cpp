@@ -172,7 +172,7 @@ TEST_F(StoreRecordTest, CopiesAreOtherObjectsAndAssignmentKeepsTheTarget)
 TEST_F(StoreRecordTest, ANewObjectAtAFreedAddressIsWrittenInFull)
 {
     alignas(CNote) unsigned char place[sizeof(CNote)];
-    CNote* first = new (place) CNote(1);
+    CNote* first = ::new (place) CNote(1);
     CNote other(3);
 
     CArchive ar(CArchive::Mode::store, CArchive::Form::memory);
@@ -180,7 +180,7 @@ TEST_F(StoreRecordTest, ANewObjectAtAFreedAddressIsWrittenInFull)
     ar.WriteObject(first);
     ar.WriteObject(&other);
     first->~CNote();
-    CNote* second = new (place) CNote(2);
+    CNote* second = ::new (place) CNote(2);
     ASSERT_EQ(static_cast<void*>(second), static_cast<void*>(first));
     ar.WriteObject(second);
     ar.WriteObject(&other);

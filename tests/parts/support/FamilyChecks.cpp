@@ -256,7 +256,9 @@ std::unique_ptr<CPart> ExpectPartRecordRead(const std::vector<uint8_t>& bytes, i
     in.EndLoading();
     EXPECT_NE(read, nullptr);
     if (read)
+    {
         EXPECT_EQ(read->GetThirdColourValue(), third);
+    }
     EXPECT_EQ(in.BytesLeft(), 0u);
     return read;
 }

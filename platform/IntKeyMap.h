@@ -1,0 +1,192 @@
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+// A map from 32-bit ids to small values by open addressing with linear
+// probing. No allocation per entry; removal shifts the later entries of a run
+// back, so no tombstones build up. Ids are spread over the table by a
+// multiplicative hash: ids from a counter would otherwise fill one run as
+// long as the map, and every removal would walk it.
+// Clearing or destroying it frees one block, however many ids it held.
+// Iteration runs in slot order; the subset of std::unordered_map that the
+// model uses, with the same meaning. The lowest int32_t marks an empty slot
+// and is no key (a counter from 0 never reaches it).
+template <class V> class CIntKeyMap
+{
+public:
+    static constexpr int32_t kNoKey = INT32_MIN;
+
+private:
+    struct SSlot
+    {
+        std::pair<int32_t, V> entry{kNoKey, V{}};
+        bool Used() const { return entry.first != kNoKey; }
+    };
+
+public:
+    using value_type = std::pair<int32_t, V>;
+
+    template <bool Const> class CIterator
+    {
+        using Slots = std::conditional_t<Const, const std::vector<SSlot>, std::vector<SSlot>>;
+
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::pair<int32_t, V>;
+        using difference_type = std::ptrdiff_t;
+        using pointer = std::conditional_t<Const, const value_type*, value_type*>;
+        using reference = std::conditional_t<Const, const value_type&, value_type&>;
+
+        CIterator() = default;
+        CIterator(Slots* slots, size_t i) : m_slots(slots), m_i(i) { Skip(); }
+        operator CIterator<true>() const { return CIterator<true>(m_slots, m_i); }
+
+        reference operator*() const { return (*m_slots)[m_i].entry; }
+        pointer operator->() const { return &(*m_slots)[m_i].entry; }
+        CIterator& operator++()
+        {
+            ++m_i;
+            Skip();
+            return *this;
+        }
+        CIterator operator++(int)
+        {
+            CIterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const CIterator& other) const { return m_i == other.m_i; }
+        size_t Slot() const { return m_i; }
+
+    private:
+        void Skip()
+        {
+            while (m_slots && m_i < m_slots->size() && !(*m_slots)[m_i].Used())
+                ++m_i;
+        }
+        Slots* m_slots = nullptr;
+        size_t m_i = 0;
+    };
+    using iterator = CIterator<false>;
+    using const_iterator = CIterator<true>;
+
+    iterator begin() { return iterator(&m_slots, 0); }
+    iterator end() { return iterator(&m_slots, m_slots.size()); }
+    const_iterator begin() const { return const_iterator(&m_slots, 0); }
+    const_iterator end() const { return const_iterator(&m_slots, m_slots.size()); }
+
+    size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+
+    void clear()
+    {
+        std::vector<SSlot>().swap(m_slots);
+        m_mask = 0;
+        m_shift = 63;
+        m_count = 0;
+    }
+
+    // Room for n entries without growing.
+    void reserve(size_t n)
+    {
+        if (n * 2 > m_slots.size())
+            Rehash(std::bit_ceil(n * 2));
+    }
+
+    iterator find(int32_t key)
+    {
+        const size_t i = Find(key);
+        return i == kNone ? end() : iterator(&m_slots, i);
+    }
+    const_iterator find(int32_t key) const
+    {
+        const size_t i = Find(key);
+        return i == kNone ? end() : const_iterator(&m_slots, i);
+    }
+
+    std::pair<iterator, bool> try_emplace(int32_t key, const V& value)
+    {
+        if (key == kNoKey)
+            throw std::out_of_range("an id out of range");
+        if (const size_t i = Find(key); i != kNone)
+            return {iterator(&m_slots, i), false};
+        if ((m_count + 1) * 2 > m_slots.size())
+            Rehash(m_slots.empty() ? 64 : m_slots.size() * 2);
+        size_t i = Home(key);
+        while (m_slots[i].Used())
+            i = (i + 1) & m_mask;
+        m_slots[i].entry = {key, value};
+        ++m_count;
+        return {iterator(&m_slots, i), true};
+    }
+
+    V& operator[](int32_t key) { return try_emplace(key, V{}).first->second; }
+
+    void erase(const_iterator it)
+    {
+        size_t gap = it.Slot();
+        if (gap >= m_slots.size() || !m_slots[gap].Used())
+            return;
+        // Moves back every later entry of the run that may sit in the gap.
+        for (size_t j = (gap + 1) & m_mask; m_slots[j].Used(); j = (j + 1) & m_mask)
+        {
+            const size_t home = Home(m_slots[j].entry.first);
+            const bool stays = gap <= j ? (gap < home && home <= j) : (gap < home || home <= j);
+            if (!stays)
+            {
+                m_slots[gap] = m_slots[j];
+                gap = j;
+            }
+        }
+        m_slots[gap] = SSlot{};
+        --m_count;
+    }
+
+private:
+    static constexpr size_t kNone = ~size_t(0);
+
+    size_t Home(int32_t key) const
+    {
+        const uint64_t x = uint64_t(static_cast<uint32_t>(key)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(x >> m_shift) & m_mask;
+    }
+
+    size_t Find(int32_t key) const
+    {
+        if (m_count == 0 || key == kNoKey)
+            return kNone;
+        for (size_t i = Home(key); m_slots[i].Used(); i = (i + 1) & m_mask)
+            if (m_slots[i].entry.first == key)
+                return i;
+        return kNone;
+    }
+
+    void Rehash(size_t size)
+    {
+        std::vector<SSlot> old(size);
+        old.swap(m_slots);
+        m_mask = m_slots.size() - 1;
+        // The top bits of the product, the best mixed.
+        m_shift = 64 - std::countr_zero(m_slots.size());
+        for (const SSlot& slot : old)
+            if (slot.Used())
+            {
+                size_t i = Home(slot.entry.first);
+                while (m_slots[i].Used())
+                    i = (i + 1) & m_mask;
+                m_slots[i] = slot;
+            }
+    }
+
+    std::vector<SSlot> m_slots;
+    size_t m_mask = 0;
+    int m_shift = 63;
+    size_t m_count = 0;
+};
