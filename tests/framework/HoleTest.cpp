@@ -286,6 +286,42 @@ TEST_F(HoleTest, StaleThroughHolesOfALoadedScrewAreDropped)
     }
 }
 
+// A screw of a file may name any hole of the file: one of a part of the
+// model loads, one that no part of the model holds ends the read.
+TEST_F(HoleTest, ALoadedScrewPassesOnlyThroughTheModelsHoles)
+{
+    CTestStrip* strip = AddStrip(3);
+    CTestBolt* bolt = AddBolt();
+    strip->GetHole(0)->InsertOccupant(bolt, 0, 0);
+    const auto storeAndRead = [this]
+    {
+        CArchive out(CArchive::Mode::store, CArchive::Form::file);
+        out.WriteObject(m_model.get());
+        std::vector<uint8_t> bytes = out.TakeBytes();
+        CArchive in(CArchive::Form::file, bytes.data(), bytes.size());
+        std::unique_ptr<CModel> copy(in.ReadOwnedAs<CModel>());
+        in.EndLoading();
+        return copy;
+    };
+    std::unique_ptr<CModel> copy = storeAndRead();
+    ASSERT_TRUE(copy);
+    size_t through = 0;
+    for (const auto& part : copy->GetParts())
+        if (auto* screw = dynamic_cast<CScrew*>(part.get()))
+            through += screw->GetThroughHoles().size();
+    EXPECT_EQ(through, 1u);
+    copy.reset();
+
+    // A strip of another model lends the bolt a hole.
+    CModel other;
+    CTestStrip outside(&other, 3);
+    bolt->AttachToHole(outside.GetHole(1), 0);
+    outside.GetHole(1)->AssignOccupant(bolt);
+    EXPECT_THROW(storeAndRead(), CArchiveException);
+    outside.GetHole(1)->AssignOccupant(nullptr);
+    bolt->ForgetThroughHole(outside.GetHole(1));
+}
+
 // ---- occupants ----
 
 TEST_F(HoleTest, InsertedBoltStartsAtTheNearFaceOrIsPushedIn)
