@@ -1,5 +1,6 @@
 #include "platform/Archive.h"
 
+#include "platform/SpareBlock.h"
 #include "platform/Text.h"
 
 #include <algorithm>
@@ -205,21 +206,8 @@ std::atomic<bool> g_storeRecordsTaken{false};
 // once the stamps run out, archives keep tables.
 std::atomic<uint32_t> g_lastStoreStamp{0};
 
-// A storing archive's buffer serves the next one on the same thread: a model
-// is stored for every save and undo step, and fresh memory costs a page fault
-// for every page that warm memory does not.
-struct SSpareBuffer
-{
-    ~SSpareBuffer() { std::free(m_block); }
-    uint8_t* m_block = nullptr;
-    size_t m_capacity = 0;
-};
-
-SSpareBuffer& SpareBuffer()
-{
-    thread_local SSpareBuffer spare;
-    return spare;
-}
+// A storing archive's buffer serves the next one on the same thread.
+struct SStoreBufferTag;
 
 // The reader's table, kept for the next archive in the same way.
 template <class Entry> std::vector<Entry>& SpareLoadTable()
@@ -283,13 +271,12 @@ void CArchive::StartStoring()
     if (m_storeStamp == 0)
         m_storeMap = std::make_unique<StoreMap>();
 
-    SSpareBuffer& spare = SpareBuffer();
-    if (spare.m_block != nullptr)
+    size_t capacity = 0;
+    if (uint8_t* block = CSpareBlock::ForThread<SStoreBufferTag>().Take(capacity))
     {
-        m_buffer.reset(spare.m_block);
-        m_writePtr = spare.m_block;
-        m_writeEnd = spare.m_block + spare.m_capacity;
-        spare = {};
+        m_buffer.reset(block);
+        m_writePtr = block;
+        m_writeEnd = block + capacity;
     }
 }
 
@@ -298,13 +285,8 @@ void CArchive::EndStoring()
     if (m_storeStamp != 0)
         g_storeRecordsTaken.store(false, std::memory_order_release);
     const size_t capacity = static_cast<size_t>(m_writeEnd - m_buffer.get());
-    SSpareBuffer& spare = SpareBuffer();
-    if (m_buffer && capacity <= kMaxSpareTableBytes && capacity > spare.m_capacity)
-    {
-        std::free(spare.m_block);
-        spare.m_block = m_buffer.release();
-        spare.m_capacity = capacity;
-    }
+    if (CSpareBlock::ForThread<SStoreBufferTag>().Keep(m_buffer.get(), capacity, kMaxSpareTableBytes))
+        (void)m_buffer.release();
 }
 
 void CArchive::SkipStoreStampsTo(uint32_t last)

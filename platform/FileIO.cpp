@@ -1,5 +1,7 @@
 #include "platform/FileIO.h"
 
+#include "platform/SpareBlock.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -156,18 +158,7 @@ size_t ReadFileInto(const std::filesystem::path& path, size_t maxBytes, Data dat
 }
 
 // The block a file buffer leaves for the next one on its thread.
-struct SSpareReadBlock
-{
-    ~SSpareReadBlock() { std::free(m_block); }
-    uint8_t* m_block = nullptr;
-    size_t m_capacity = 0;
-};
-
-SSpareReadBlock& SpareReadBlock()
-{
-    thread_local SSpareReadBlock spare;
-    return spare;
-}
+struct SFileBufferTag;
 
 } // namespace
 
@@ -181,21 +172,13 @@ std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& path, size_t max
 
 CFileBuffer::CFileBuffer()
 {
-    SSpareReadBlock& spare = SpareReadBlock();
-    m_block = spare.m_block;
-    m_capacity = spare.m_capacity;
-    spare = {};
+    m_block = CSpareBlock::ForThread<SFileBufferTag>().Take(m_capacity);
 }
 
 CFileBuffer::~CFileBuffer()
 {
-    SSpareReadBlock& spare = SpareReadBlock();
-    if (m_capacity <= kMaxKeptBytes && m_capacity >= spare.m_capacity)
-    {
-        std::swap(spare.m_block, m_block);
-        std::swap(spare.m_capacity, m_capacity);
-    }
-    std::free(m_block);
+    if (!CSpareBlock::ForThread<SFileBufferTag>().Keep(m_block, m_capacity, kMaxKeptBytes))
+        std::free(m_block);
 }
 
 void CFileBuffer::Read(const std::filesystem::path& path, size_t maxBytes)

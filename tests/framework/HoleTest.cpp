@@ -62,6 +62,18 @@ protected:
         bolt->AddToModel(m_model.get());
         return bolt;
     }
+
+    // The model through a file's record and back.
+    std::unique_ptr<CModel> StoreAndRead() const
+    {
+        CArchive out(CArchive::Mode::store, CArchive::Form::file);
+        out.WriteObject(m_model.get());
+        std::vector<uint8_t> bytes = out.TakeBytes();
+        CArchive in(CArchive::Form::file, bytes.data(), bytes.size());
+        std::unique_ptr<CModel> copy(in.ReadOwnedAs<CModel>());
+        in.EndLoading();
+        return copy;
+    }
 };
 
 // ---- contour ----
@@ -270,12 +282,7 @@ TEST_F(HoleTest, StaleThroughHolesOfALoadedScrewAreDropped)
     first->AttachToHole(strip->GetHole(1), 0);
     strip->GetHole(1)->AssignOccupant(first);
 
-    CArchive out(CArchive::Mode::store, CArchive::Form::file);
-    out.WriteObject(m_model.get());
-    std::vector<uint8_t> bytes = out.TakeBytes();
-    CArchive in(CArchive::Form::file, bytes.data(), bytes.size());
-    std::unique_ptr<CModel> copy(in.ReadOwnedAs<CModel>());
-    in.EndLoading();
+    std::unique_ptr<CModel> copy = StoreAndRead();
     for (const auto& part : copy->GetParts())
     {
         auto* screw = dynamic_cast<CScrew*>(part.get());
@@ -293,17 +300,7 @@ TEST_F(HoleTest, ALoadedScrewPassesOnlyThroughTheModelsHoles)
     CTestStrip* strip = AddStrip(3);
     CTestBolt* bolt = AddBolt();
     strip->GetHole(0)->InsertOccupant(bolt, 0, 0);
-    const auto storeAndRead = [this]
-    {
-        CArchive out(CArchive::Mode::store, CArchive::Form::file);
-        out.WriteObject(m_model.get());
-        std::vector<uint8_t> bytes = out.TakeBytes();
-        CArchive in(CArchive::Form::file, bytes.data(), bytes.size());
-        std::unique_ptr<CModel> copy(in.ReadOwnedAs<CModel>());
-        in.EndLoading();
-        return copy;
-    };
-    std::unique_ptr<CModel> copy = storeAndRead();
+    std::unique_ptr<CModel> copy = StoreAndRead();
     ASSERT_TRUE(copy);
     size_t through = 0;
     for (const auto& part : copy->GetParts())
@@ -317,7 +314,7 @@ TEST_F(HoleTest, ALoadedScrewPassesOnlyThroughTheModelsHoles)
     CTestStrip outside(&other, 3);
     bolt->AttachToHole(outside.GetHole(1), 0);
     outside.GetHole(1)->AssignOccupant(bolt);
-    EXPECT_THROW(storeAndRead(), CArchiveException);
+    EXPECT_THROW(StoreAndRead(), CArchiveException);
     outside.GetHole(1)->AssignOccupant(nullptr);
     bolt->ForgetThroughHole(outside.GetHole(1));
 }
