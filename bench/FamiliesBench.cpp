@@ -431,10 +431,8 @@ void BM_OpenBesidePlainRead(benchmark::State& state)
         warmReadMs += std::chrono::duration<double, std::milli>(warmReadAt - readAt).count();
         closeMs += std::chrono::duration<double, std::milli>(closedAt - warmReadAt).count();
     }
+    ReportInTurns(state, "open", openMs, "read", readMs);
     const double n = double(state.iterations());
-    state.counters["open_ms"] = openMs / n;
-    state.counters["read_ms"] = readMs / n;
-    state.counters["ratio"] = readMs > 0 ? openMs / readMs : 0;
     state.counters["warm_read_ms"] = warmReadMs / n;
     state.counters["warm_ratio"] = warmReadMs > 0 ? openMs / warmReadMs : 0;
     state.counters["closing_ms"] = closeMs / n;

@@ -5,6 +5,17 @@
 #include <chrono>
 #include <string>
 
+// Reports the mean of a piece of work and of its bound over the iterations,
+// and their ratio (work / bound).
+inline void ReportInTurns(benchmark::State& state, const std::string& workName, double workMs,
+                          const std::string& boundName, double boundMs)
+{
+    const double n = double(state.iterations());
+    state.counters[workName + "_ms"] = workMs / n;
+    state.counters[boundName + "_ms"] = boundMs / n;
+    state.counters["ratio"] = boundMs > 0 ? workMs / boundMs : 0;
+}
+
 // Times a piece of work and its bound in turns, so that the machine's load
 // weighs on both alike, and reports each mean and their ratio (work / bound).
 template <class Work, class Bound>
@@ -23,8 +34,5 @@ void TimeInTurns(benchmark::State& state, const std::string& workName, Work work
         workMs += std::chrono::duration<double, std::milli>(middle - start).count();
         boundMs += std::chrono::duration<double, std::milli>(end - middle).count();
     }
-    const double n = double(state.iterations());
-    state.counters[workName + "_ms"] = workMs / n;
-    state.counters[boundName + "_ms"] = boundMs / n;
-    state.counters["ratio"] = boundMs > 0 ? workMs / boundMs : 0;
+    ReportInTurns(state, workName, workMs, boundName, boundMs);
 }

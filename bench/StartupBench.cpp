@@ -6,6 +6,7 @@
 // Needs an X display (the tests run under a virtual one).
 // TOLVANE_STARTUP_PROGRAM names another build of the program to measure.
 
+#include "bench/InTurns.h"
 #include "bench/JoinedModel.h"
 
 #include <benchmark/benchmark.h>
@@ -200,10 +201,8 @@ void BM_StartupBesideBareWindow(benchmark::State& state)
         programMs += program;
         bareMs += bare;
     }
+    ReportInTurns(state, "program", programMs, "bare_window", bareMs);
     const double n = double(state.iterations());
-    state.counters["program_ms"] = programMs / n;
-    state.counters["bare_window_ms"] = bareMs / n;
-    state.counters["ratio"] = bareMs > 0 ? programMs / bareMs : 0;
     state.counters["goal_ratio"] = state.range(0) <= 200 ? 2 : 4;
     const double parts = double(state.range(0)) * 10;
     state.counters["parts"] = parts;
@@ -243,10 +242,7 @@ void BM_FirstPaintBesideWarmPaintInTheView(benchmark::State& state)
         firstMs += first;
         warmMs += warm;
     }
-    const double n = double(state.iterations());
-    state.counters["first_ms"] = firstMs / n;
-    state.counters["warm_ms"] = warmMs / n;
-    state.counters["ratio"] = warmMs > 0 ? firstMs / warmMs : 0;
+    ReportInTurns(state, "first", firstMs, "warm", warmMs);
     state.counters["goal_ratio"] = 2;
     state.counters["parts"] = double(state.range(0)) * 10;
 }
