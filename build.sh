@@ -55,7 +55,10 @@ test)
       -DTOLVANE_TESTS=ON -DTOLVANE_BENCH=ON
     cmake --build build/release-all -j "$jobs"
   fi
-  cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON
+  # Line tables (-g1) are all the sanitizer reports need; full debug info
+  # would make the tree several times larger and every link slower.
+  cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON \
+    -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1
   cmake --build build/test -j "$jobs"
   cd build/test
   # Sanitizer reports from Mesa and Qt are suppressed by name in these files,
