@@ -1,4 +1,5 @@
 #include "platform/Archive.h"
+#include "platform/LinearProbing.h"
 
 #include "platform/SpareBlock.h"
 #include "platform/Text.h"
@@ -172,9 +173,8 @@ private:
 
     void Place(const void* key, uint32_t index)
     {
-        size_t i = Hash(key) & m_mask;
-        while (m_slots[i].m_generation == m_generation)
-            i = (i + 1) & m_mask;
+        const size_t i = FreeSlotFrom(m_slots, Hash(key) & m_mask, m_mask,
+                                      [this](const Slot& slot) { return slot.m_generation == m_generation; });
         m_slots[i] = {key, index, m_generation};
     }
 

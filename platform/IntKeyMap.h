@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/LinearProbing.h"
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -119,9 +121,7 @@ public:
             return {iterator(&m_slots, i), false};
         if ((m_count + 1) * 2 > m_slots.size())
             Rehash(m_slots.empty() ? 64 : m_slots.size() * 2);
-        size_t i = Home(key);
-        while (m_slots[i].Used())
-            i = (i + 1) & m_mask;
+        const size_t i = FreeSlotFrom(m_slots, Home(key), m_mask, Used);
         m_slots[i].entry = {key, value};
         ++m_count;
         return {iterator(&m_slots, i), true};
@@ -131,26 +131,18 @@ public:
 
     void erase(const_iterator it)
     {
-        size_t gap = it.Slot();
-        if (gap >= m_slots.size() || !m_slots[gap].Used())
+        const size_t i = it.Slot();
+        if (i >= m_slots.size() || !m_slots[i].Used())
             return;
-        // Moves back every later entry of the run that may sit in the gap.
-        for (size_t j = (gap + 1) & m_mask; m_slots[j].Used(); j = (j + 1) & m_mask)
-        {
-            const size_t home = Home(m_slots[j].entry.first);
-            const bool stays = gap <= j ? (gap < home && home <= j) : (gap < home || home <= j);
-            if (!stays)
-            {
-                m_slots[gap] = m_slots[j];
-                gap = j;
-            }
-        }
-        m_slots[gap] = SSlot{};
+        m_slots[CloseRemovalGap(m_slots, i, m_mask, Used,
+                                [this](const SSlot& s) { return Home(s.entry.first); })] = SSlot{};
         --m_count;
     }
 
 private:
     static constexpr size_t kNone = ~size_t(0);
+
+    static bool Used(const SSlot& slot) { return slot.Used(); }
 
     size_t Home(int32_t key) const
     {
@@ -177,12 +169,7 @@ private:
         m_shift = 64 - std::countr_zero(m_slots.size());
         for (const SSlot& slot : old)
             if (slot.Used())
-            {
-                size_t i = Home(slot.entry.first);
-                while (m_slots[i].Used())
-                    i = (i + 1) & m_mask;
-                m_slots[i] = slot;
-            }
+                m_slots[FreeSlotFrom(m_slots, Home(slot.entry.first), m_mask, Used)] = slot;
     }
 
     std::vector<SSlot> m_slots;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/LinearProbing.h"
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -52,20 +54,7 @@ public:
                 return false;
             i = (i + 1) & m_mask;
         }
-        // Moves back every later entry of the run that may sit in the gap.
-        size_t gap = i;
-        for (size_t j = (i + 1) & m_mask; m_slots[j]; j = (j + 1) & m_mask)
-        {
-            const size_t home = Home(m_slots[j]);
-            // The entry stays when its home lies cyclically in (gap, j].
-            const bool stays = gap <= j ? (gap < home && home <= j) : (gap < home || home <= j);
-            if (!stays)
-            {
-                m_slots[gap] = m_slots[j];
-                gap = j;
-            }
-        }
-        m_slots[gap] = nullptr;
+        m_slots[CloseRemovalGap(m_slots, i, m_mask, Used, [this](const T* q) { return Home(q); })] = nullptr;
         --m_count;
         return true;
     }
@@ -86,6 +75,8 @@ public:
     }
 
 private:
+    static bool Used(const T* p) { return p != nullptr; }
+
     size_t Home(const T* p) const
     {
         const auto x = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p));
@@ -99,12 +90,7 @@ private:
         m_mask = m_slots.size() - 1;
         for (const T* p : old)
             if (p)
-            {
-                size_t i = Home(p);
-                while (m_slots[i])
-                    i = (i + 1) & m_mask;
-                m_slots[i] = p;
-            }
+                m_slots[FreeSlotFrom(m_slots, Home(p), m_mask, Used)] = p;
     }
 
     std::vector<const T*> m_slots;
