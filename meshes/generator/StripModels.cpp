@@ -117,9 +117,11 @@ CMeshBuilder BuildSShapedStrip(double thickness)
 
     CMeshBuilder mesh;
     // The faces: two strips along the centre line and a fan at each end.
-    for (const auto& [z, nz] : {std::pair{thickness, 1.0}, std::pair{0.0, -1.0}})
+    for (const auto& [faceZ, nz] : {std::pair{thickness, 1.0}, std::pair{0.0, -1.0}})
     {
         const int face = mesh.Normal({0, 0, nz});
+        // A plain copy: a lambda may not capture a structured binding before C++20's later compilers.
+        const double z = faceZ;
         auto vertex = [&](double x, double y) { return mesh.Vertex(point(x, y, z)); };
         for (size_t k = 0; k + 1 < line.size(); ++k)
         {
