@@ -132,17 +132,83 @@ void CCommandTable::Add(SCommand command)
     entry.action = action;
 
     QList<QKeySequence> keys = ResourceKeys(id);
-    if (!keys.isEmpty() && m_keyOwner)
+    if (!keys.isEmpty())
+        entry.keyAction = NewKeyAction(id, keys);
+}
+
+QAction* CCommandTable::NewKeyAction(int32_t id, const QList<QKeySequence>& keys)
+{
+    if (!m_keyOwner)
+        return nullptr;
+    auto* keyAction = new QAction(this);
+    keyAction->setData(id);
+    keyAction->setShortcuts(keys);
+    keyAction->setShortcutContext(Qt::WindowShortcut);
+    keyAction->setAutoRepeat(true);
+    connect(keyAction, &QAction::triggered, this, [this, id] { Trigger(id); });
+    m_keyOwner->addAction(keyAction);
+    return keyAction;
+}
+
+void CCommandTable::SetKeys(int32_t id, const QList<QKeySequence>& keys)
+{
+    auto it = m_commands.find(id);
+    if (it == m_commands.end())
+        return;
+    for (auto& [otherId, other] : m_commands)
     {
-        auto* keyAction = new QAction(this);
-        keyAction->setData(id);
-        keyAction->setShortcuts(keys);
-        keyAction->setShortcutContext(Qt::WindowShortcut);
-        keyAction->setAutoRepeat(true);
-        connect(keyAction, &QAction::triggered, this, [this, id] { Trigger(id); });
-        m_keyOwner->addAction(keyAction);
-        entry.keyAction = keyAction;
+        if (otherId == id || !other.keyAction)
+            continue;
+        QList<QKeySequence> kept = other.keyAction->shortcuts();
+        if (kept.removeIf([&keys](const QKeySequence& key) { return keys.contains(key); }) > 0)
+        {
+            other.keyAction->setShortcuts(kept);
+            ShowFirstKey(other);
+        }
     }
+    SEntry& entry = it->second;
+    if (!entry.keyAction)
+        entry.keyAction = NewKeyAction(id, keys);
+    else
+        entry.keyAction->setShortcuts(keys);
+    ShowFirstKey(entry);
+    emit KeysChanged();
+}
+
+void CCommandTable::ShowFirstKey(SEntry& entry)
+{
+    if (!entry.action || entry.command.text)
+        return;
+    QString text = StripKey(entry.action->text());
+    const QList<QKeySequence> keys = entry.keyAction ? entry.keyAction->shortcuts() : QList<QKeySequence>();
+    if (!keys.isEmpty())
+        text += QLatin1Char('\t') + keys.first().toString(QKeySequence::NativeText);
+    entry.action->setText(text);
+}
+
+std::vector<std::pair<int32_t, QList<QKeySequence>>> CCommandTable::ChangedKeys() const
+{
+    std::vector<std::pair<int32_t, QList<QKeySequence>>> changed;
+    for (const auto& [id, entry] : m_commands)
+    {
+        QList<QKeySequence> keys = Keys(id);
+        if (keys != ResourceKeys(id))
+            changed.emplace_back(id, keys);
+    }
+    return changed;
+}
+
+void CCommandTable::ResetKeys()
+{
+    for (auto& [id, entry] : m_commands)
+    {
+        if (entry.keyAction)
+            entry.keyAction->setShortcuts(ResourceKeys(id));
+        else if (!ResourceKeys(id).isEmpty())
+            entry.keyAction = NewKeyAction(id, ResourceKeys(id));
+        ShowFirstKey(entry);
+    }
+    emit KeysChanged();
 }
 
 std::vector<int32_t> CCommandTable::Ids() const
@@ -353,7 +419,28 @@ void CCommandTable::BuildToolBar(int32_t toolbarId, QToolBar* bar,
             bar->addSeparator();
         else if (QAction* own = special ? special(id) : nullptr)
             bar->addAction(own);
-        else if (QAction* action = Action(id))
-            bar->addAction(action);
+        else if (QAction* button = NewButton(id, bar))
+            bar->addAction(button);
     }
+}
+
+QAction* CCommandTable::NewButton(int32_t id, QObject* parent)
+{
+    QAction* primary = Action(id);
+    if (!primary)
+        return nullptr;
+    auto* button = new QAction(primary->icon(), StripKey(primary->text()), parent);
+    button->setData(id);
+    button->setIconText(primary->toolTip());
+    button->setToolTip(primary->toolTip());
+    button->setStatusTip(primary->statusTip());
+    button->setCheckable(primary->isCheckable());
+    button->setEnabled(IsEnabled(id));
+    connect(button, &QAction::triggered, this,
+            [this, id, button]
+            {
+                Trigger(id);
+                Update(button);
+            });
+    return button;
 }

@@ -50,6 +50,12 @@ public:
     QAction* Action(int32_t id) const;
     QAction* KeyAction(int32_t id) const;
     QList<QKeySequence> Keys(int32_t id) const;
+    // Gives the command these keys, taking them from any command that had
+    // them; the menus show the first one.
+    void SetKeys(int32_t id, const QList<QKeySequence>& keys);
+    // The commands whose keys differ from the resources', with their keys.
+    std::vector<std::pair<int32_t, QList<QKeySequence>>> ChangedKeys() const;
+    void ResetKeys();
     bool IsEnabled(int32_t id) const;
     // Runs the command when it is enabled now.
     void Trigger(int32_t id);
@@ -66,6 +72,10 @@ public:
     // Fills a toolbar from its resource; special(id) supplies the slider and
     // combo buttons that stand in a toolbar in place of plain buttons.
     void BuildToolBar(int32_t toolbarId, QToolBar* bar, const std::function<QAction*(int32_t)>& special);
+    // A toolbar button of its own for the command, which runs it: each
+    // button can have its own image and follows the command's enabling.
+    // Null for an unknown command.
+    QAction* NewButton(int32_t id, QObject* parent);
 
     // Called when a menu with a window-list item opens: fills the list after
     // the anchor action.
@@ -80,6 +90,7 @@ public:
 
 signals:
     void Triggered(int32_t id);
+    void KeysChanged();
 
 private:
     struct SEntry
@@ -90,6 +101,8 @@ private:
     };
 
     const SEntry* Find(int32_t id) const;
+    QAction* NewKeyAction(int32_t id, const QList<QKeySequence>& keys);
+    void ShowFirstKey(SEntry& entry);
     void AddMenuItems(QMenu* menu, std::span<const SMenuItem> items, size_t& index);
     QAction* MenuAction(QMenu* menu, const SMenuItem& item);
 

@@ -389,6 +389,7 @@ void RegisterCommands(CCommandTable& table, CMainFrame& frame)
         Built(
             Cmd::split, [f] { f->OnSplit(); }, [f] { return f->CanSplit(); }),
         Built(Cmd::windowsDialog, [f] { f->OnWindowsDialog(); }),
+        Built(Cmd::viewCustomize, [f] { f->OnViewCustomize(); }),
 
         // Help
         Unbuilt(Cmd::helpTopics),

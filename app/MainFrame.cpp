@@ -8,6 +8,7 @@
 #include "app/ChildFrame.h"
 #include "app/CommandTable.h"
 #include "app/Commands.h"
+#include "app/CustomizeDlg.h"
 #include "app/GLView.h"
 #include "app/ModelBar.h"
 #include "app/MotionDlgBar.h"
@@ -17,6 +18,7 @@
 #include "app/TolvaneSplitterWnd.h"
 #include "app/TolvaneToolBar.h"
 #include "app/TolvaneView.h"
+#include "app/ToolbarCustomizer.h"
 #include "app/UpdateCheck.h"
 #include "app/VisualLook.h"
 #include "app/WindowsDlg.h"
@@ -80,6 +82,8 @@ CMainFrame::CMainFrame(QWidget* parent)
 CMainFrame::~CMainFrame()
 {
     m_created = false;
+    // The dialog works on the customizer, which goes with the frame.
+    delete m_customizeDlg;
     if (m_thumbnailTimer)
         m_thumbnailTimer->stop();
     // The document windows go before the documents they point at.
@@ -127,6 +131,10 @@ bool CMainFrame::Create(DepthProbe colourDepth)
     CreatePanes();
     CreateStatusBar();
     setAcceptDrops(true);
+    // The user's toolbars exist before the workspace places them.
+    m_customizer->LoadUserImages();
+    m_customizer->Restore();
+    m_wndToolBar->SyncZoomPos();
     RestoreWorkspace();
 
     qApp->installEventFilter(this);
@@ -166,39 +174,92 @@ bool CMainFrame::CheckColourDepth(const DepthProbe& colourDepth)
 void CMainFrame::CreateBars()
 {
     auto activeView = [this] { return FindActiveView(); };
+    m_customizer = new CToolbarCustomizer(*this, *m_commands);
+    connect(m_customizer, &CToolbarCustomizer::CustomizeRequested, this, &CMainFrame::OnViewCustomize);
+    connect(m_customizer, &CToolbarCustomizer::BarsChanged, this, [this] { RequestIdle(); });
 
     m_wndToolBar = new CTolvaneToolBar(LoadQString(Str::standardBarTitle), activeView, this);
     m_wndToolBar->setObjectName(QStringLiteral("standardBar"));
-    m_wndToolBar->setIconSize(QSize(16, 16));
-    m_commands->BuildToolBar(ToolbarId::standardHiColour, m_wndToolBar,
-                             [this](int32_t id) -> QAction*
-                             { return id == Cmd::zoomSlider ? m_wndToolBar->ZoomSlider() : nullptr; });
+    m_customizer->AddProgramBar(m_wndToolBar, ToolbarId::standardHiColour,
+                                [this](int32_t id) -> QAction*
+                                { return id == Cmd::zoomSlider ? m_wndToolBar->ZoomSlider() : nullptr; });
     addToolBar(Qt::TopToolBarArea, m_wndToolBar);
     // Side by side the two bars are wider than a window's usual width.
     addToolBarBreak(Qt::TopToolBarArea);
 
     m_wndModelBar = new CModelBar(LoadQString(Str::modelBarTitle), activeView, this);
     m_wndModelBar->setObjectName(QStringLiteral("modelBar"));
-    m_wndModelBar->setIconSize(QSize(16, 16));
-    m_commands->BuildToolBar(ToolbarId::model, m_wndModelBar,
-                             [this](int32_t id) -> QAction*
-                             {
-                                 if (id == Cmd::currentBlock)
-                                     return m_wndModelBar->BlockComboAction();
-                                 return id == Cmd::currentUnit ? m_wndModelBar->UnitComboAction() : nullptr;
-                             });
+    m_customizer->AddProgramBar(m_wndModelBar, ToolbarId::model,
+                                [this](int32_t id) -> QAction*
+                                {
+                                    if (id == Cmd::currentBlock)
+                                        return m_wndModelBar->BlockComboAction();
+                                    return id == Cmd::currentUnit ? m_wndModelBar->UnitComboAction()
+                                                                  : nullptr;
+                                });
     connect(m_wndModelBar, &CModelBar::BlocksDialogRequested, this,
             [this] { m_commands->Trigger(Cmd::blocks); });
     addToolBar(Qt::TopToolBarArea, m_wndModelBar);
 
     m_wndPlayerBar = new CPlayerBar(LoadQString(Str::playerBarTitle), activeView, this);
     m_wndPlayerBar->setObjectName(QStringLiteral("playerBar"));
-    m_wndPlayerBar->setIconSize(QSize(16, 16));
-    m_commands->BuildToolBar(ToolbarId::player, m_wndPlayerBar,
-                             [this](int32_t id) -> QAction*
-                             { return id == Cmd::playerSlider ? m_wndPlayerBar->PlayerSlider() : nullptr; });
+    m_customizer->AddProgramBar(m_wndPlayerBar, ToolbarId::player,
+                                [this](int32_t id) -> QAction* {
+                                    return id == Cmd::playerSlider ? m_wndPlayerBar->PlayerSlider() : nullptr;
+                                });
     addToolBar(Qt::BottomToolBarArea, m_wndPlayerBar);
     m_wndPlayerBar->hide();
+
+    // The View menus' toolbar lists name the user's toolbars too.
+    if (QAction* customize = m_commands->Action(Cmd::viewCustomize))
+        for (QObject* object : customize->associatedObjects())
+            if (auto* menu = qobject_cast<QMenu*>(object))
+                connect(menu, &QMenu::aboutToShow, this, [this, menu] { ListUserBars(menu); });
+}
+
+void CMainFrame::ListUserBars(QMenu* menu)
+{
+    for (const QPointer<QAction>& entry : m_userBarEntries)
+        if (entry)
+            menu->removeAction(entry);
+    m_userBarEntries.clear();
+    const QList<QAction*> actions = menu->actions();
+    const qsizetype customize = actions.indexOf(m_commands->Action(Cmd::viewCustomize));
+    // Before the separator that precedes Customize.
+    QAction* before = customize > 0 ? actions[customize - 1] : nullptr;
+    for (QToolBar* bar : m_customizer->UserBars())
+    {
+        QAction* toggle = bar->toggleViewAction();
+        menu->insertAction(before, toggle);
+        m_userBarEntries.push_back(toggle);
+    }
+}
+
+QMenu* CMainFrame::createPopupMenu()
+{
+    QMenu* menu = QMainWindow::createPopupMenu();
+    if (!menu)
+        menu = new QMenu(this);
+    menu->addSeparator();
+    menu->addAction(m_commands->Action(Cmd::viewCustomize));
+    return menu;
+}
+
+CCustomizeDlg* CMainFrame::CustomizeDialog() const
+{
+    return m_customizeDlg;
+}
+
+void CMainFrame::OnViewCustomize()
+{
+    if (!m_customizeDlg)
+    {
+        m_customizeDlg = new CCustomizeDlg(*m_customizer, *m_commands, this);
+        m_customizeDlg->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_customizeDlg->show();
+    m_customizeDlg->raise();
+    m_customizeDlg->activateWindow();
 }
 
 void CMainFrame::CreatePanes()
@@ -569,8 +630,7 @@ void CMainFrame::OnIdleUpdate()
 {
     UpdateBars();
     RunThumbnailStep();
-    for (QToolBar* bar : {static_cast<QToolBar*>(m_wndToolBar), static_cast<QToolBar*>(m_wndModelBar),
-                          static_cast<QToolBar*>(m_wndPlayerBar)})
+    for (QToolBar* bar : m_customizer->Bars())
         m_commands->UpdateToolBar(bar);
     UpdateStatusPanes();
 }
@@ -863,6 +923,7 @@ void CMainFrame::dropEvent(QDropEvent* event)
 
 void CMainFrame::SaveWorkspace()
 {
+    m_customizer->Save();
     CProfileTable::SetText(EProfileValue::workspaceGeometry,
                            ToU16(QString::fromLatin1(saveGeometry().toBase64())));
     CProfileTable::SetText(EProfileValue::workspaceState, ToU16(QString::fromLatin1(saveState().toBase64())));

@@ -26,6 +26,8 @@ class CModelBar;
 class CMotionDlgBar;
 class CPlayerBar;
 class CTolvaneToolBar;
+class CToolbarCustomizer;
+class CCustomizeDlg;
 
 // The program's one top-level window: menus, toolbars, the Parts and Motion
 // panes, the status bar and the tabbed document windows. It runs the idle
@@ -84,6 +86,9 @@ public:
     QLabel* BlockPane() const { return m_blockPane; }
     QLabel* PartsDrawnPane() const { return m_partsDrawnPane; }
     bool ShowsDocumentMenus() const { return m_documentMenusShown; }
+    CToolbarCustomizer& Customizer() const { return *m_customizer; }
+    // The open Customize dialog; null while it is closed.
+    CCustomizeDlg* CustomizeDialog() const;
 
     // The catalogue pane's choice for hole clicks; -1 while nothing is chosen.
     int GetChosenPartKind() const;
@@ -115,6 +120,10 @@ public:
     void OnSplit();
     bool CanSplit() const;
     void OnWindowsDialog();
+    // Opens the modeless Customize dialog, or brings it to the front.
+    void OnViewCustomize();
+    // The bars' context menu: every bar and pane, then Customize.
+    QMenu* createPopupMenu() override;
     void OnAppAbout();
     void OnGoToWebPage();
     // Help > Check for Updates: runs in the background, one at a time.
@@ -143,6 +152,7 @@ private:
     void UpdateTitle();
     void UpdateStatusPanes();
     void FillWindowList(QMenu* menu, QAction* anchor);
+    void ListUserBars(QMenu* menu);
     void SaveWorkspace();
     void RestoreWorkspace();
 
@@ -151,6 +161,10 @@ private:
     CTolvaneToolBar* m_wndToolBar = nullptr;
     CModelBar* m_wndModelBar = nullptr;
     CPlayerBar* m_wndPlayerBar = nullptr;
+    CToolbarCustomizer* m_customizer = nullptr;
+    QPointer<CCustomizeDlg> m_customizeDlg;
+    // The user toolbars' entries in the View menus' toolbar lists.
+    std::vector<QPointer<QAction>> m_userBarEntries;
     QDockWidget* m_wndPartsBar = nullptr;
     CResizableDlgBar* m_wndPartsPane = nullptr;
     std::unique_ptr<CBitmapManager> m_thumbnails;

@@ -48,6 +48,8 @@ constexpr SProfileValueDef kValues[] = {
     {V::recentFile4, kRecent, u"File4", T::text, 0, {}},
     // The update server's address; empty: the program's own (string 191).
     {V::updateAddress, kSettings, u"UpdateAddress", T::text, 0, {}},
+    // The buttons of every toolbar, the user's toolbars, the changed keys.
+    {V::toolbarState, kWorkspace, u"Toolbars", T::base64, 0, {}},
 };
 
 constexpr bool InEnumOrder()

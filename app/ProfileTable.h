@@ -47,6 +47,7 @@ enum class EProfileValue
     recentFile3,
     recentFile4,
     updateAddress,
+    toolbarState,
 };
 
 struct SProfileValueDef

@@ -5,7 +5,7 @@
 #include <QToolBar>
 
 CSliderButton::CSliderButton(int32_t command, int width, QObject* parent)
-    : QWidgetAction(parent), m_command(command), m_width(width > 0 ? width : 150)
+    : QWidgetAction(parent), m_command(command), m_width(width > 0 ? width : kDefaultWidth)
 {
     setData(command);
 }
@@ -42,13 +42,42 @@ std::vector<QSlider*> CSliderButton::Sliders() const
     return sliders;
 }
 
+namespace
+{
+const char* const kWidthProperty = "sliderWidth";
+}
+
+QSlider* CSliderButton::SliderOn(const QWidget* bar) const
+{
+    for (QSlider* slider : Sliders())
+        if (slider->parentWidget() == bar)
+            return slider;
+    return nullptr;
+}
+
+int CSliderButton::WidthOn(const QWidget* bar) const
+{
+    QSlider* slider = SliderOn(bar);
+    return slider ? slider->property(kWidthProperty).toInt() : m_width;
+}
+
+void CSliderButton::SetWidthOn(QWidget* bar, int width)
+{
+    if (QSlider* slider = SliderOn(bar))
+    {
+        slider->setProperty(kWidthProperty, std::clamp(width, kMinimumWidth, kMaximumWidth));
+        FitToOrientation(slider, slider->orientation());
+    }
+}
+
 void CSliderButton::FitToOrientation(QSlider* slider, Qt::Orientation orientation) const
 {
+    const int width = slider->property(kWidthProperty).toInt();
     slider->setOrientation(orientation);
     if (orientation == Qt::Horizontal)
-        slider->setFixedSize(m_width, 20);
+        slider->setFixedSize(width, 20);
     else
-        slider->setFixedSize(20, m_width);
+        slider->setFixedSize(20, width);
 }
 
 QWidget* CSliderButton::createWidget(QWidget* parent)
@@ -60,6 +89,7 @@ QWidget* CSliderButton::createWidget(QWidget* parent)
     slider->setValue(m_value);
     slider->setToolTip(toolTip());
     slider->setFocusPolicy(Qt::ClickFocus);
+    slider->setProperty(kWidthProperty, m_width);
     Qt::Orientation orientation = Qt::Horizontal;
     if (auto* bar = qobject_cast<QToolBar*>(parent))
     {

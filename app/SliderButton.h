@@ -20,10 +20,23 @@ public:
         endTrack,   // the move is over
     };
 
+    // The trackbar style kept in the button's stored record.
+    static constexpr int32_t kDefaultStyle = 0x50000110;
+    static constexpr int kDefaultWidth = 150;
+    static constexpr int kMinimumWidth = 20;
+    static constexpr int kMaximumWidth = 2000;
+
     CSliderButton(int32_t command, int width, QObject* parent);
 
     int32_t Command() const { return m_command; }
+    // The width of new sliders; each toolbar's slider keeps its own.
     int Width() const { return m_width; }
+    int WidthOn(const QWidget* bar) const;
+    // Kept within kMinimumWidth .. kMaximumWidth.
+    void SetWidthOn(QWidget* bar, int width);
+    QSlider* SliderOn(const QWidget* bar) const;
+    int32_t Style() const { return m_style; }
+    void SetStyle(int32_t style) { m_style = style; }
     int Minimum() const { return m_min; }
     int Maximum() const { return m_max; }
     int Value() const { return m_value; }
@@ -46,6 +59,7 @@ private:
 
     int32_t m_command;
     int m_width;
+    int32_t m_style = kDefaultStyle;
     int m_min = 0;
     int m_max = 0;
     int m_value = 0;

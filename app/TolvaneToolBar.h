@@ -21,6 +21,9 @@ public:
 
     CSliderButton* ZoomSlider() const { return m_zoomSlider; }
     int ZoomPos() const { return m_zoomPos; }
+    // After the slider was set from a stored state: the next drag zooms
+    // from where the thumb stands.
+    void SyncZoomPos() { m_zoomPos = m_zoomSlider->Value(); }
 
     // Enables the zoom slider exactly when a view is active.
     void UpdateZoomSlider();

@@ -25,6 +25,7 @@ enum : int32_t
     lookWindows7 = 219,
 
     windowsDialog = 131,
+    viewCustomize = 126,
 
     // Application and document
     fileNew = 57600,

@@ -23,12 +23,13 @@ constexpr SMenuItem kWindowList{MenuItemKind::windowList, 0, {}};
 #define TOLVANE_BARS_AND_LOOKS                                                                               \
     Popup(u"&Toolbars and Docking Windows"), Item(Cmd::viewStandardBar, u"&Standard"),                       \
         Item(Cmd::viewModelBar, u"&Model"), Item(Cmd::viewPartsBar, u"P&arts\tCtrl+A"),                      \
-        Item(Cmd::viewPlayerBar, u"&Player"), Item(Cmd::viewMotionBar, u"M&otion\tCtrl+M"), kEnd,            \
-        Item(Cmd::viewStatusBar, u"&Status Bar"), Popup(u"&Application Look"),                               \
-        Item(Cmd::lookWindows2000, u"Windows &2000"), Item(Cmd::lookOfficeXp, u"Office &XP"),                \
-        Item(Cmd::lookWindowsXp, u"&Windows XP"), Item(Cmd::lookOffice2003, u"Office 200&3"),                \
-        Item(Cmd::lookVs2005, u"Visual Studio 200&5"), Item(Cmd::lookVs2008, u"Visual Studio 200&8"),        \
-        Popup(u"Office 200&7"), Item(Cmd::lookBlue, u"&Blue Style"), Item(Cmd::lookBlack, u"B&lack Style"),  \
+        Item(Cmd::viewPlayerBar, u"&Player"), Item(Cmd::viewMotionBar, u"M&otion\tCtrl+M"), kSeparator,      \
+        Item(Cmd::viewCustomize, u"Customize..."), kEnd, Item(Cmd::viewStatusBar, u"&Status Bar"),           \
+        Popup(u"&Application Look"), Item(Cmd::lookWindows2000, u"Windows &2000"),                           \
+        Item(Cmd::lookOfficeXp, u"Office &XP"), Item(Cmd::lookWindowsXp, u"&Windows XP"),                    \
+        Item(Cmd::lookOffice2003, u"Office 200&3"), Item(Cmd::lookVs2005, u"Visual Studio 200&5"),           \
+        Item(Cmd::lookVs2008, u"Visual Studio 200&8"), Popup(u"Office 200&7"),                               \
+        Item(Cmd::lookBlue, u"&Blue Style"), Item(Cmd::lookBlack, u"B&lack Style"),                          \
         Item(Cmd::lookSilver, u"&Silver Style"), Item(Cmd::lookAqua, u"&Aqua Style"), kEnd, kEnd
 
 #define TOLVANE_HELP_MENU                                                                                    \

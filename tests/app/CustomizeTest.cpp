@@ -1,0 +1,558 @@
+#include "AppTestMain.h"
+
+#include "app/CommandTable.h"
+#include "app/CustomizeDlg.h"
+#include "app/MainFrame.h"
+#include "app/ModelBar.h"
+#include "app/PlayerBar.h"
+#include "app/ProfileTable.h"
+#include "app/SliderButton.h"
+#include "app/TolvaneToolBar.h"
+#include "app/TolvaneView.h"
+#include "app/ToolbarCustomizer.h"
+#include "framework/RenderState.h"
+#include "model/ViewStack.h"
+#include "platform/MemoryServices.h"
+#include "resources/CommandIds.h"
+#include "resources/Toolbars.h"
+
+#include <QComboBox>
+#include <QDrag>
+#include <QFile>
+#include <QKeySequenceEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace
+{
+
+// The commands of a bar's buttons, 0 for a separator.
+std::vector<int32_t> Commands(CToolbarCustomizer& customizer, QToolBar* bar)
+{
+    std::vector<int32_t> ids;
+    for (QAction* button : customizer.Buttons(bar))
+        ids.push_back(button->isSeparator() ? 0 : CToolbarCustomizer::CommandOf(button));
+    return ids;
+}
+
+std::vector<int32_t> ResourceCommands(int32_t toolbarId)
+{
+    std::span<const int32_t> ids = GetToolbar(toolbarId);
+    return {ids.begin(), ids.end()};
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::KeyboardModifiers modifiers = {})
+{
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(pos), QPointF(widget->mapToGlobal(pos)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, modifiers);
+    QApplication::sendEvent(widget, &event);
+}
+
+// A press, a move far enough for a drag, off the widget, and a release.
+void DragFrom(QWidget* widget, QPoint pos, Qt::KeyboardModifiers modifiers = {})
+{
+    const QPoint away = pos + QPoint(0, widget->height() + QApplication::startDragDistance() + 4);
+    SendMouse(widget, QEvent::MouseButtonPress, pos, modifiers);
+    SendMouse(widget, QEvent::MouseMove, away, modifiers);
+    SendMouse(widget, QEvent::MouseButtonRelease, away, modifiers);
+}
+
+QPoint CentreOf(QToolBar* bar, QAction* button)
+{
+    return bar->widgetForAction(button)->geometry().center();
+}
+
+QAction* ButtonOf(CToolbarCustomizer& customizer, QToolBar* bar, int32_t id)
+{
+    for (QAction* button : customizer.Buttons(bar))
+        if (!button->isSeparator() && CToolbarCustomizer::CommandOf(button) == id)
+            return button;
+    return nullptr;
+}
+
+void WriteStrip(const QString& path, int images, qint64 padTo = 0)
+{
+    QImage strip(16 * images, 16, QImage::Format_RGB32);
+    for (int i = 0; i < images; ++i)
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                strip.setPixel(16 * i + x, y, qRgb(40 * i, 255 - 40 * i, x * 16));
+    QVERIFY(strip.save(path, "BMP"));
+    if (padTo > 0)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(QByteArray(padTo - file.size(), '\0'));
+    }
+}
+
+} // namespace
+
+class CCustomizeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_services = std::make_unique<SMemoryServices>();
+        m_services->Install();
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_oldFolder = QDir::currentPath();
+        QDir::setCurrent(m_dir->path());
+        CToolbarCustomizer::ForgetInstalledUserImages();
+    }
+    void cleanup()
+    {
+        m_frame.reset();
+        QDir::setCurrent(m_oldFolder);
+        InstallServices({});
+        m_services.reset();
+        m_dir.reset();
+    }
+
+    void CommandDraggedFromCustomizeRunsOnTheModelBar()
+    {
+        CMainFrame& frame = Start();
+        frame.NewDocument();
+        CToolbarCustomizer& customizer = frame.Customizer();
+        CCustomizeDlg* dialog = OpenCustomize(frame);
+        QVERIFY(customizer.IsCustomizing());
+        dialog->SelectCategory(QStringLiteral("View"));
+        const int row = dialog->CommandRow(Cmd::whiteRendering);
+        QVERIFY(row >= 0);
+        QVERIFY(dialog->CommandRow(Cmd::fileNew) < 0);
+
+        QToolBar* bar = frame.ModelBar();
+        QAction* first = customizer.Buttons(bar).front();
+        DropNextDragOn(customizer, bar, CentreOf(bar, first) - QPoint(4, 0));
+        QListWidget* list = dialog->CommandList();
+        DragFrom(list->viewport(), list->visualItemRect(list->item(row)).center());
+        QCOMPARE(Commands(customizer, bar).front(), Cmd::whiteRendering);
+        QCOMPARE(customizer.Buttons(bar).size(), qsizetype(ResourceCommands(ToolbarId::model).size() + 1));
+        // The customize button stays last.
+        QCOMPARE(bar->actions().back(), customizer.CustomizeButton(bar));
+
+        // While customising a click chooses the button instead of running it.
+        QAction* added = customizer.Buttons(bar).front();
+        auto* view = qobject_cast<CTolvaneView*>(frame.FindActiveView());
+        QVERIFY(view);
+        frame.OnIdleUpdate();
+        QTest::mouseClick(bar->widgetForAction(added), Qt::LeftButton);
+        QCOMPARE(customizer.SelectedButton(), added);
+        QVERIFY(view->GetRenderMode() != CRenderState::kModeWhite);
+
+        dialog->close();
+        QVERIFY(!customizer.IsCustomizing());
+        frame.OnIdleUpdate();
+        QVERIFY(added->isEnabled());
+        QTest::mouseClick(bar->widgetForAction(added), Qt::LeftButton);
+        QCOMPARE(view->GetRenderMode(), CRenderState::kModeWhite);
+    }
+
+    void UserToolbarIsMadeFilledRenamedHiddenKeptAndDeleted()
+    {
+        {
+            CMainFrame& frame = Start();
+            CToolbarCustomizer& customizer = frame.Customizer();
+            CCustomizeDlg* dialog = OpenCustomize(frame);
+            dialog->SetNameAsker([](const QString&, const QString&) { return QStringLiteral("Mine"); });
+            dialog->OnNewBar();
+            QCOMPARE(customizer.UserBars().size(), size_t(1));
+            QToolBar* bar = customizer.UserBars().front();
+            QCOMPARE(bar->windowTitle(), QStringLiteral("Mine"));
+            QVERIFY(customizer.CustomizeButton(bar));
+            QVERIFY(bar->isVisible());
+            // A second toolbar of the same name is refused.
+            dialog->OnNewBar();
+            QCOMPARE(customizer.UserBars().size(), size_t(1));
+
+            dialog->SelectCategory(QStringLiteral("File"));
+            QListWidget* list = dialog->CommandList();
+            for (int32_t id : {Cmd::fileOpen, Cmd::fileSave})
+            {
+                DropNextDragOn(customizer, bar, QPoint(bar->width() - 2, bar->height() / 2));
+                DragFrom(list->viewport(), list->visualItemRect(list->item(dialog->CommandRow(id))).center());
+            }
+            QCOMPARE(Commands(customizer, bar), (std::vector<int32_t>{Cmd::fileOpen, Cmd::fileSave}));
+
+            QCOMPARE(dialog->ChosenBar(), bar);
+            dialog->SetNameAsker(
+                [](const QString&, const QString& current)
+                { return current == QStringLiteral("Mine") ? QStringLiteral("Gears") : current; });
+            dialog->OnRenameBar();
+            QCOMPARE(bar->windowTitle(), QStringLiteral("Gears"));
+            // The program's own toolbars are not renamed or deleted.
+            QVERIFY(!customizer.RenameUserBar(frame.StandardBar(), QStringLiteral("Other")));
+
+            QListWidgetItem* item = dialog->ToolbarList()->currentItem();
+            QCOMPARE(item->text(), QStringLiteral("Gears"));
+            item->setCheckState(Qt::Unchecked);
+            QVERIFY(bar->isHidden());
+            frame.close();
+        }
+        {
+            CMainFrame& frame = Start();
+            CToolbarCustomizer& customizer = frame.Customizer();
+            QCOMPARE(customizer.UserBars().size(), size_t(1));
+            QToolBar* bar = customizer.UserBars().front();
+            QCOMPARE(bar->windowTitle(), QStringLiteral("Gears"));
+            QCOMPARE(Commands(customizer, bar), (std::vector<int32_t>{Cmd::fileOpen, Cmd::fileSave}));
+            QVERIFY(bar->isHidden());
+            QVERIFY(customizer.CustomizeButton(bar));
+            // Listed in the bars' menu with the program's.
+            std::unique_ptr<QMenu> menu(frame.createPopupMenu());
+            QStringList texts;
+            for (QAction* action : menu->actions())
+                texts << action->text();
+            QVERIFY(texts.contains(QStringLiteral("Gears")));
+            QCOMPARE(texts.back(), QStringLiteral("Customize..."));
+
+            CCustomizeDlg* dialog = OpenCustomize(frame);
+            for (int row = 0; row < dialog->ToolbarList()->count(); ++row)
+                if (dialog->ToolbarList()->item(row)->text() == QStringLiteral("Gears"))
+                    dialog->ToolbarList()->setCurrentRow(row);
+            dialog->OnDeleteBar();
+            QVERIFY(customizer.UserBars().empty());
+            frame.close();
+        }
+        CMainFrame& frame = Start();
+        QVERIFY(frame.Customizer().UserBars().empty());
+    }
+
+    void ResetPutsTheProgramsButtonsBack()
+    {
+        CMainFrame& frame = Start();
+        CToolbarCustomizer& customizer = frame.Customizer();
+        QToolBar* standard = frame.StandardBar();
+        QToolBar* model = frame.ModelBar();
+        customizer.RemoveButton(standard, ButtonOf(customizer, standard, Cmd::fileNew));
+        customizer.RemoveButton(standard, frame.StandardBar()->ZoomSlider());
+        customizer.MoveButton(frame.ModelBar()->BlockComboAction(), model, standard, nullptr);
+        QVERIFY(!ButtonOf(customizer, model, Cmd::currentBlock));
+        QTRY_VERIFY(frame.ModelBar()->BlockCombo()->isVisibleTo(standard));
+
+        CCustomizeDlg* dialog = OpenCustomize(frame);
+        QCOMPARE(dialog->ToolbarList()->item(0)->text(), QStringLiteral("Standard"));
+        dialog->ToolbarList()->setCurrentRow(0);
+        dialog->OnResetBar();
+        QCOMPARE(Commands(customizer, standard), ResourceCommands(ToolbarId::standardHiColour));
+        QVERIFY(frame.StandardBar()->ZoomSlider()->SliderOn(standard));
+        QCOMPARE(frame.StandardBar()->ZoomSlider()->Minimum(), -50);
+
+        dialog->OnResetAll();
+        QCOMPARE(Commands(customizer, model), ResourceCommands(ToolbarId::model));
+        QCOMPARE(Commands(customizer, standard), ResourceCommands(ToolbarId::standardHiColour));
+        QCOMPARE(frame.ModelBar()->BlockCombo()->parentWidget(), model);
+        QTRY_VERIFY(frame.ModelBar()->BlockCombo()->isVisibleTo(model));
+    }
+
+    void AltDragMovesAndRemovesButtons()
+    {
+        CMainFrame& frame = Start();
+        CToolbarCustomizer& customizer = frame.Customizer();
+        QToolBar* standard = frame.StandardBar();
+        QToolBar* model = frame.ModelBar();
+        const std::vector<int32_t> before = Commands(customizer, standard);
+
+        // Without Alt and outside customisation a drag does nothing.
+        QAction* open = ButtonOf(customizer, standard, Cmd::fileOpen);
+        DropNextDragOn(customizer, model, QPoint(2, model->height() / 2));
+        DragFrom(standard->widgetForAction(open), QPoint(4, 4));
+        QCOMPARE(Commands(customizer, standard), before);
+        QVERIFY(m_pendingDrop); // no drag started
+
+        // Alt+drag onto the model bar's start moves it there.
+        DragFrom(standard->widgetForAction(open), QPoint(4, 4), Qt::AltModifier);
+        QVERIFY(!m_pendingDrop);
+        QCOMPARE(Commands(customizer, model).front(), Cmd::fileOpen);
+        QVERIFY(!ButtonOf(customizer, standard, Cmd::fileOpen));
+
+        // Within a bar: the zoom slider before the first button.
+        CSliderButton* zoom = frame.StandardBar()->ZoomSlider();
+        DropNextDragOn(customizer, standard, QPoint(1, standard->height() / 2));
+        DragFrom(zoom->SliderOn(standard), QPoint(10, 10), Qt::AltModifier);
+        QCOMPARE(Commands(customizer, standard).front(), Cmd::zoomSlider);
+
+        // Dropped off every toolbar: gone.
+        QAction* moved = ButtonOf(customizer, model, Cmd::fileOpen);
+        m_dropOff = true;
+        DragFrom(model->widgetForAction(moved), QPoint(4, 4), Qt::AltModifier);
+        QVERIFY(!ButtonOf(customizer, model, Cmd::fileOpen));
+        QVERIFY(!ButtonOf(customizer, standard, Cmd::fileOpen));
+        QCOMPARE(Commands(customizer, model), ResourceCommands(ToolbarId::model));
+    }
+
+    void SliderWidthAndPositionComeBackAfterARestart()
+    {
+        {
+            CMainFrame& frame = Start();
+            CSliderButton* zoom = frame.StandardBar()->ZoomSlider();
+            QSlider* slider = zoom->SliderOn(frame.StandardBar());
+            QCOMPARE(slider->width(), 150);
+            OpenCustomize(frame);
+            // The right edge, dragged 50 pixels on.
+            const QPoint edge(slider->width() - 2, slider->height() / 2);
+            SendMouse(slider, QEvent::MouseButtonPress, edge);
+            SendMouse(slider, QEvent::MouseMove, edge + QPoint(50, 0));
+            SendMouse(slider, QEvent::MouseButtonRelease, edge + QPoint(50, 0));
+            QCOMPARE(zoom->WidthOn(frame.StandardBar()), 200);
+            QCOMPARE(slider->width(), 200);
+            zoom->SetValue(17);
+            frame.close();
+        }
+        CMainFrame& frame = Start();
+        CSliderButton* zoom = frame.StandardBar()->ZoomSlider();
+        QCOMPARE(zoom->WidthOn(frame.StandardBar()), 200);
+        QCOMPARE(zoom->SliderOn(frame.StandardBar())->width(), 200);
+        QCOMPARE(zoom->Value(), 17);
+        QCOMPARE(zoom->Minimum(), -50);
+        QCOMPARE(frame.StandardBar()->ZoomPos(), 17);
+    }
+
+    void SecondZoomSliderOnAUserToolbarZoomsTheView()
+    {
+        CMainFrame& frame = Start();
+        frame.NewDocument();
+        auto* view = qobject_cast<CTolvaneView*>(frame.FindActiveView());
+        QVERIFY(view);
+        CToolbarCustomizer& customizer = frame.Customizer();
+        QToolBar* bar = customizer.NewUserBar(QStringLiteral("Zooms"));
+        CSliderButton* zoom = frame.StandardBar()->ZoomSlider();
+        QCOMPARE(customizer.InsertButton(bar, Cmd::zoomSlider, nullptr), zoom);
+        frame.OnIdleUpdate();
+        QSlider* second = zoom->SliderOn(bar);
+        QVERIFY(second && second->isEnabled());
+        const size_t cameras = view->GetViewStack().GetCount();
+        second->setSliderDown(true);
+        second->setSliderPosition(20);
+        second->setSliderDown(false);
+        QCOMPARE(frame.StandardBar()->ZoomPos(), 20);
+        QCOMPARE(zoom->SliderOn(frame.StandardBar())->value(), 20);
+        QVERIFY(view->GetViewStack().GetCount() > cameras);
+    }
+
+    void ChangedShortcutShowsInTheMenuAndWorks()
+    {
+        {
+            CMainFrame& frame = Start();
+            frame.NewDocument();
+            CCustomizeDlg* dialog = OpenCustomize(frame);
+            dialog->SelectCategory(QStringLiteral("View"));
+            QListWidget* commands = dialog->KeyCommandList();
+            for (int row = 0; row < commands->count(); ++row)
+                if (commands->item(row)->data(Qt::UserRole).toInt() == Cmd::whiteRendering)
+                    commands->setCurrentRow(row);
+            dialog->NewKeyEdit()->setKeySequence(QKeySequence(QStringLiteral("Ctrl+N")));
+            dialog->OnAssignKey();
+            QCOMPARE(dialog->CurrentKeyList()->count(), 1);
+            QVERIFY(
+                frame.Commands().Action(Cmd::whiteRendering)->text().endsWith(QStringLiteral("\tCtrl+N")));
+            // Taken from the command that had it.
+            QVERIFY(!frame.Commands().Keys(Cmd::fileNew).contains(QKeySequence(QStringLiteral("Ctrl+N"))));
+            QVERIFY(!frame.Commands().Action(Cmd::fileNew)->text().contains(QStringLiteral("Ctrl+N")));
+            dialog->close();
+            frame.close();
+        }
+        CMainFrame& frame = Start();
+        frame.NewDocument();
+        QVERIFY(frame.Commands().Action(Cmd::whiteRendering)->text().endsWith(QStringLiteral("\tCtrl+N")));
+        auto* view = qobject_cast<CTolvaneView*>(frame.FindActiveView());
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        view->setFocus();
+        const size_t documents = frame.Documents().size();
+        QTest::keyClick(view, Qt::Key_N, Qt::ControlModifier);
+        QTRY_COMPARE(view->GetRenderMode(), CRenderState::kModeWhite);
+        QCOMPARE(frame.Documents().size(), documents);
+    }
+
+    void DamagedStoredStateGivesTheDefaultToolbars_data()
+    {
+        QTest::addColumn<int>("damage");
+        QTest::newRow("not base64") << 0;
+        QTest::newRow("foreign bytes") << 1;
+        QTest::newRow("cut short") << 2;
+        QTest::newRow("unknown command") << 3;
+        QTest::newRow("huge count") << 4;
+        QTest::newRow("trailing bytes") << 5;
+    }
+    void DamagedStoredStateGivesTheDefaultToolbars()
+    {
+        QFETCH(int, damage);
+        QByteArray state;
+        {
+            CMainFrame& frame = Start();
+            CToolbarCustomizer& customizer = frame.Customizer();
+            QToolBar* bar = customizer.NewUserBar(QStringLiteral("Mine"));
+            customizer.InsertButton(bar, Cmd::fileOpen, nullptr);
+            state = customizer.SaveState();
+        }
+        QByteArray bad;
+        switch (damage)
+        {
+        case 1:
+            bad = QByteArray("\x01\x02\x03\x04 not toolbars at all", 25);
+            break;
+        case 2:
+            bad = state.left(state.size() - 6);
+            break;
+        case 3:
+        {
+            // The first command id after the first bar's names.
+            bad = state;
+            const qsizetype at = bad.indexOf(QByteArray::fromRawData("\x01\x00\x00\x00", 4), 12);
+            QVERIFY(at > 0);
+            bad[at + 4] = char(0x7f);
+            bad[at + 5] = char(0x7f);
+            break;
+        }
+        case 4:
+            bad = state.left(8) + QByteArray("\xff\xff\xff\x7f", 4) + state.mid(12);
+            break;
+        case 5:
+            bad = state + QByteArray("xx");
+            break;
+        default:
+            break;
+        }
+        CProfileTable::SetText(EProfileValue::toolbarState, damage == 0
+                                                                ? u"%%% not base64 %%%"
+                                                                : ToU16(QString::fromLatin1(bad.toBase64())));
+        CProfileTable::SetInt(EProfileValue::rendering, 2);
+        CMainFrame& frame = Start();
+        CToolbarCustomizer& customizer = frame.Customizer();
+        QVERIFY(customizer.UserBars().empty());
+        QCOMPARE(Commands(customizer, frame.StandardBar()), ResourceCommands(ToolbarId::standardHiColour));
+        QCOMPARE(Commands(customizer, frame.ModelBar()), ResourceCommands(ToolbarId::model));
+        QCOMPARE(Commands(customizer, frame.PlayerBar()), ResourceCommands(ToolbarId::player));
+        QCOMPARE(CProfileTable::GetInt(EProfileValue::rendering), 2);
+        // The sound state itself is taken.
+        QVERIFY(customizer.RestoreState(state));
+        QCOMPARE(customizer.UserBars().size(), size_t(1));
+    }
+
+    void UserImagesComeFromTheCurrentFolder_data()
+    {
+        QTest::addColumn<int>("images");
+        QTest::addColumn<qint64>("padTo");
+        QTest::addColumn<int>("offered");
+        QTest::newRow("three images") << 3 << qint64(0) << 3;
+        QTest::newRow("at the size limit") << 2 << CToolbarCustomizer::kUserImagesMaxBytes << 2;
+        QTest::newRow("oversized") << 3 << CToolbarCustomizer::kUserImagesMaxBytes + 1 << 0;
+        QTest::newRow("missing") << 0 << qint64(0) << 0;
+    }
+    void UserImagesComeFromTheCurrentFolder()
+    {
+        QFETCH(int, images);
+        QFETCH(qint64, padTo);
+        QFETCH(int, offered);
+        if (images > 0)
+            WriteStrip(QDir::current().filePath(QStringLiteral("UserImages.bmp")), images, padTo);
+        CMainFrame& frame = Start();
+        CToolbarCustomizer& customizer = frame.Customizer();
+        QCOMPARE(int(customizer.UserImages().size()), offered);
+        CCustomizeDlg* dialog = OpenCustomize(frame);
+        QCOMPARE(dialog->UserImageList()->count(), offered);
+        if (offered == 0)
+            return;
+        // A button given the second image shows it, and keeps it.
+        QToolBar* bar = frame.StandardBar();
+        QAction* open = ButtonOf(customizer, bar, Cmd::fileOpen);
+        QTest::mouseClick(bar->widgetForAction(open), Qt::LeftButton);
+        QCOMPARE(customizer.SelectedButton(), open);
+        dialog->UserImageList()->setCurrentRow(1);
+        dialog->OnUseImage();
+        QCOMPARE(open->icon().pixmap(16, 16).toImage().pixel(0, 0), customizer.UserImages()[1].pixel(0, 0));
+        dialog->OnTextOnly();
+        QVERIFY(open->icon().isNull());
+        dialog->UserImageList()->setCurrentRow(1);
+        dialog->OnUseImage();
+        frame.close();
+        CToolbarCustomizer::ForgetInstalledUserImages();
+        CMainFrame& next = Start();
+        QCOMPARE(
+            next.Customizer().ButtonImage(ButtonOf(next.Customizer(), next.StandardBar(), Cmd::fileOpen)), 1);
+    }
+
+    void ReadingUserImagesRefusesOtherFiles()
+    {
+        const QString path = m_dir->filePath(QStringLiteral("strip.bmp"));
+        QFile text(path);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("BM this is no bitmap");
+        text.close();
+        QVERIFY(CToolbarCustomizer::ReadUserImages(path).empty());
+        QImage tall(32, 32, QImage::Format_RGB32);
+        tall.fill(Qt::red);
+        QVERIFY(tall.save(path, "BMP"));
+        QVERIFY(CToolbarCustomizer::ReadUserImages(path).empty());
+    }
+
+private:
+    CMainFrame& Start()
+    {
+        m_frame.reset();
+        m_frame = std::make_unique<CMainFrame>();
+        [this] { QVERIFY(m_frame->Create([] { return 24; })); }();
+        m_frame->show();
+        m_frame->Customizer().SetDragRunner([this](QDrag* drag) { return RunDrag(drag); });
+        return *m_frame;
+    }
+
+    CCustomizeDlg* OpenCustomize(CMainFrame& frame)
+    {
+        frame.Commands().Trigger(Cmd::viewCustomize);
+        CCustomizeDlg* dialog = frame.CustomizeDialog();
+        [dialog] { QVERIFY(dialog && dialog->isVisible()); }();
+        return dialog;
+    }
+
+    // The next drag ends with a drop at pos on the bar.
+    void DropNextDragOn(CToolbarCustomizer&, QToolBar* bar, QPoint pos)
+    {
+        m_pendingDrop = SDrop{bar, pos};
+        m_dropOff = false;
+    }
+
+    Qt::DropAction RunDrag(QDrag* drag)
+    {
+        if (m_dropOff || !m_pendingDrop)
+        {
+            m_dropOff = false;
+            return Qt::IgnoreAction;
+        }
+        SDrop drop = *m_pendingDrop;
+        m_pendingDrop.reset();
+        const Qt::DropActions actions = Qt::MoveAction | Qt::CopyAction;
+        QDragEnterEvent enter(drop.pos, actions, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(drop.bar, &enter);
+        if (!enter.isAccepted())
+            return Qt::IgnoreAction;
+        QDropEvent event(QPointF(drop.pos), actions, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(drop.bar, &event);
+        return event.isAccepted() ? event.dropAction() : Qt::IgnoreAction;
+    }
+
+    struct SDrop
+    {
+        QToolBar* bar;
+        QPoint pos;
+    };
+    std::unique_ptr<SMemoryServices> m_services;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_oldFolder;
+    std::unique_ptr<CMainFrame> m_frame;
+    std::optional<SDrop> m_pendingDrop;
+    bool m_dropOff = false;
+};
+
+TOLVANE_QTEST_MAIN(CCustomizeTest)
+#include "CustomizeTest.moc"
