@@ -298,7 +298,13 @@ void CCommandTable::UpdateMenu(QMenu* menu) const
 void CCommandTable::UpdateToolBar(QToolBar* bar) const
 {
     for (QAction* action : bar->actions())
+    {
         Update(action);
+        // The command's own action too, as when it stood on the bar itself.
+        bool ok = false;
+        if (QAction* primary = Action(action->data().toInt(&ok)); ok && primary && primary != action)
+            Update(primary);
+    }
 }
 
 QAction* CCommandTable::MenuAction(QMenu* menu, const SMenuItem& item)
