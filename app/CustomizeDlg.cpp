@@ -156,6 +156,7 @@ QWidget* CCustomizeDlg::CreateCommandsTab()
     m_categories->setObjectName(QStringLiteral("categories"));
     m_commandList = new QListWidget(page);
     m_commandList->setObjectName(QStringLiteral("commands"));
+    m_commandList->setIconSize(QSize(16, 16));
     m_commandList->viewport()->installEventFilter(this);
     m_commandList->setToolTip(tr("Drag a command onto a toolbar to add its button."));
 
@@ -375,10 +376,27 @@ void CCustomizeDlg::FillToolbars()
 {
     if (!m_toolbarList)
         return;
-    const QString chosen = ChosenBar() ? ChosenBar()->objectName() : QString();
+    const std::vector<QToolBar*> bars = m_customizer.Bars();
     m_filling = true;
+    // The same bars: only names and boxes change, so that a box being
+    // clicked keeps its item.
+    bool same = m_toolbarList->count() == int(bars.size());
+    for (int row = 0; same && row < m_toolbarList->count(); ++row)
+        same = m_toolbarList->item(row)->data(kIdRole).toString() == bars[size_t(row)]->objectName();
+    if (same)
+    {
+        for (int row = 0; row < m_toolbarList->count(); ++row)
+        {
+            m_toolbarList->item(row)->setText(bars[size_t(row)]->windowTitle());
+            m_toolbarList->item(row)->setCheckState(bars[size_t(row)]->isHidden() ? Qt::Unchecked
+                                                                                  : Qt::Checked);
+        }
+        m_filling = false;
+        return;
+    }
+    const QString chosen = ChosenBar() ? ChosenBar()->objectName() : QString();
     m_toolbarList->clear();
-    for (QToolBar* bar : m_customizer.Bars())
+    for (QToolBar* bar : bars)
     {
         auto* item = new QListWidgetItem(bar->windowTitle(), m_toolbarList);
         item->setData(kIdRole, bar->objectName());

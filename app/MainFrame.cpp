@@ -896,6 +896,8 @@ void CMainFrame::closeEvent(QCloseEvent* event)
             event->ignore();
             return;
         }
+    if (m_customizeDlg)
+        m_customizeDlg->close();
     SaveWorkspace();
     event->accept();
 }

@@ -8,11 +8,9 @@
 #include "resources/StringTable.h"
 
 #include <QApplication>
-#include <QDrag>
-#include <QDropEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMainWindow>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSlider>
@@ -146,7 +144,12 @@ CToolbarCustomizer::SOptions OptionsOf(int32_t bits)
     return {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
 }
 
-bool g_userImagesInstalled = false;
+// Installed once a run for every toolbar, as the program's own images are.
+std::vector<QImage>& InstalledUserImages()
+{
+    static std::vector<QImage> images;
+    return images;
+}
 
 } // namespace
 
@@ -169,11 +172,12 @@ void CToolbarCustomizer::AddProgramBar(QToolBar* bar, int32_t resourceId,
     PrepareBar(bar);
     m_commands.BuildToolBar(resourceId, bar, m_programBars.back().special);
     AppendCustomizeButton(bar);
+    for (QAction* button : bar->actions())
+        RefreshButton(button);
 }
 
 void CToolbarCustomizer::PrepareBar(QToolBar* bar)
 {
-    bar->setAcceptDrops(true);
     bar->setIconSize(QSize(16, 16));
     bar->setToolButtonStyle(m_options.textLabels ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
     connect(bar, &QToolBar::visibilityChanged, this, [this] { emit BarsChanged(); });
@@ -453,7 +457,7 @@ void CToolbarCustomizer::SetButtonImage(QAction* button, int image)
     if (!button || qobject_cast<QWidgetAction*>(button) || button->isSeparator() ||
         button->property(kCustomizeProperty).toBool())
         return;
-    if (image >= int(m_userImages.size()) || image < kTextOnly)
+    if (image >= int(UserImages().size()) || image < kTextOnly)
         image = kDefaultImage;
     button->setProperty(kImageProperty, image);
     RefreshButton(button);
@@ -466,8 +470,8 @@ void CToolbarCustomizer::RefreshButton(QAction* button) const
     if (!primary || qobject_cast<QWidgetAction*>(button) || button->property(kCustomizeProperty).toBool())
         return;
     const int image = ButtonImage(button);
-    if (image >= 0 && image < int(m_userImages.size()))
-        button->setIcon(QIcon(QPixmap::fromImage(m_userImages[size_t(image)])));
+    if (image >= 0 && image < int(UserImages().size()))
+        button->setIcon(QIcon(QPixmap::fromImage(UserImages()[size_t(image)])));
     else if (image == kTextOnly)
         button->setIcon(QIcon());
     else
@@ -512,46 +516,37 @@ QToolBar* CToolbarCustomizer::OurBarOf(QObject* object) const
 
 void CToolbarCustomizer::StartDrag(int32_t id, QToolBar* source, QAction* button)
 {
-    auto* mime = new QMimeData;
-    mime->setData(QString::fromLatin1(kButtonMimeType), QByteArray::number(id));
-    auto* drag = new QDrag(&m_frame);
-    drag->setMimeData(mime);
-    if (QWidget* widget = source && button ? source->widgetForAction(button) : nullptr)
-        drag->setPixmap(widget->grab());
+    CancelDrag();
     m_drag = SDrag{id, source, button};
-    const Qt::DropAction result =
-        m_dragRunner ? m_dragRunner(drag) : drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
-    // Dropped off every toolbar: the button goes.
-    if (result == Qt::IgnoreAction && m_drag && m_drag->bar && m_drag->button)
-        RemoveButton(m_drag->bar, m_drag->button);
-    m_drag.reset();
-    drag->deleteLater();
+    QApplication::setOverrideCursor(Qt::DragMoveCursor);
 }
 
-bool CToolbarCustomizer::HandleDrop(QToolBar* bar, QEvent* event)
+void CToolbarCustomizer::CancelDrag()
 {
-    auto* dragEvent = static_cast<QDropEvent*>(event);
-    if (!dragEvent->mimeData() || !dragEvent->mimeData()->hasFormat(QString::fromLatin1(kButtonMimeType)))
-        return false;
-    const Qt::DropAction action = m_drag && m_drag->button ? Qt::MoveAction : Qt::CopyAction;
-    if (event->type() != QEvent::Drop)
+    if (!m_drag)
+        return;
+    m_drag.reset();
+    QApplication::restoreOverrideCursor();
+}
+
+void CToolbarCustomizer::EndDrag(QPoint globalPos)
+{
+    if (!m_drag)
+        return;
+    const SDrag drag = *m_drag;
+    CancelDrag();
+    QWidget* target = QApplication::widgetAt(globalPos);
+    if (QToolBar* bar = OurBarOf(target))
     {
-        dragEvent->setDropAction(action);
-        dragEvent->accept();
-        return true;
+        QAction* before = InsertionPoint(bar, bar->mapFromGlobal(globalPos));
+        if (drag.button && drag.bar)
+            MoveButton(drag.button, drag.bar, bar, before);
+        else if (!drag.button)
+            InsertButton(bar, drag.id, before);
     }
-    bool ok = false;
-    const int32_t id = dragEvent->mimeData()->data(QString::fromLatin1(kButtonMimeType)).toInt(&ok);
-    if (!ok)
-        return false;
-    QAction* before = InsertionPoint(bar, dragEvent->position().toPoint());
-    if (m_drag && m_drag->button && m_drag->bar)
-        MoveButton(m_drag->button, m_drag->bar, bar, before);
-    else
-        InsertButton(bar, id, before);
-    dragEvent->setDropAction(action);
-    dragEvent->accept();
-    return true;
+    // Dropped off every toolbar: the button goes.
+    else if (drag.bar && drag.button)
+        RemoveButton(drag.bar, drag.button);
 }
 
 QAction* CToolbarCustomizer::ButtonUnder(QToolBar* bar, QWidget* widget, QPoint globalPos) const
@@ -594,6 +589,22 @@ bool CToolbarCustomizer::HandleMouse(QWidget* widget, QEvent* event)
         if (m_customizing)
             Select(bar, button);
         return true;
+    }
+    if (m_drag)
+    {
+        if (event->type() == QEvent::MouseMove)
+        {
+            QApplication::changeOverrideCursor(
+                OurBarOf(QApplication::widgetAt(mouse->globalPosition().toPoint())) || m_drag->button
+                    ? Qt::DragMoveCursor
+                    : Qt::ForbiddenCursor);
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease)
+        {
+            EndDrag(mouse->globalPosition().toPoint());
+            return true;
+        }
     }
     if (!m_press)
         return false;
@@ -638,11 +649,12 @@ bool CToolbarCustomizer::eventFilter(QObject* watched, QEvent* event)
         if (watched->isWidgetType() && HandleMouse(static_cast<QWidget*>(watched), event))
             return true;
         break;
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-        if (auto* bar = qobject_cast<QToolBar*>(watched); bar && OurBarOf(bar) == bar)
-            return HandleDrop(bar, event);
+    case QEvent::KeyPress:
+        if (m_drag && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        {
+            CancelDrag();
+            return true;
+        }
         break;
     case QEvent::ToolTip:
         if (!m_options.screenTips && OurBarOf(watched))
@@ -672,18 +684,18 @@ std::vector<QImage> CToolbarCustomizer::ReadUserImages(const QString& path)
 
 void CToolbarCustomizer::LoadUserImages()
 {
-    if (g_userImagesInstalled)
-        return;
-    std::vector<QImage> images = ReadUserImages(QStringLiteral("UserImages.bmp"));
-    if (images.empty())
-        return;
-    m_userImages = std::move(images);
-    g_userImagesInstalled = true;
+    if (InstalledUserImages().empty())
+        InstalledUserImages() = ReadUserImages(QStringLiteral("UserImages.bmp"));
+}
+
+const std::vector<QImage>& CToolbarCustomizer::UserImages()
+{
+    return InstalledUserImages();
 }
 
 void CToolbarCustomizer::ForgetInstalledUserImages()
 {
-    g_userImagesInstalled = false;
+    InstalledUserImages().clear();
 }
 
 // State

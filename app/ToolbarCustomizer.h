@@ -10,9 +10,7 @@
 #include <vector>
 
 class QAction;
-class QDrag;
 class QMainWindow;
-class QMimeData;
 class QToolBar;
 class CCommandTable;
 class CSliderButton;
@@ -32,7 +30,6 @@ public:
     static constexpr int kTextOnly = -2;
     static constexpr int kUserImageSize = 16;
     static constexpr qint64 kUserImagesMaxBytes = 819200;
-    static constexpr const char* kButtonMimeType = "application/x-tolvane-toolbar-button";
 
     struct SOptions
     {
@@ -92,11 +89,14 @@ public:
     void SetButtonImage(QAction* button, int image);
 
     // Starts dragging a button (source set) or a command of the dialog's
-    // list (source null). A button dropped off every toolbar is removed.
+    // list (source null); the button's release ends it. The drags stay in
+    // the program: a release over a toolbar puts the button there, anywhere
+    // else it removes a dragged button; Escape gives up.
     void StartDrag(int32_t id, QToolBar* source, QAction* button);
-    // Runs a drag to its end; the tests replace the desktop's drag loop.
-    using DragRunner = std::function<Qt::DropAction(QDrag*)>;
-    void SetDragRunner(DragRunner runner) { m_dragRunner = std::move(runner); }
+    bool IsDragging() const { return m_drag.has_value(); }
+    // A release at the global point.
+    void EndDrag(QPoint globalPos);
+    void CancelDrag();
 
     SOptions Options() const { return m_options; }
     void SetOptions(const SOptions& options);
@@ -104,10 +104,10 @@ public:
     // The images of a strip of 16-pixel squares side by side; none when the
     // file is missing, larger than kUserImagesMaxBytes or no such strip.
     static std::vector<QImage> ReadUserImages(const QString& path);
-    // Once a run: the images of "UserImages.bmp" in the current folder
-    // become the user images, when there are any.
-    void LoadUserImages();
-    const std::vector<QImage>& UserImages() const { return m_userImages; }
+    // While none are installed: the images of "UserImages.bmp" in the
+    // current folder become every toolbar's user images.
+    static void LoadUserImages();
+    static const std::vector<QImage>& UserImages();
     static void ForgetInstalledUserImages();
 
     // The whole customisation as bytes, and back. A state that is damaged
@@ -152,7 +152,7 @@ private:
     void RefreshButton(QAction* button) const;
     QAction* ButtonUnder(QToolBar* bar, QWidget* widget, QPoint globalPos) const;
     bool HandleMouse(QWidget* widget, QEvent* event);
-    bool HandleDrop(QToolBar* bar, QEvent* event);
+    void DropOn(QToolBar* bar, QPoint pos);
     QString UniqueObjectName() const;
 
     QMainWindow& m_frame;
@@ -171,7 +171,5 @@ private:
         QPointer<QAction> button;
     };
     std::optional<SDrag> m_drag;
-    DragRunner m_dragRunner;
     SOptions m_options;
-    std::vector<QImage> m_userImages;
 };

@@ -17,12 +17,11 @@
 #include "resources/Toolbars.h"
 
 #include <QComboBox>
-#include <QDrag>
 #include <QFile>
 #include <QKeySequenceEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMenu>
-#include <QMimeData>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -55,13 +54,15 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::KeyboardModif
     QApplication::sendEvent(widget, &event);
 }
 
-// A press, a move far enough for a drag, off the widget, and a release.
-void DragFrom(QWidget* widget, QPoint pos, Qt::KeyboardModifiers modifiers = {})
+// A press on the widget, a move to the target's point and a release there;
+// the source keeps the mouse, as it does on the desktop.
+void DragTo(QWidget* source, QPoint from, QWidget* target, QPoint to, Qt::KeyboardModifiers modifiers = {})
 {
-    const QPoint away = pos + QPoint(0, widget->height() + QApplication::startDragDistance() + 4);
-    SendMouse(widget, QEvent::MouseButtonPress, pos, modifiers);
-    SendMouse(widget, QEvent::MouseMove, away, modifiers);
-    SendMouse(widget, QEvent::MouseButtonRelease, away, modifiers);
+    const QPoint away = source->mapFromGlobal(target->mapToGlobal(to));
+    SendMouse(source, QEvent::MouseButtonPress, from, modifiers);
+    SendMouse(source, QEvent::MouseMove, from + QPoint(0, QApplication::startDragDistance() + 2), modifiers);
+    SendMouse(source, QEvent::MouseMove, away, modifiers);
+    SendMouse(source, QEvent::MouseButtonRelease, away, modifiers);
 }
 
 QPoint CentreOf(QToolBar* bar, QAction* button)
@@ -132,9 +133,10 @@ private slots:
 
         QToolBar* bar = frame.ModelBar();
         QAction* first = customizer.Buttons(bar).front();
-        DropNextDragOn(customizer, bar, CentreOf(bar, first) - QPoint(4, 0));
         QListWidget* list = dialog->CommandList();
-        DragFrom(list->viewport(), list->visualItemRect(list->item(row)).center());
+        DragTo(list->viewport(), list->visualItemRect(list->item(row)).center(), bar,
+               CentreOf(bar, first) - QPoint(4, 0));
+        QVERIFY(!customizer.IsDragging());
         QCOMPARE(Commands(customizer, bar).front(), Cmd::whiteRendering);
         QCOMPARE(customizer.Buttons(bar).size(), qsizetype(ResourceCommands(ToolbarId::model).size() + 1));
         // The customize button stays last.
@@ -178,8 +180,8 @@ private slots:
             QListWidget* list = dialog->CommandList();
             for (int32_t id : {Cmd::fileOpen, Cmd::fileSave})
             {
-                DropNextDragOn(customizer, bar, QPoint(bar->width() - 2, bar->height() / 2));
-                DragFrom(list->viewport(), list->visualItemRect(list->item(dialog->CommandRow(id))).center());
+                DragTo(list->viewport(), list->visualItemRect(list->item(dialog->CommandRow(id))).center(),
+                       bar, QPoint(bar->width() - 2, bar->height() / 2));
             }
             QCOMPARE(Commands(customizer, bar), (std::vector<int32_t>{Cmd::fileOpen, Cmd::fileSave}));
 
@@ -264,27 +266,35 @@ private slots:
 
         // Without Alt and outside customisation a drag does nothing.
         QAction* open = ButtonOf(customizer, standard, Cmd::fileOpen);
-        DropNextDragOn(customizer, model, QPoint(2, model->height() / 2));
-        DragFrom(standard->widgetForAction(open), QPoint(4, 4));
+        DragTo(standard->widgetForAction(open), QPoint(4, 4), model, QPoint(2, model->height() / 2));
         QCOMPARE(Commands(customizer, standard), before);
-        QVERIFY(m_pendingDrop); // no drag started
+        QVERIFY(!customizer.IsDragging());
 
         // Alt+drag onto the model bar's start moves it there.
-        DragFrom(standard->widgetForAction(open), QPoint(4, 4), Qt::AltModifier);
-        QVERIFY(!m_pendingDrop);
+        DragTo(standard->widgetForAction(open), QPoint(4, 4), model, QPoint(2, model->height() / 2),
+               Qt::AltModifier);
         QCOMPARE(Commands(customizer, model).front(), Cmd::fileOpen);
         QVERIFY(!ButtonOf(customizer, standard, Cmd::fileOpen));
 
         // Within a bar: the zoom slider before the first button.
         CSliderButton* zoom = frame.StandardBar()->ZoomSlider();
-        DropNextDragOn(customizer, standard, QPoint(1, standard->height() / 2));
-        DragFrom(zoom->SliderOn(standard), QPoint(10, 10), Qt::AltModifier);
+        DragTo(zoom->SliderOn(standard), QPoint(10, 10), standard, QPoint(1, standard->height() / 2),
+               Qt::AltModifier);
         QCOMPARE(Commands(customizer, standard).front(), Cmd::zoomSlider);
 
-        // Dropped off every toolbar: gone.
+        // Escape gives a drag up.
         QAction* moved = ButtonOf(customizer, model, Cmd::fileOpen);
-        m_dropOff = true;
-        DragFrom(model->widgetForAction(moved), QPoint(4, 4), Qt::AltModifier);
+        QWidget* movedWidget = model->widgetForAction(moved);
+        SendMouse(movedWidget, QEvent::MouseButtonPress, QPoint(4, 4), Qt::AltModifier);
+        SendMouse(movedWidget, QEvent::MouseMove, QPoint(4, 40), Qt::AltModifier);
+        QVERIFY(customizer.IsDragging());
+        QTest::keyClick(movedWidget, Qt::Key_Escape);
+        QVERIFY(!customizer.IsDragging());
+        SendMouse(movedWidget, QEvent::MouseButtonRelease, QPoint(4, 40), Qt::AltModifier);
+        QCOMPARE(Commands(customizer, model).front(), Cmd::fileOpen);
+
+        // Dropped off every toolbar: gone.
+        DragTo(movedWidget, QPoint(4, 4), frame.MdiArea(), frame.MdiArea()->rect().center(), Qt::AltModifier);
         QVERIFY(!ButtonOf(customizer, model, Cmd::fileOpen));
         QVERIFY(!ButtonOf(customizer, standard, Cmd::fileOpen));
         QCOMPARE(Commands(customizer, model), ResourceCommands(ToolbarId::model));
@@ -503,7 +513,6 @@ private:
         m_frame = std::make_unique<CMainFrame>();
         [this] { QVERIFY(m_frame->Create([] { return 24; })); }();
         m_frame->show();
-        m_frame->Customizer().SetDragRunner([this](QDrag* drag) { return RunDrag(drag); });
         return *m_frame;
     }
 
@@ -515,43 +524,10 @@ private:
         return dialog;
     }
 
-    // The next drag ends with a drop at pos on the bar.
-    void DropNextDragOn(CToolbarCustomizer&, QToolBar* bar, QPoint pos)
-    {
-        m_pendingDrop = SDrop{bar, pos};
-        m_dropOff = false;
-    }
-
-    Qt::DropAction RunDrag(QDrag* drag)
-    {
-        if (m_dropOff || !m_pendingDrop)
-        {
-            m_dropOff = false;
-            return Qt::IgnoreAction;
-        }
-        SDrop drop = *m_pendingDrop;
-        m_pendingDrop.reset();
-        const Qt::DropActions actions = Qt::MoveAction | Qt::CopyAction;
-        QDragEnterEvent enter(drop.pos, actions, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(drop.bar, &enter);
-        if (!enter.isAccepted())
-            return Qt::IgnoreAction;
-        QDropEvent event(QPointF(drop.pos), actions, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(drop.bar, &event);
-        return event.isAccepted() ? event.dropAction() : Qt::IgnoreAction;
-    }
-
-    struct SDrop
-    {
-        QToolBar* bar;
-        QPoint pos;
-    };
     std::unique_ptr<SMemoryServices> m_services;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_oldFolder;
     std::unique_ptr<CMainFrame> m_frame;
-    std::optional<SDrop> m_pendingDrop;
-    bool m_dropOff = false;
 };
 
 TOLVANE_QTEST_MAIN(CCustomizeTest)
