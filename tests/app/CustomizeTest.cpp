@@ -340,6 +340,8 @@ private slots:
         frame.OnIdleUpdate();
         QSlider* second = zoom->SliderOn(bar);
         QVERIFY(second && second->isEnabled());
+        QCOMPARE(bar->actions().back(), customizer.CustomizeButton(bar));
+        QTRY_VERIFY(second->x() < bar->widgetForAction(customizer.CustomizeButton(bar))->x());
         const size_t cameras = view->GetViewStack().GetCount();
         second->setSliderDown(true);
         second->setSliderPosition(20);
