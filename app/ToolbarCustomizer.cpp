@@ -30,6 +30,8 @@ constexpr int32_t kMaxButtons = 256;
 constexpr int32_t kMaxKeyedCommands = 1024;
 constexpr int32_t kMaxKeys = 8;
 constexpr int32_t kMaxText = 256;
+// A slider's range: the zoom's percentages, the player's part counts.
+constexpr int32_t kMaxSliderRange = 1 << 24;
 // How near a slider's right edge a press sets its width.
 constexpr int kEdgeGrip = 5;
 
@@ -805,6 +807,8 @@ bool CToolbarCustomizer::RestoreState(const QByteArray& bytes)
                     !qobject_cast<CSliderButton*>(SpecialAction(button.id)) ||
                     button.width < CSliderButton::kMinimumWidth ||
                     button.width > CSliderButton::kMaximumWidth || button.minimum > button.maximum ||
+                    button.minimum < -kMaxSliderRange || button.maximum > kMaxSliderRange ||
+                    button.value < button.minimum || button.value > button.maximum ||
                     !sliders.insert(button.id).second)
                     return false;
                 break;

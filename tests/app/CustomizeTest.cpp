@@ -216,6 +216,18 @@ private slots:
                 texts << action->text();
             QVERIFY(texts.contains(QStringLiteral("Gears")));
             QCOMPARE(texts.back(), QStringLiteral("Customize..."));
+            // And in the View menu's list of toolbars, before Customize.
+            QAction* customize = frame.Commands().Action(Cmd::viewCustomize);
+            auto* barsMenu = qobject_cast<QMenu*>(customize->associatedObjects().front());
+            QVERIFY(barsMenu);
+            emit barsMenu->aboutToShow();
+            emit barsMenu->aboutToShow();
+            QStringList listed;
+            for (QAction* action : barsMenu->actions())
+                listed << action->text();
+            QCOMPARE(listed.count(QStringLiteral("Gears")), 1);
+            QCOMPARE(listed.indexOf(QStringLiteral("Gears")),
+                     listed.indexOf(QStringLiteral("Customize...")) - 2);
 
             CCustomizeDlg* dialog = OpenCustomize(frame);
             for (int row = 0; row < dialog->ToolbarList()->count(); ++row)
@@ -395,6 +407,7 @@ private slots:
         QTest::newRow("unknown command") << 3;
         QTest::newRow("huge count") << 4;
         QTest::newRow("trailing bytes") << 5;
+        QTest::newRow("slider beyond its range") << 6;
     }
     void DamagedStoredStateGivesTheDefaultToolbars()
     {
@@ -432,6 +445,17 @@ private slots:
         case 5:
             bad = state + QByteArray("xx");
             break;
+        case 6:
+        {
+            // The zoom slider's record: kind, command, width, style,
+            // minimum, maximum, position.
+            bad = state;
+            const qsizetype at = bad.indexOf(QByteArray::fromRawData("\x02\x00\x00\x00\x46\x80\x00\x00", 8));
+            QVERIFY(at > 0);
+            bad[at + 24] = char(0xe8);
+            bad[at + 25] = char(0x03);
+            break;
+        }
         default:
             break;
         }
