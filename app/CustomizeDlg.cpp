@@ -222,7 +222,10 @@ void CCustomizeDlg::FillCommands()
         for (const SCategory& category : categories)
         {
             m_categories->addItem(category.name);
-            m_keyCategories->addItem(category.name);
+            // The sliders have no keys.
+            if (std::any_of(category.commands.begin(), category.commands.end(),
+                            [this](int32_t id) { return m_commands.Has(id); }))
+                m_keyCategories->addItem(category.name);
         }
         m_categories->setCurrentRow(0);
         m_keyCategories->setCurrentRow(0);
@@ -504,9 +507,9 @@ QWidget* CCustomizeDlg::CreateKeyboardTab()
 
     auto* left = new QVBoxLayout;
     left->addWidget(new QLabel(tr("Categories:"), page));
-    left->addWidget(m_keyCategories);
+    left->addWidget(m_keyCategories, 1);
     left->addWidget(new QLabel(tr("Commands:"), page));
-    left->addWidget(m_keyCommands, 1);
+    left->addWidget(m_keyCommands, 2);
     auto* right = new QVBoxLayout;
     right->addWidget(new QLabel(tr("Current keys:"), page));
     right->addWidget(m_currentKeys);
@@ -543,11 +546,13 @@ QWidget* CCustomizeDlg::CreateKeyboardTab()
 void CCustomizeDlg::FillKeyCommands()
 {
     const std::vector<SCategory> categories = MenuCategories(m_commands);
-    const int chosen = m_keyCategories->currentRow();
+    QListWidgetItem* chosen = m_keyCategories->currentItem();
     m_keyCommands->clear();
-    if (chosen < 0 || size_t(chosen) >= categories.size())
+    auto category = std::find_if(categories.begin(), categories.end(),
+                                 [chosen](const SCategory& c) { return chosen && c.name == chosen->text(); });
+    if (category == categories.end())
         return;
-    for (int32_t id : categories[size_t(chosen)].commands)
+    for (int32_t id : category->commands)
         if (m_commands.Has(id))
         {
             auto* item = new QListWidgetItem(CommandName(m_commands, id), m_keyCommands);
