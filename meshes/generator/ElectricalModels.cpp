@@ -1,6 +1,196 @@
 #include "ElectricalModels.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <stdexcept>
+
+void Tube(CMeshBuilder& mesh, SVec origin, SVec axis, SVec u, SVec v, double inner, double outer, double z0,
+          double z1, int n)
+{
+    mesh.Sweep(CMeshBuilder::LatheRings(origin, axis, u, v,
+                                        {{inner, z0, false},
+                                         {outer, z0, false},
+                                         {outer, z1, false},
+                                         {inner, z1, false},
+                                         {inner, z0, false}}),
+               n);
+}
+
+void HoledSlab(CMeshBuilder& mesh, SVec origin, SVec u, SVec v, double u0, double u1, double v0, double v1,
+               double w0, double w1, const std::vector<SSlabHole>& holes, int segments)
+{
+    const SVec w = Cross(u, v);
+    auto point = [&](double a, double b, double c) { return origin + a * u + b * v + c * w; };
+    constexpr double kMargin = 0.03; // of face round a hole inside its cell
+    constexpr double kGap = 0.005;   // the narrowest cell kept
+    auto reach = [](const SSlabHole& hole, bool alongV)
+    { return hole.radius + std::fabs(alongV ? std::sin(hole.angle) : std::cos(hole.angle)) * hole.slot / 2; };
+
+    // The grid's lines: the slab's edges and a pair either side of each hole.
+    std::vector<double> us{u0, u1}, vs{v0, v1};
+    for (const SSlabHole& hole : holes)
+        for (double side : {-1.0, 1.0})
+        {
+            const double a = hole.u + side * (reach(hole, false) + kMargin);
+            if (a > u0 + kGap && a < u1 - kGap)
+                us.push_back(a);
+            const double b = hole.v + side * (reach(hole, true) + kMargin);
+            if (b > v0 + kGap && b < v1 - kGap)
+                vs.push_back(b);
+        }
+    auto tidy = [](std::vector<double>& lines)
+    {
+        std::sort(lines.begin(), lines.end());
+        std::vector<double> kept;
+        for (double line : lines)
+            if (kept.empty() || line - kept.back() > 1e-6)
+                kept.push_back(line);
+        lines = kept;
+    };
+    tidy(us);
+    tidy(vs);
+    auto cellOf = [](const std::vector<double>& lines, double at)
+    {
+        const size_t i = size_t(std::upper_bound(lines.begin(), lines.end(), at) - lines.begin());
+        return i == 0 || i >= lines.size() ? std::string::npos : i - 1;
+    };
+
+    // The cell each hole is cut from.
+    std::map<std::pair<size_t, size_t>, size_t> holed;
+    for (size_t h = 0; h < holes.size(); ++h)
+    {
+        const SSlabHole& hole = holes[h];
+        const size_t i = cellOf(us, hole.u), j = cellOf(vs, hole.v);
+        if (i == std::string::npos || j == std::string::npos || us[i] > hole.u - reach(hole, false) - 0.002 ||
+            us[i + 1] < hole.u + reach(hole, false) + 0.002 || vs[j] > hole.v - reach(hole, true) - 0.002 ||
+            vs[j + 1] < hole.v + reach(hole, true) + 0.002)
+            throw std::runtime_error("a hole of a slab leaves it or is crossed by another's lines");
+        if (!holed.emplace(std::pair{i, j}, h).second)
+            throw std::runtime_error("two holes of a slab share a cell");
+    }
+
+    for (int side : {1, -1})
+    {
+        const double depth = side > 0 ? w1 : w0;
+        const int n = mesh.Normal(double(side) * w);
+        auto at = [&](double a, double b) { return mesh.Vertex(point(a, b, depth)); };
+        for (size_t i = 0; i + 1 < us.size(); ++i)
+            for (size_t j = 0; j + 1 < vs.size(); ++j)
+            {
+                const int c[4] = {at(us[i], vs[j]), at(us[i + 1], vs[j]), at(us[i + 1], vs[j + 1]),
+                                  at(us[i], vs[j + 1])};
+                const auto found = holed.find({i, j});
+                if (found == holed.end())
+                {
+                    mesh.Triangle(c[0], n, c[1], n, c[2], n);
+                    mesh.Triangle(c[0], n, c[2], n, c[3], n);
+                    continue;
+                }
+                const SSlabHole& hole = holes[found->second];
+                std::vector<std::pair<double, double>> edge; // (u, v) round the hole, counter-clockwise
+                if (hole.slot == 0)
+                    for (int k = 0; k < segments; ++k)
+                    {
+                        const double a = 2 * M_PI * k / segments;
+                        edge.push_back(
+                            {hole.u + hole.radius * std::cos(a), hole.v + hole.radius * std::sin(a)});
+                    }
+                else
+                    for (double end : {1.0, -1.0})
+                    {
+                        const double cu = hole.u + end * std::cos(hole.angle) * hole.slot / 2;
+                        const double cv = hole.v + end * std::sin(hole.angle) * hole.slot / 2;
+                        const double start = hole.angle + (end > 0 ? -M_PI / 2 : M_PI / 2);
+                        for (int k = 0; k <= segments / 2; ++k)
+                        {
+                            const double a = start + M_PI * k / (segments / 2);
+                            edge.push_back({cu + hole.radius * std::cos(a), cv + hole.radius * std::sin(a)});
+                        }
+                    }
+                const size_t m = edge.size();
+                auto angleOf = [&](double a, double b) { return std::atan2(b - hole.v, a - hole.u); };
+                auto nearest = [&](double angle)
+                {
+                    size_t best = 0;
+                    double bestGap = 10;
+                    for (size_t k = 0; k < m; ++k)
+                    {
+                        const double gap = std::fabs(
+                            std::remainder(angleOf(edge[k].first, edge[k].second) - angle, 2 * M_PI));
+                        if (gap < bestGap - 1e-12)
+                        {
+                            bestGap = gap;
+                            best = k;
+                        }
+                    }
+                    return best;
+                };
+                const double cu[4] = {us[i], us[i + 1], us[i + 1], us[i]};
+                const double cv[4] = {vs[j], vs[j], vs[j + 1], vs[j + 1]};
+                const double feet[4] = {-M_PI / 2, 0, M_PI / 2, M_PI};
+                size_t corner[4];
+                for (int k = 0; k < 4; ++k)
+                    corner[k] = nearest(angleOf(cu[k], cv[k]));
+                auto e = [&](size_t k) { return at(edge[k % m].first, edge[k % m].second); };
+                for (int k = 0; k < 4; ++k)
+                {
+                    const int next = (k + 1) % 4;
+                    const size_t foot = nearest(feet[k]);
+                    for (size_t p = corner[k]; p != foot; p = (p + 1) % m)
+                        mesh.Triangle(c[k], n, e(p), n, e(p + 1), n);
+                    mesh.Triangle(c[k], n, e(foot), n, c[next], n);
+                    for (size_t p = foot; p != corner[next]; p = (p + 1) % m)
+                        mesh.Triangle(c[next], n, e(p), n, e(p + 1), n);
+                }
+                if (side < 0)
+                    continue;
+                // The hole's wall faces its axis.
+                std::vector<SVec> normals;
+                for (size_t k = 0; k < m; ++k)
+                {
+                    double cu0 = hole.u, cv0 = hole.v;
+                    if (hole.slot != 0)
+                    {
+                        const double end = k < m / 2 ? 1.0 : -1.0;
+                        cu0 += end * std::cos(hole.angle) * hole.slot / 2;
+                        cv0 += end * std::sin(hole.angle) * hole.slot / 2;
+                    }
+                    normals.push_back(Normalised((cu0 - edge[k].first) * u + (cv0 - edge[k].second) * v));
+                }
+                for (size_t k = 0; k < m; ++k)
+                {
+                    const size_t l = (k + 1) % m;
+                    const int a0 = mesh.Vertex(point(edge[k].first, edge[k].second, w1));
+                    const int a1 = mesh.Vertex(point(edge[l].first, edge[l].second, w1));
+                    const int b0 = mesh.Vertex(point(edge[k].first, edge[k].second, w0));
+                    const int b1 = mesh.Vertex(point(edge[l].first, edge[l].second, w0));
+                    const int n0 = mesh.Normal(normals[k]), n1 = mesh.Normal(normals[l]);
+                    mesh.Triangle(a0, n0, a1, n1, b1, n1);
+                    mesh.Triangle(a0, n0, b1, n1, b0, n0);
+                }
+            }
+    }
+
+    // The four sides, divided where the grid's lines meet them.
+    auto sideWall = [&](const std::vector<double>& lines, bool alongU, double at, SVec normal)
+    {
+        const int n = mesh.Normal(normal);
+        for (size_t k = 0; k + 1 < lines.size(); ++k)
+        {
+            auto p = [&](double s, double depth)
+            { return mesh.Vertex(alongU ? point(s, at, depth) : point(at, s, depth)); };
+            const int a0 = p(lines[k], w0), a1 = p(lines[k + 1], w0), b0 = p(lines[k], w1),
+                      b1 = p(lines[k + 1], w1);
+            mesh.Triangle(a0, n, a1, n, b1, n);
+            mesh.Triangle(a0, n, b1, n, b0, n);
+        }
+    };
+    sideWall(us, true, v0, -1.0 * v);
+    sideWall(us, true, v1, v);
+    sideWall(vs, false, u0, -1.0 * u);
+    sideWall(vs, false, u1, u);
+}
 
 namespace
 {
@@ -26,16 +216,6 @@ void Bar(CMeshBuilder& mesh, SVec from, SVec axis, SVec u, SVec v, double radius
 {
     Lathe(mesh, from, axis, u, v,
           {{0, 0, false}, {radius, 0, false}, {radius, length, false}, {0, length, false}}, n);
-}
-
-// A closed tube between the radii, from z0 to z1 along the axis.
-void Tube(CMeshBuilder& mesh, SVec origin, SVec axis, SVec u, SVec v, double inner, double outer, double z0,
-          double z1, int n)
-{
-    Lathe(
-        mesh, origin, axis, u, v,
-        {{inner, z0, false}, {outer, z0, false}, {outer, z1, false}, {inner, z1, false}, {inner, z0, false}},
-        n);
 }
 
 CMeshBuilder BoxMesh(SVec lo, SVec hi)
