@@ -1,5 +1,7 @@
 #include "ElectricalModels.h"
 
+#include "CompositeModels.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -48,6 +50,22 @@ void HoledSlab(CMeshBuilder& mesh, SVec origin, SVec u, SVec v, double u0, doubl
                 kept.push_back(line);
         lines = kept;
     };
+    // A line through another hole is left out: that hole's own lines bound it.
+    auto clear = [&](std::vector<double>& lines, bool alongV)
+    {
+        std::vector<double> kept;
+        for (double line : lines)
+            if (std::none_of(holes.begin(), holes.end(),
+                             [&](const SSlabHole& hole)
+                             {
+                                 const double centre = alongV ? hole.v : hole.u;
+                                 return std::fabs(line - centre) < reach(hole, alongV) + 0.002;
+                             }))
+                kept.push_back(line);
+        lines = kept;
+    };
+    clear(us, false);
+    clear(vs, true);
     tidy(us);
     tidy(vs);
     auto cellOf = [](const std::vector<double>& lines, double at)
@@ -65,7 +83,9 @@ void HoledSlab(CMeshBuilder& mesh, SVec origin, SVec u, SVec v, double u0, doubl
         if (i == std::string::npos || j == std::string::npos || us[i] > hole.u - reach(hole, false) - 0.002 ||
             us[i + 1] < hole.u + reach(hole, false) + 0.002 || vs[j] > hole.v - reach(hole, true) - 0.002 ||
             vs[j + 1] < hole.v + reach(hole, true) + 0.002)
-            throw std::runtime_error("a hole of a slab leaves it or is crossed by another's lines");
+            throw std::runtime_error("the hole at (" + std::to_string(hole.u) + ", " +
+                                     std::to_string(hole.v) +
+                                     ") of a slab leaves it or is crossed by another's lines");
         if (!holed.emplace(std::pair{i, j}, h).second)
             throw std::runtime_error("two holes of a slab share a cell");
     }
@@ -203,6 +223,9 @@ constexpr double kCentimetres = 2.54;
 constexpr double kMetres = 0.0254;
 constexpr double kInches = 1.0;
 
+constexpr double kHole = 0.086;    // a standard hole's radius
+constexpr double kTapped = 0.0625; // a tapped hole's
+
 // A lathe about the axis through origin, added to the mesh; the profile runs
 // with the solid on its left.
 void Lathe(CMeshBuilder& mesh, SVec origin, SVec axis, SVec u, SVec v,
@@ -232,7 +255,8 @@ CMeshBuilder BoxMesh(SVec lo, SVec hi)
 CMeshBuilder RectangularCoilBody()
 {
     CMeshBuilder mesh;
-    Box(mesh, {-0.5, 0.3, -0.392}, {0.5, 0.62, -0.312});
+    HoledSlab(mesh, {0, 0, 0}, kX, kY, -0.5, 0.5, 0.3, 0.62, -0.392, -0.312,
+              {{0.25, 0.492, kHole}, {-0.25, 0.492, kHole}});
     Lathe(mesh, {0, 0, 0}, kZ, kX, kY,
           {{0.14, -0.3, false},
            {0.5, -0.3, false},
@@ -260,8 +284,10 @@ CMeshBuilder RectangularCoilWinding()
 CMeshBuilder CylindricalCoilBody()
 {
     CMeshBuilder mesh;
-    Box(mesh, {-0.75, -0.25, 0}, {0.75, 0.25, 0.125});
-    Box(mesh, {-0.74, -0.24, 0.939}, {0.74, 0.24, 1.029});
+    HoledSlab(mesh, {0, 0, 0}, kX, kY, -0.75, 0.75, -0.25, 0.25, 0, 0.125,
+              {{0.5, 0, kTapped}, {-0.5, 0, kTapped}});
+    HoledSlab(mesh, {0, 0, 0}, kX, kY, -0.74, 0.74, -0.24, 0.24, 0.939, 1.029,
+              {{0.5, 0, kHole}, {-0.5, 0, kHole}});
     Lathe(mesh, {0, 0, 0}, kZ, kX, kY,
           {{0.19, 0.13, false},
            {0.45, 0.13, false},
@@ -293,7 +319,10 @@ CMeshBuilder ContactTag(double x, double y, double z0)
 CMeshBuilder CoreHolder()
 {
     const double t = 0.014803149606299214;
-    return BoxMesh({0.1, -0.25, -t / 2}, {1.35, 0.25, t / 2});
+    CMeshBuilder mesh;
+    HoledSlab(mesh, {0, 0, 0}, kX, kY, 0.1, 1.35, -0.25, 0.25, -t / 2, t / 2,
+              {{0.7250196850393701, 0, kHole}});
+    return mesh;
 }
 
 // The rectangular coil's core, in the frame it is drawn in before it is
@@ -349,9 +378,11 @@ CMeshBuilder MagnetHalf(double x0, double x1)
 CMeshBuilder MagnetHolder()
 {
     CMeshBuilder mesh;
-    Box(mesh, {-0.75, -0.42, 0}, {0.75, 0.42, 0.047});
-    Box(mesh, {-0.4, 0.252, 0.03}, {0.4, 0.412, 0.6});
-    Box(mesh, {-0.4, -0.412, 0.03}, {0.4, -0.252, 0.6});
+    HoledSlab(mesh, {0, 0, 0}, kX, kY, -0.75, 0.75, -0.42, 0.42, 0, 0.047,
+              {{0.5, 0, kHole}, {-0.5, 0, kHole}});
+    // The cheeks, along y: u = z, v = x; the side hole's bore through both.
+    for (double y : {0.252, -0.412})
+        HoledSlab(mesh, {0, 0, 0}, kZ, kX, 0.03, 0.6, -0.4, 0.4, y, y + 0.16, {{0.25, 0, kTapped}});
     return mesh;
 }
 
@@ -360,7 +391,8 @@ CMeshBuilder MagnetHolder()
 CMeshBuilder LampHolderPlate()
 {
     CMeshBuilder mesh;
-    Box(mesh, {-0.75, -0.25, 0.031}, {0.75, 0.25, 0.141});
+    HoledSlab(mesh, {0, 0, 0}, kX, kY, -0.75, 0.75, -0.25, 0.25, 0.031, 0.141,
+              {{0.5, 0, kHole}, {-0.5, 0, kHole}});
     Tube(mesh, {0, 0, 0}, kZ, kX, kY, 0.2, 0.26, 0.13, 0.36, 24);
     return mesh;
 }
@@ -415,9 +447,14 @@ struct SBatteryBox
 constexpr SBatteryBox k6V{0.7556299212598425, 0.38814960629921264, 1.0411417322834644};
 constexpr SBatteryBox k3V{0.3651968503937008, -0.002755905511811024, 0.6516141732283465};
 
+// The covers' bolts run right through the box: u = z, v = x along y.
+const std::vector<SSlabHole> kBatteryBolts{{0.4984251968503937, 0, kHole}, {-0.4984251968503937, 0, kHole}};
+
 CMeshBuilder BatteryCase(const SBatteryBox& b)
 {
-    return BoxMesh({-1.2, -(b.end - 0.02), -0.7}, {1.2, b.end - 0.02, 1.2});
+    CMeshBuilder mesh;
+    HoledSlab(mesh, {0, 0, 0}, kZ, kX, -0.7, 1.2, -1.2, 1.2, -(b.end - 0.02), b.end - 0.02, kBatteryBolts);
+    return mesh;
 }
 
 // A terminal post on the lid at x.
@@ -439,14 +476,20 @@ CMeshBuilder BatteryCover(const SBatteryBox& b, double side)
 {
     const double t = 0.03937007874015748;
     const double y0 = side * (b.end - t / 2), y1 = side * (b.end + t / 2);
-    return BoxMesh({-1.15, std::fmin(y0, y1), -0.65}, {1.15, std::fmax(y0, y1), 1.15});
+    CMeshBuilder mesh;
+    HoledSlab(mesh, {0, 0, 0}, kZ, kX, -0.65, 1.15, -1.15, 1.15, std::fmin(y0, y1), std::fmax(y0, y1),
+              kBatteryBolts);
+    return mesh;
 }
 
 CMeshBuilder BatteryLever(const SBatteryBox& b)
 {
     const double t = 0.23661417322834646;
     const double z = 1.3537795275590552;
-    return BoxMesh({-0.12, b.pivot - 0.12, z - t / 2}, {0.12, b.tip + 0.12, z + t / 2});
+    CMeshBuilder mesh;
+    HoledSlab(mesh, {0, 0, 0}, kX, kY, -0.14, 0.14, b.pivot - 0.14, b.tip + 0.14, z - t / 2, z + t / 2,
+              {{0, b.pivot, kHole}, {0, b.tip, kHole}});
+    return mesh;
 }
 
 // A nut on the outside of a cover at (x, side, z): a hexagonal bar along y.
@@ -454,7 +497,8 @@ CMeshBuilder BatteryNut(const SBatteryBox& b, double side, double z)
 {
     const double t = 0.03937007874015748;
     CMeshBuilder mesh;
-    Bar(mesh, {0, side * (b.end + t / 2), z}, {0, side, 0}, kX, kZ, 0.11, 0.09, 6);
+    // Its bore open over the cover's hole.
+    Tube(mesh, {0, side * (b.end + t / 2 - 0.005), z}, {0, side, 0}, kX, kZ, kHole, 0.11, 0, 0.09, 6);
     return mesh;
 }
 
@@ -469,30 +513,60 @@ CMeshBuilder BatteryBoltHead(double x, double y)
 // ---- rigid mesh-drawn parts ----
 
 // The propeller blade in its mesh frame (the class turns it half about z and
-// lifts it): the blade along -x, its end the trailing group.
+// lifts it, so a point (x, y, z) of the part is (-x, -y, z + lift) here): a
+// flat hub round hole 0, and the blade pitched as hole 1 is, from the hub out
+// to its end, the trailing group, pitched alike.
+struct SBladeFrame
+{
+    SVec centre, u, v;
+};
+
+SBladeFrame PropellerBladeFrame()
+{
+    const double lift = 0.16015625, a = 2.5 * M_PI / 180, x = 6 * M_PI / 180, y = 5 * M_PI / 180;
+    // Hole 1's frame Rx(6) . Ry(5), taken into the mesh frame.
+    const SVec u{std::cos(y), std::sin(y) * std::sin(x), -std::sin(y) * std::cos(x)};
+    const SVec v{0, std::cos(x), std::sin(x)};
+    return {
+        {-1.5 * std::cos(a), 1.5 * std::sin(a), -0.044921875 + lift}, {-u.x, -u.y, u.z}, {-v.x, -v.y, v.z}};
+}
+
 CMeshBuilder PropellerBlade()
 {
     const double t = 0.0234375, z = 0.16015625;
+    const SBladeFrame blade = PropellerBladeFrame();
     CMeshBuilder mesh;
-    Box(mesh, {-3.2, -0.35, z - t / 2}, {-0.2, 0.35, z + t / 2});
+    HoledSlab(mesh, {0, 0, 0}, kX, kY, -1.05, -0.2, -0.3, 0.3, z - t / 2, z + t / 2, {{-0.5, 0, kHole}});
+    HoledSlab(mesh, blade.centre, blade.u, blade.v, -0.6, 1.7, -0.35, 0.35, -t / 2, t / 2, {{0, 0, kHole}});
     return mesh;
 }
 
 CMeshBuilder PropellerEnd()
 {
-    const double t = 0.0234375, z = 0.16015625;
-    return BoxMesh({-3.8, -0.3, z - t / 2}, {-3.2, 0.3, z + t / 2});
+    const double t = 0.0234375;
+    const SBladeFrame blade = PropellerBladeFrame();
+    CMeshBuilder mesh;
+    HoledSlab(mesh, blade.centre, blade.u, blade.v, 1.69, 2.3, -0.3, 0.3, -t / 2 - 0.001, t / 2 + 0.001, {});
+    return mesh;
 }
 
-// A shafting standard in its mesh frame: the foot across the bottom and the
-// upright of the given height rising from it (the class turns it half about
-// y and moves it down by its drop).
-CMeshBuilder ShaftingStandard(double height)
+// A shafting standard in its mesh frame (the class turns it half about y
+// and moves it down by its drop): the foot across the bottom with the row of
+// five holes along y, and the upright of the given height rising from it with
+// its holes along z and an opening round the boss at bossY, which the class
+// draws through it.
+CMeshBuilder ShaftingStandard(double height, double bossY, const std::vector<double>& uprightHoles)
 {
     const double t = 0.064;
+    std::vector<SSlabHole> foot, upright{{0, bossY, 0.1875}};
+    for (double x = -1; x <= 1; x += 0.5)
+        foot.push_back({0.234375 + t + 0.015625, x, kHole});
+    for (double y : uprightHoles)
+        upright.push_back({0, y, kHole});
     CMeshBuilder mesh;
-    Box(mesh, {-1.25, -0.0008, t}, {1.25, -0.0008 + t, 0.58});
-    Box(mesh, {-0.45, 0.01, 0}, {0.45, height, t});
+    // Along y: u = z, v = x.
+    HoledSlab(mesh, {0, 0, 0}, kZ, kX, t, 0.58, -1.25, 1.25, -0.0008, -0.0008 + t, foot);
+    HoledSlab(mesh, {0, 0, 0}, kX, kY, -0.45, 0.45, 0.01, height, 0, t, upright, 24);
     return mesh;
 }
 
@@ -515,14 +589,16 @@ CMeshBuilder ClutchSpring()
 }
 
 // The fixed double bracket, lifted by half its thickness: a foot round hole
-// 0 and two lugs with the cross holes.
+// 0 and two lugs with the cross holes, which face each other.
 CMeshBuilder FixedDoubleBracket()
 {
     const double t = 0.0859375;
     CMeshBuilder mesh;
-    Box(mesh, {-0.25, -0.25, 0}, {0.75, 0.25, t});
-    Box(mesh, {0.25, -0.24, t / 2}, {0.3671875, 0.24, 0.45 + t / 2});
-    Box(mesh, {0.6328125, -0.24, t / 2}, {0.7499, 0.24, 0.45 + t / 2});
+    HoledSlab(mesh, {0, 0, 0}, kX, kY, -0.25, 0.75, -0.25, 0.25, 0, t, {{0, 0, kHole}});
+    // Across x: u = y, v = z.
+    for (double x : {0.25, 0.6328125})
+        HoledSlab(mesh, {0, 0, 0}, kY, kZ, -0.24, 0.24, t / 2, 0.45 + t / 2, x, x + 0.1171875,
+                  {{0, 0.25, kHole}});
     return mesh;
 }
 
@@ -532,25 +608,34 @@ CMeshBuilder MobileDoubleBracket()
 {
     const double t = 0.12125984251968505;
     CMeshBuilder mesh;
-    Box(mesh, {-0.25, -0.25, 0.05649606299212599 - t / 2}, {0.75, 0.25, 0.05649606299212599 + t / 2});
-    Box(mesh, {-0.25, -0.25, 0.4198818897637795 - t / 2}, {0.75, 0.25, 0.4198818897637795 + t / 2});
-    Box(mesh, {0, 0.2, 0.01}, {t, 0.5, 0.47});
-    Box(mesh, {0.3779527559055118, 0.2, 0.01}, {0.3779527559055118 + t, 0.5, 0.47});
+    for (double z : {0.05649606299212599, 0.4198818897637795})
+        HoledSlab(mesh, {0, 0, 0}, kX, kY, -0.25, 0.75, -0.25, 0.25, z - t / 2, z + t / 2,
+                  {{0, 0, kHole}, {0.5, 0, kHole}});
+    // Across x: u = y, v = z.
+    for (double x : {0.0, 0.3779527559055118})
+        HoledSlab(mesh, {0, 0, 0}, kY, kZ, 0.2, 0.5, 0.01, 0.47, x, x + t,
+                  {{0.3771653543307087, 0.23818897637795275, kHole}});
     return mesh;
 }
 
 CMeshBuilder NarrowSpacerStrip()
 {
-    return BoxMesh({-0.65625, -0.125, -0.125}, {0.65625, 0.125, 0.125});
+    std::vector<SSlabHole> holes;
+    for (double x = -0.5; x <= 0.5; x += 0.25)
+        holes.push_back({x, 0, kHole});
+    CMeshBuilder mesh;
+    HoledSlab(mesh, {0, 0, 0}, kX, kY, -0.65625, 0.65625, -0.125, 0.125, -0.125, 0.125, holes);
+    return mesh;
 }
 
 // The tapped steering joint: a block round holes 0 and 1 and a boss along y
-// round the tapped hole.
+// whose tapped bore is hole 2.
 CMeshBuilder SteeringJoint()
 {
     CMeshBuilder mesh;
-    Box(mesh, {-0.25, -0.125, -0.125}, {0.75, 0.125, 0.125});
-    Bar(mesh, {0, 0.1, 0}, kY, kZ, kX, 0.15, 0.3, 24);
+    HoledSlab(mesh, {0, 0, 0}, kX, kY, -0.25, 0.75, -0.125, 0.125, -0.125, 0.125,
+              {{0, 0, kHole}, {0.5, 0, kHole}}, 24);
+    Tube(mesh, {0, 0, 0}, kY, kZ, kX, kTapped, 0.15, 0.1, 0.4, 24);
     return mesh;
 }
 
@@ -558,32 +643,14 @@ CMeshBuilder SteeringJoint()
 CMeshBuilder Reel()
 {
     const double t = 0.06299212598425197, z = 0.4688976377952756;
+    std::vector<SSlabHole> holes;
+    for (double x = -1; x <= 1; x += 0.5)
+        holes.push_back({x, 0, kHole});
     CMeshBuilder mesh;
-    Box(mesh, {-1.25, -0.3, -z - t / 2}, {1.25, 0.3, -z + t / 2});
-    Box(mesh, {-1.25, -0.3, z - t / 2}, {1.25, 0.3, z + t / 2});
+    HoledSlab(mesh, {0, 0, 0}, kX, kY, -1.25, 1.25, -0.3, 0.3, -z - t / 2, -z + t / 2, holes);
+    HoledSlab(mesh, {0, 0, 0}, kX, kY, -1.25, 1.25, -0.3, 0.3, z - t / 2, z + t / 2, holes);
     Box(mesh, {-1.3, -0.29, -z}, {-1.24, 0.29, z});
     Box(mesh, {1.24, -0.29, -z}, {1.3, 0.29, z});
-    return mesh;
-}
-
-// The bell: a thin dome round its centre hole, opening towards +z.
-CMeshBuilder Bell()
-{
-    const double h = 0.01968503937007874 / 2;
-    CMeshBuilder mesh;
-    Lathe(mesh, {0, 0, 0}, kZ, kX, kY,
-          {{0.09, -h, false},
-           {0.5, 0.05 - h, true},
-           {0.85, 0.2 - h, true},
-           {1.0, 0.4 - h, true},
-           {1.06, 0.6, false},
-           {1.04, 0.6, false},
-           {0.98, 0.4 + h, true},
-           {0.83, 0.2 + h, true},
-           {0.5, 0.05 + h, true},
-           {0.09, h, false},
-           {0.09, -h, false}},
-          48);
     return mesh;
 }
 
@@ -662,14 +729,16 @@ std::vector<SElectricalMesh> BuildElectricalMeshes()
     // Rigid mesh-drawn parts.
     add("g_propellerBladeGroups", kCentimetres,
         {{"kPropellerBlade", PropellerBlade()}, {"kPropellerEnd", PropellerEnd()}});
-    add("g_shaftingStandardLargeGroups", kCentimetres, {{"kShaftingStandardLarge", ShaftingStandard(5.4)}});
-    add("g_shaftingStandardSmallGroups", kCentimetres, {{"kShaftingStandardSmall", ShaftingStandard(2.9)}});
+    add("g_shaftingStandardLargeGroups", kCentimetres,
+        {{"kShaftingStandardLarge", ShaftingStandard(5.4, 5.09375, {5.09375 - 1.0625, 5.09375 - 3.0625})}});
+    add("g_shaftingStandardSmallGroups", kCentimetres,
+        {{"kShaftingStandardSmall", ShaftingStandard(2.9, 2.59375, {})}});
     add("g_clutchSpringGroups", kCentimetres, {{"kClutchSpring", ClutchSpring()}});
     add("g_fixedDoubleBracketGroups", kMetres, {{"kFixedDoubleBracket", FixedDoubleBracket()}});
     add("g_mobileDoubleBracketGroups", kMetres, {{"kMobileDoubleBracket", MobileDoubleBracket()}});
     add("g_narrowSpacerStripGroups", kMetres, {{"kNarrowSpacerStrip", NarrowSpacerStrip()}});
     add("g_steeringJointGroups", kMetres, {{"kSteeringJoint", SteeringJoint()}});
     add("g_reelGroups", kCentimetres, {{"kReel", Reel()}});
-    add("g_bellGroups", kCentimetres, {{"kBell", Bell()}});
+    add("g_bellGroups", kCentimetres, {{"kBell", BuildBell()}});
     return meshes;
 }
