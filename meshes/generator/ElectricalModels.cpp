@@ -332,29 +332,42 @@ CMeshBuilder CorePolePiece()
     return BoxMesh({-0.3, -0.3, 1.4}, {0.3, 0.3, 1.469});
 }
 
+// The bar: the tapped end (hole 1) from z = 0, a squared length round the
+// cross slot (hole 0, along y at z = 0.273 here), and the round bar on to
+// the pole piece.
 CMeshBuilder CoreBar()
 {
+    const double r = 0.125;
     CMeshBuilder mesh;
-    Bar(mesh, {0, 0, 0}, kZ, kX, kY, 0.125, 1.41, 24);
+    Tube(mesh, {0, 0, 0}, kZ, kX, kY, kTapped, r, 0, 0.165, 24);
+    // Along y: u = z, v = x.
+    HoledSlab(mesh, {0, 0, 0}, kZ, kX, 0.16, 0.42, -r * 0.95, r * 0.95, -r * 0.95, r * 0.95,
+              {{1.469 - 1.196, 0, kHole, 0.049}});
+    Bar(mesh, {0, 0, 0.415}, kZ, kX, kY, r, 1.41 - 0.415, 24);
     return mesh;
 }
 
-// The key in the bar's cross slot.
+// The key, a small wedge on the bar's side below the pole piece.
 CMeshBuilder CoreKey()
 {
     CMeshBuilder mesh;
-    Lathe(mesh, {0, 0, 0.24}, kZ, kX, kY, {{0, 0, false}, {0.06, 0, false}, {0, 0.06, false}}, 3);
+    Lathe(mesh, {0.12, 0, 1.2}, kZ, kX, kY, {{0, 0, false}, {0.06, 0, false}, {0, 0.06, false}}, 3);
     return mesh;
 }
 
 // The slotted core for the cylindrical coil: a bar of radius 3/16 with a
 // thin head, along z from 0.
+// Its cross hole (holes 0 and 1, along x here at z = 1.25) runs through a
+// squared length at the top; the tapped end (hole 2) is bored into its foot.
 CMeshBuilder SlottedCore()
 {
+    const double r = 0.1875;
     CMeshBuilder mesh;
-    Lathe(mesh, {0, 0, 0}, kZ, kX, kY,
-          {{0, 0, false}, {0.1875, 0, false}, {0.1875, 1.4, false}, {0.16, 1.45, false}, {0, 1.45, false}},
-          32);
+    Tube(mesh, {0, 0, 0}, kZ, kX, kY, kTapped, r, 0, 0.25, 32);
+    Bar(mesh, {0, 0, 0.24}, kZ, kX, kY, r, 1.1 - 0.24, 32);
+    // Across x: u = y, v = z.
+    HoledSlab(mesh, {0, 0, 0}, kY, kZ, -r * 0.95, r * 0.95, 1.09, 1.45, -r * 0.95, r * 0.95,
+              {{0, 1.25, kHole}}, 24);
     return mesh;
 }
 
@@ -668,8 +681,8 @@ std::vector<SElectricalMesh> BuildElectricalMeshes()
     add("g_coil520BodyGroups", kInches, {{"kCoil520Body", RectangularCoilBody()}});
     add("g_coil520WindingGroups", kInches, {{"kCoil520Winding", RectangularCoilWinding()}});
     add("g_coil520ContactsGroups", kInches,
-        {{"kCoil520Contact1", ContactTag(0.2, 0.45, 1.0)},
-         {"kCoil520Contact2", ContactTag(-0.2, 0.45, 1.0)}});
+        {{"kCoil520Contact1", ContactTag(0.2, 0.36, 1.0)},
+         {"kCoil520Contact2", ContactTag(-0.2, 0.36, 1.0)}});
     add("g_coil522BodyGroups", kInches, {{"kCoil522Body", CylindricalCoilBody()}});
     add("g_coil522WindingGroups", kInches, {{"kCoil522Winding", CylindricalCoilWinding()}});
     add("g_coil522ContactsGroups", kInches,

@@ -214,10 +214,10 @@ CMeshBuilder Mk2Body()
             }
     CMeshBuilder mesh;
     // Along y: u = z, v = x.
-    HoledSlab(mesh, {0, 0, 0}, kZ, kX, -0.6, 0.6, -0.75, 0.75, -1.265, -1.265 + t, foot, 24);
-    HoledSlab(mesh, {0, 0, 0}, kZ, kX, -0.4, 0.89, -0.72, 0.72, -1.265 + t - kOverlap, 0.7, body, 24);
+    HoledSlab(mesh, {0, 0, 0}, kZ, kX, -0.6, 0.6, -0.75, 0.75, -1.265 - t / 2, -1.265 + t / 2, foot, 24);
+    HoledSlab(mesh, {0, 0, 0}, kZ, kX, -0.4, 0.89, -0.72, 0.72, -1.265 + t / 2 - kOverlap, 0.7, body, 24);
     Tube(mesh, {0, 0, 0}, kZ, kX, kY, kRodBore, 0.2, 0.89 - kOverlap, 0.9375, 32);
-    Tube(mesh, {0, 0, 0}, kZ, kX, kY, kRodBore, 0.16, -0.453125 - t, -0.4 + kOverlap, 32);
+    Tube(mesh, {0, 0, 0}, kZ, kX, kY, kRodBore, 0.16, -0.453125 - t / 2, -0.4 + kOverlap, 32);
     return mesh;
 }
 
@@ -287,20 +287,20 @@ CMeshBuilder UnitMotorBody(double t, double zBelow, double bracketY)
         for (double x : {-0.5, 0.5})
             side.push_back({c - zBelow, x, kHole});
     CMeshBuilder mesh;
-    HoledSlab(mesh, {0, 0, 0}, kX, kY, -0.7, 0.7, bracketY, 0.7, -t, 0, front);
+    HoledSlab(mesh, {0, 0, 0}, kX, kY, -0.7, 0.7, bracketY - t / 2, 0.7, -t / 2, t / 2, front);
     // Along y: u = z, v = x.
-    HoledSlab(mesh, {0, 0, 0}, kZ, kX, -1.35, -t + kOverlap, -0.69, 0.69, bracketY + 0.001, bracketY + t,
-              side);
+    HoledSlab(mesh, {0, 0, 0}, kZ, kX, -1.35, -t / 2 + kOverlap, -0.69, 0.69, bracketY - t / 2 + 0.001,
+              bracketY + t / 2, side);
     mesh.Sweep(CMeshBuilder::LatheRings({0, 0, 0}, kZ, kX, kY,
                                         {{kRodBore, -1.45, false},
                                          {0.35, -1.45, false},
                                          {0.4, -1.4, false},
-                                         {0.4, -t + kOverlap, false},
-                                         {kRodBore, -t + kOverlap, false},
+                                         {0.4, -t / 2 + kOverlap, false},
+                                         {kRodBore, -t / 2 + kOverlap, false},
                                          {kRodBore, -1.45, false}}),
                48);
     Tube(mesh, {0, 0, 0}, kZ, kX, kY, kRodBore, 0.25, -1.56, -1.45 + kOverlap, 32);
-    Tube(mesh, {0, 0, 0}, kZ, kX, kY, kRodBore, 0.18, -kOverlap, 0.06, 32);
+    Tube(mesh, {0, 0, 0}, kZ, kX, kY, kRodBore, 0.18, t / 2 - kOverlap, t / 2 + 0.06, 32);
     // The terminal tags on the rear.
     for (double x : {-0.28, 0.28})
         Box(mesh, {x - 0.05, -0.02, -1.62}, {x + 0.05, 0.02, -1.45 + kOverlap});
@@ -318,10 +318,11 @@ CMeshBuilder GearboxBody()
     const std::vector<SSlabHole> bores{
         {0, 0, kRodBore}, {-0.5, 0.5, kHole}, {0.5, 0.5, kHole}, {0.5, -0.5, kHole}};
     CMeshBuilder mesh;
-    HoledSlab(mesh, {0, 0, 0}, kX, kY, -0.72, 0.72, -0.72, 0.72, h - t, h, bores, 32);
-    HoledSlab(mesh, {0, 0, 0}, kX, kY, -0.7, 0.7, -0.7, 0.7, -h + t - kOverlap, h - t + kOverlap, bores, 32);
-    HoledSlab(mesh, {0, 0, 0}, kX, kY, -0.72, 0.72, -0.72, 0.72, -h, -h + t, bores, 32);
-    Tube(mesh, {0, 0, 0}, kZ, kX, kY, kRodBore, 0.2, h - kOverlap, h + 0.05, 48);
+    HoledSlab(mesh, {0, 0, 0}, kX, kY, -0.72, 0.72, -0.72, 0.72, h - t / 2, h + t / 2, bores, 32);
+    HoledSlab(mesh, {0, 0, 0}, kX, kY, -0.7, 0.7, -0.7, 0.7, -h + t / 2 - kOverlap, h - t / 2 + kOverlap,
+              bores, 32);
+    HoledSlab(mesh, {0, 0, 0}, kX, kY, -0.72, 0.72, -0.72, 0.72, -h - t / 2, -h + t / 2, bores, 32);
+    Tube(mesh, {0, 0, 0}, kZ, kX, kY, kRodBore, 0.2, h + t / 2 - kOverlap, h + t / 2 + 0.05, 48);
     return mesh;
 }
 
