@@ -255,7 +255,7 @@ CMeshBuilder BoxMesh(SVec lo, SVec hi)
 CMeshBuilder RectangularCoilBody()
 {
     CMeshBuilder mesh;
-    HoledSlab(mesh, {0, 0, 0}, kX, kY, -0.5, 0.5, 0.3, 0.62, -0.392, -0.312,
+    HoledSlab(mesh, {0, 0, 0}, kX, kY, -0.5, 0.5, 0.3, 0.66, -0.392, -0.312,
               {{0.25, 0.492, kHole}, {-0.25, 0.492, kHole}});
     Lathe(mesh, {0, 0, 0}, kZ, kX, kY,
           {{0.14, -0.3, false},
@@ -626,7 +626,7 @@ CMeshBuilder MobileDoubleBracket()
                   {{0, 0, kHole}, {0.5, 0, kHole}});
     // Across x: u = y, v = z.
     for (double x : {0.0, 0.3779527559055118})
-        HoledSlab(mesh, {0, 0, 0}, kY, kZ, 0.2, 0.5, 0.01, 0.47, x, x + t,
+        HoledSlab(mesh, {0, 0, 0}, kY, kZ, 0.2, 0.52, 0.01, 0.47, x, x + t,
                   {{0.3771653543307087, 0.23818897637795275, kHole}});
     return mesh;
 }

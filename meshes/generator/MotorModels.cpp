@@ -214,7 +214,7 @@ CMeshBuilder Mk2Body()
             }
     CMeshBuilder mesh;
     // Along y: u = z, v = x.
-    HoledSlab(mesh, {0, 0, 0}, kZ, kX, -0.6, 0.6, -0.75, 0.75, -1.265 - t / 2, -1.265 + t / 2, foot, 24);
+    HoledSlab(mesh, {0, 0, 0}, kZ, kX, -0.66, 0.66, -0.75, 0.75, -1.265 - t / 2, -1.265 + t / 2, foot, 24);
     HoledSlab(mesh, {0, 0, 0}, kZ, kX, -0.4, 0.89, -0.72, 0.72, -1.265 + t / 2 - kOverlap, 0.7, body, 24);
     Tube(mesh, {0, 0, 0}, kZ, kX, kY, kRodBore, 0.2, 0.89 - kOverlap, 0.9375, 32);
     Tube(mesh, {0, 0, 0}, kZ, kX, kY, kRodBore, 0.16, -0.453125 - t / 2, -0.4 + kOverlap, 32);
