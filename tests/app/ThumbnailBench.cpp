@@ -241,8 +241,8 @@ private slots:
                 if (ratio > kBound)
                     ++family->overThree;
             }
-            if (ratio > kBound)
-                std::printf("  over %.0f times: %s, thumbnail %.2f ms, one draw %.2f ms\n", kBound,
+            if (ratio > 2)
+                std::printf("  %.2f times: %s, thumbnail %.2f ms, one draw %.2f ms\n", ratio,
                             QString::fromStdU16String(GetCatalogueText(index, 1)).toUtf8().constData(),
                             thumbnail, draw);
         }
