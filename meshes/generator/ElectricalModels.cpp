@@ -417,32 +417,45 @@ CMeshBuilder LampHolderContact(double y)
 
 // The lamp stands on z = 0: the insulation at its foot, the contacts' cap
 // above it and the glass bulb on top.
+// The bulb: a smooth round glass from its neck up, traced at even turns.
 CMeshBuilder LampGlass()
 {
+    std::vector<SProfilePoint> profile{{0, 0.34, false}, {0.15, 0.34, false}};
+    const int steps = 12;
+    for (int k = 1; k < steps; ++k)
+    {
+        // From the neck's shoulder over the bulb's widest to its crown.
+        const double a = -M_PI / 2 * 0.6 + (M_PI / 2 * 1.6) * k / steps;
+        profile.push_back({0.22 * std::cos(a) * (k < 3 ? 0.9 : 1.0), 0.6 + 0.27 * std::sin(a), true});
+    }
+    profile.push_back({0, 0.88, false});
     CMeshBuilder mesh;
-    Lathe(mesh, {0, 0, 0}, kZ, kX, kY,
-          {{0, 0.34, false},
-           {0.15, 0.34, false},
-           {0.2, 0.45, true},
-           {0.22, 0.6, true},
-           {0.2, 0.75, true},
-           {0.12, 0.85, true},
-           {0, 0.88, false}},
-          48);
+    Lathe(mesh, {0, 0, 0}, kZ, kX, kY, profile, 96);
     return mesh;
 }
 
+// The screw cap: a thin tube X.
 CMeshBuilder LampContacts()
 {
+    std::vector<SProfilePoint> profile{{0.16, 0.04, false}, {0.19, 0.04, false}};
+    const int ridges = 10;
+    const double pitch = (0.35 - 0.04) / ridges;
+    for (int k = 0; k < ridges; ++k)
+    {
+        profile.push_back({0.2, 0.04 + (k + 0.5) * pitch, true});
+        profile.push_back({0.19, 0.04 + (k + 1) * pitch, k + 1 < ridges});
+    }
+    profile.push_back({0.16, 0.35, false});
+    profile.push_back({0.16, 0.04, false});
     CMeshBuilder mesh;
-    Tube(mesh, {0, 0, 0}, kZ, kX, kY, 0.16, 0.19, 0.04, 0.35, 48);
+    Lathe(mesh, {0, 0, 0}, kZ, kX, kY, profile, 96);
     return mesh;
 }
 
 CMeshBuilder LampInsulation()
 {
     CMeshBuilder mesh;
-    Bar(mesh, {0, 0, 0}, kZ, kX, kY, 0.12, 0.06, 16);
+    Bar(mesh, {0, 0, 0}, kZ, kX, kY, 0.12, 0.06, 24);
     return mesh;
 }
 
@@ -587,17 +600,19 @@ CMeshBuilder ShaftingStandard(double height, double bossY, const std::vector<dou
 CMeshBuilder ClutchSpring()
 {
     const double h = 0.28125 / 2;
+    // The coils' rounded ridges round the outside, each traced in a few rows.
+    std::vector<SProfilePoint> profile{{0.1, -h, false}, {0.25, -h, false}};
+    const int coils = 4, rows = 6;
+    for (int k = 0; k < coils * rows; ++k)
+    {
+        const double z = -h + 2 * h * (k + 1) / (coils * rows);
+        const double a = 2 * M_PI * (k + 1) / rows;
+        profile.push_back({0.275 - 0.025 * std::cos(a), z, k + 1 < coils * rows});
+    }
+    profile.push_back({0.1, h, false});
+    profile.push_back({0.1, -h, false});
     CMeshBuilder mesh;
-    Lathe(mesh, {0, 0, 0}, kZ, kX, kY,
-          {{0.1, -h, false},
-           {0.25, -h, false},
-           {0.3, -h / 2, false},
-           {0.25, 0, false},
-           {0.3, h / 2, false},
-           {0.25, h, false},
-           {0.1, h, false},
-           {0.1, -h, false}},
-          32);
+    Lathe(mesh, {0, 0, 0}, kZ, kX, kY, profile, 96);
     return mesh;
 }
 

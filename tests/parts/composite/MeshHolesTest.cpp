@@ -30,24 +30,9 @@
 namespace
 {
 
-class CompositeMeshHolesTest : public GLTest
+// The families registered and a document for the models each case makes.
+class CompositeMeshHolesTest : public CFaceOnDrawingTest
 {
-protected:
-    void SetUp() override
-    {
-        GLTest::SetUp();
-        m_services.Install();
-        m_services.random.Seed(5);
-        RegisterAllParts();
-    }
-    void TearDown() override
-    {
-        InstallServices({});
-        GLTest::TearDown();
-    }
-
-    SMemoryServices m_services;
-    CFakeDocument m_document;
 };
 
 // The part and its pieces, each with its holes.
