@@ -189,9 +189,10 @@ private slots:
         for (int index : parts)
         {
             QPixmap picture;
-            if (!thumbnails.RenderThumbnail(index, picture))
+            bool drawn = false;
+            const double thumbnail = Median([&] { drawn = thumbnails.RenderThumbnail(index, picture); });
+            if (!drawn)
                 continue;
-            const double thumbnail = Median([&] { thumbnails.RenderThumbnail(index, picture); });
 
             QVERIFY(context.makeCurrent(&surface));
             QOpenGLFramebufferObject buffer(CBitmapManager::kThumbnailSize, CBitmapManager::kThumbnailSize,
