@@ -385,3 +385,49 @@ CMeshBuilder BuildBoilerEnd()
         shell.AddHole({shell.SectionStart(3) + flangeHole - cz, quarter * M_PI / 2, bore, 0});
     return shell.Build();
 }
+
+CMeshBuilder BuildBell()
+{
+    const double t = 0.01968503937007874;
+    const double bore = 0.09;
+    // The bowl's sphere: its slope at the holes on the dome is their tilt.
+    const double tilt = 8.0713 * M_PI / 180;
+    const double domeHole = 0.5, domeHoleZ = 0.03307086614173228;
+    const double sphere = domeHole / std::sin(tilt);
+    const double centreZ = domeHoleZ + sphere * std::cos(tilt);
+    const double rim = 1.0393700787401574, rimHoleZ = 0.49606299212598426, top = 0.64;
+    const double knuckle = 0.2;
+    // The knuckle's centre: inside the sphere and tangent to the rim.
+    const double kx = rim - knuckle;
+    const double kz = centreZ - std::sqrt((sphere - knuckle) * (sphere - knuckle) - kx * kx);
+    const double start = std::asin(bore / sphere), meet = std::atan2(kx, centreZ - kz);
+    const std::vector<SSection> sections = {
+        {sphere * (meet - start), 10,
+         [=](double s)
+         {
+             const double a = start + s / sphere;
+             return SProfileAt{sphere * std::sin(a), centreZ - sphere * std::cos(a), std::cos(a),
+                               std::sin(a)};
+         }},
+        {knuckle * (M_PI / 2 - meet), 5,
+         [=](double s)
+         {
+             const double a = meet - M_PI / 2 + s / knuckle;
+             return SProfileAt{kx + knuckle * std::cos(a), kz + knuckle * std::sin(a), -std::sin(a),
+                               std::cos(a)};
+         }},
+        {top - kz, 8,
+         [=](double s) {
+             return SProfileAt{rim, kz + s, 0, 1};
+         }},
+    };
+    CHoledShell shell(sections, t, 64);
+    const double domeAlong = sphere * (std::asin(domeHole / sphere) - start);
+    const double rimAlong = shell.SectionStart(2) + rimHoleZ - kz;
+    for (double angle : {M_PI / 2, 3 * M_PI / 2})
+    {
+        shell.AddHole({domeAlong, angle, 0.086, 0});
+        shell.AddHole({rimAlong, angle, 0.086, 0});
+    }
+    return shell.Build();
+}

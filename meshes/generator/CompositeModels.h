@@ -13,3 +13,9 @@
 // axis in the cone (on the mid-plane of the tilted segments that hold them),
 // and four holes round the cylinder at the flange's hole row.
 CMeshBuilder BuildBoilerEnd();
+
+// Bell: a shell 0.01968503937007874 thick opening towards +z round its centre
+// hole: a shallow spherical bowl whose slope at radius 1/2 is that of the two
+// holes there, a knuckle and a rim of mid-surface radius 1.03937 carrying the
+// two side holes at z = 0.49606, on the y axis.
+CMeshBuilder BuildBell();

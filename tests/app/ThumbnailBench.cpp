@@ -4,13 +4,19 @@
 // - as many empty pictures cleared and read back from an offscreen
 //   framebuffer of the thumbnails' size.
 // Indexes whose family is not registered yet are passed over quickly; the
-// figure per thumbnail counts only those drawn. Run under a display (Xvfb);
-// the figures are medians of a few runs (TOLVANE_BENCH_RUNS, 5 when unset).
+// figure per thumbnail counts only those drawn. Then each part's thumbnail
+// beside one draw of the same part already built (its display list made and
+// called once, as the thumbnail draws it), per catalogue category: their
+// ratio, the worst class's, and how many classes pass three times one draw.
+// Run under a display (Xvfb); the figures are medians of a few runs
+// (TOLVANE_BENCH_RUNS, 5 when unset).
 
 #include "AppTestMain.h"
 
 #include "app/PartThumbnails.h"
+#include "framework/CompositePart.h"
 #include "framework/Part.h"
+#include "model/Catalogue.h"
 #include "model/Model.h"
 #include "parts/RegisterAllParts.h"
 #include "platform/MemoryServices.h"
@@ -21,10 +27,13 @@
 #include <QOpenGLFramebufferObject>
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace
@@ -58,6 +67,15 @@ std::vector<int> CatalogueParts()
         if (CModel::IsCataloguePart(i))
             indexes.push_back(i);
     return indexes;
+}
+
+// Frees the part's lists and its pieces', so that its next draw makes them again.
+void InvalidateAll(CPart& part)
+{
+    part.Invalidate();
+    if (auto* composite = dynamic_cast<CCompositePart*>(&part))
+        for (const auto& piece : composite->GetSubParts())
+            InvalidateAll(*piece);
 }
 
 void Print(const char* what, double ms)
@@ -140,6 +158,108 @@ private slots:
             Print("  per thumbnail drawn", all / drawn);
         Print("  bound: build the same parts without drawing", build);
         Print("  bound: clear and read back as many empty pictures", empty);
+    }
+
+    void CompareEachThumbnailWithOneDraw()
+    {
+        const std::vector<int> parts = CatalogueParts();
+        CModel model;
+        CBitmapManager thumbnails([&model] { return &model; });
+        CBitmapManager::CImageList images;
+        thumbnails.AttachImageList(&images);
+        thumbnails.UpdateColours(model.GetColours());
+
+        QOpenGLContext context;
+        QOffscreenSurface surface;
+        QVERIFY(context.create());
+        surface.setFormat(context.format());
+        surface.create();
+
+        struct SFamily
+        {
+            int classes = 0;
+            double thumbnails = 0, draws = 0;
+            double worst = 0;
+            int worstIndex = -1;
+            int overTwo = 0, overThree = 0;
+        };
+        std::map<int, SFamily> families;
+        SFamily all;
+        constexpr double kBound = 3.0;
+        for (int index : parts)
+        {
+            QPixmap picture;
+            bool drawn = false;
+            const double thumbnail = Median([&] { drawn = thumbnails.RenderThumbnail(index, picture); });
+            if (!drawn)
+                continue;
+
+            QVERIFY(context.makeCurrent(&surface));
+            QOpenGLFramebufferObject buffer(CBitmapManager::kThumbnailSize, CBitmapManager::kThumbnailSize,
+                                            QOpenGLFramebufferObject::Depth);
+            QVERIFY(buffer.bind());
+            CModel scratch;
+            std::unique_ptr<CPart> part = scratch.CreatePart(index, false);
+            QVERIFY(part != nullptr);
+            CRenderState state;
+            glViewport(0, 0, CBitmapManager::kThumbnailSize, CBitmapManager::kThumbnailSize);
+            glMatrixMode(GL_PROJECTION);
+            glLoadIdentity();
+            gluPerspective(10.0, 1.0, 0.1, 400.0);
+            glMatrixMode(GL_MODELVIEW);
+            glLoadIdentity();
+            part->PlaceForThumbnail();
+            glRotatef(40.0f, 1.0f, 0.0f, 0.0f);
+            glRotatef(40.0f, 0.0f, 1.0f, 0.0f);
+            glEnable(GL_DEPTH_TEST);
+            const double draw = Median(
+                [&]
+                {
+                    InvalidateAll(*part);
+                    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                    part->DrawCached(state);
+                    glFinish();
+                });
+            InvalidateAll(*part);
+            scratch.FlushDisplayLists();
+            part.reset();
+            buffer.release();
+            context.doneCurrent();
+
+            const double ratio = thumbnail / std::max(draw, 1e-6);
+            for (SFamily* family : {&families[GetCatalogueCategory(index)], &all})
+            {
+                ++family->classes;
+                family->thumbnails += thumbnail;
+                family->draws += draw;
+                if (ratio > family->worst)
+                {
+                    family->worst = ratio;
+                    family->worstIndex = index;
+                }
+                if (ratio > 2)
+                    ++family->overTwo;
+                if (ratio > kBound)
+                    ++family->overThree;
+            }
+            if (ratio > 2)
+                std::printf("  %.2f times: %s, thumbnail %.2f ms, one draw %.2f ms\n", ratio,
+                            QString::fromStdU16String(GetCatalogueText(index, 1)).toUtf8().constData(),
+                            thumbnail, draw);
+        }
+        auto print = [&](const char* what, int category, const SFamily& f)
+        {
+            std::printf("%-10s %3d: %4d classes, thumbnails %8.1f ms, one draw each %8.1f ms, ratio %5.2f; "
+                        "worst %6.2f (%s), over twice: %d, over %.0f times: %d (bound 0)\n",
+                        what, category, f.classes, f.thumbnails, f.draws,
+                        f.thumbnails / std::max(f.draws, 1e-6), f.worst,
+                        QString::fromStdU16String(GetCatalogueText(f.worstIndex, 1)).toUtf8().constData(),
+                        f.overTwo, kBound, f.overThree);
+        };
+        for (const auto& [category, family] : families)
+            print("category", category, family);
+        print("catalogue", 0, all);
+        QVERIFY(all.classes > 0);
     }
 
 private:
