@@ -163,7 +163,7 @@ int main(int argc, char** argv)
              {{"kTriAxlePulley22c", BuildPiercedPulley(0.5, 0.45, 0.234375, 0.234375, 0.3359375, 3, 110)}}});
         meshes.push_back({"g_triAxlePulley23bGroups",
                           kMetres,
-                          {{"kTriAxlePulley23b", BuildGroovedPulley(0.25, 0.18, 0.19921875, true, 87)}}});
+                          {{"kTriAxlePulley23b", BuildGroovedPulley(0.25, 0.18, 0.19921875, true, 100)}}});
         meshes.push_back(
             {"g_plasticPulleyGroups",
              kCentimetres,
@@ -174,7 +174,7 @@ int main(int argc, char** argv)
             {"g_spokedWheelGroups", kInches, {{"kSpokedWheel", BuildSpokedWheel(1.5, 0.12, 0.2, 8, 72)}}});
         meshes.push_back({"g_flywheelGroups",
                           kInches,
-                          {{"kFlywheelBody", BuildDisc(0.0815, 1.375, 0, 0.35, 96)},
+                          {{"kFlywheelBody", BuildFlywheelBody()},
                            {"kFlywheelPulley", BuildDisc(0.3, 0.5, 0.35, 0.55, 48)}}});
         meshes.push_back({"g_steeringWheel185Groups",
                           kInches,
@@ -186,12 +186,12 @@ int main(int argc, char** argv)
                            {"kSteeringWheel185aTop", BuildDisc(0.0815, 0.35, 0.14, 0.2, 48)}}});
         meshes.push_back({"g_roadWheel187_2Groups",
                           kInches,
-                          {{"kRoadWheel187_2", BuildTorus(1.0, 0.2, 0.2, 96, 12)},
-                           {"kRoadWheel187_2Disc", BuildDisc(0.2, 0.85, 0.1, 0.16, 40)}}});
+                          {{"kRoadWheel187_2", BuildTorus(1.05, 0.2, 0.2, 96, 12)},
+                           {"kRoadWheel187_2Disc", BuildDisc(0.2, 0.9, 0.1, 0.16, 20)}}});
         meshes.push_back({"g_roadWheel187bGroups",
                           kInches,
-                          {{"kRoadWheel187b", BuildTorus(1.85, 0.35, 0.35, 120, 16)},
-                           {"kRoadWheel187bDisc", BuildPiercedDisc(0.25, 1.55, 0.125, 0.28, 0.5,
+                          {{"kRoadWheel187b", BuildTorus(1.9, 0.35, 0.35, 160, 20)},
+                           {"kRoadWheel187bDisc", BuildPiercedDisc(0.25, 1.6, 0.125, 0.28, 0.5,
                                                                    {0, M_PI / 4, M_PI / 2, 3 * M_PI / 4, M_PI,
                                                                     5 * M_PI / 4, 3 * M_PI / 2, 7 * M_PI / 4},
                                                                    8, -M_PI / 8)}}});
@@ -254,19 +254,19 @@ int main(int argc, char** argv)
             {"g_wheel187mGroups",
              kMetres,
              {{"kWheel187m", BuildWebbedRing({0, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}, 0.4, 0.1, 4, 0.15,
-                                             -0.421223958333333, 0.245442708333333, 0.08, 96)}}});
+                                             -0.421223958333333, 0.245442708333333, 0.08, 240)}}});
         meshes.push_back(
             {"g_steeringWheel321Groups",
              kMetres,
-             {{"kSteeringWheel321", BuildHubbedRing({0, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}, 0.6, 0.06, 8,
-                                                    0.15, 0, 0.2353515625, 3, 0.03, 96)}}});
+             {{"kSteeringWheel321", BuildHubbedRing({0, 0.06, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}, 0.6, 0.06,
+                                                    8, 0.15, -0.06, 0.1753515625, 3, 0, 128)}}});
         meshes.push_back(
             {"g_splitSteeringWheelGroups", kMetres, {{"kSplitSteeringWheel", BuildSplitSteeringWheel()}}});
         meshes.push_back(
             {"g_roadWheel331nGroups",
              kMillimetres,
-             {{"kRoadWheel331n", BuildWebbedRing({0.38, 0.875, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 0.7, 0.2,
-                                                 12, 0.18, -0.59, 0.59, 0.12, 96)}}});
+             {{"kRoadWheel331n", BuildWebbedRing({0.38, 0.875, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 0.675,
+                                                 0.2, 12, 0.18, -0.59, 0.59, 0.12, 128)}}});
         meshes.push_back({"g_tyre142jGroups",
                           kMetres,
                           {{"kTyre142j", BuildTorusAbout({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 0.32,

@@ -283,3 +283,25 @@ CMeshBuilder BuildWheelCentre(SVec origin)
     Lathe(mesh, origin, kZ, kX, kY, Annulus(0.7, 0.8, 0, 0.31), 46);
     return mesh;
 }
+
+CMeshBuilder BuildFlywheelBody()
+{
+    // A heavy rim and hub joined by a thinner web, bored through.
+    CMeshBuilder mesh;
+    Lathe(mesh, {0, 0, 0}, kZ, kX, kY,
+          {{0.0815, 0, false},
+           {0.3, 0, false},
+           {0.3, 0.1, false},
+           {1.1, 0.1, false},
+           {1.1, 0, false},
+           {1.375, 0, false},
+           {1.375, 0.35, false},
+           {1.1, 0.35, false},
+           {1.1, 0.25, false},
+           {0.3, 0.25, false},
+           {0.3, 0.35, false},
+           {0.0815, 0.35, false},
+           {0.0815, 0, false}},
+          96);
+    return mesh;
+}

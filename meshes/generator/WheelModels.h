@@ -55,3 +55,5 @@ CMeshBuilder BuildPiercedDisc(double inner, double outer, double z0, double z1, 
                               SVec origin = {0, 0, 0});
 // The wheel centre 187e's body: hub, the disc with three holes, the rim.
 CMeshBuilder BuildWheelCentre(SVec origin);
+// The flywheel's body about z from z = 0 to 0.35: rim, web and hub.
+CMeshBuilder BuildFlywheelBody();

@@ -4,7 +4,9 @@
 // selecting the body.
 
 #include "framework/Hole.h"
+#include "framework/Mesh.h"
 #include "framework/RenderState.h"
+#include "meshes/Meshes.h"
 #include "tests/parts/support/FamilyFixtures.h"
 #include "tests/parts/support/MeshHoleChecks.h"
 #include "tests/parts/support/PixelChecks.h"
@@ -14,6 +16,7 @@
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <memory>
@@ -174,6 +177,49 @@ TEST_F(MeshHolesTest, WheelFlangeKeyholeHasItsWall)
     std::sort(shades.begin(), shades.end());
     shades.erase(std::unique(shades.begin(), shades.end()), shades.end());
     EXPECT_GT(shades.size(), 3u) << "the wall is drawn without its normals";
+}
+
+// The meshes' extents in inches, in their own frames before their classes'
+// moves and turns, against the sizes of the parts: the rollers' and the nut's
+// stated extents, the pulleys' and wheels' diameters (across the two axes of
+// the disc) and widths. The axis of each wheel is the axis its class draws it on.
+struct SMeshSize
+{
+    const char* name;
+    CMesh& (*mesh)();
+    std::array<double, 3> size;
+    double tolerance;
+};
+
+const std::vector<SMeshSize> kMeshSizes = {
+    {"106 wood roller", &WoodRollerMesh, {0.9363779527559055, 0.9141338582677166, 3.5}, 0.03},
+    {"144c tri-axle clutch", &TriAxleClutchMesh, {0.3907874015748032, 0.25, 0.3913385826771653}, 0.02},
+    {"P78 collet nut", &ColletNutMesh, {0.9173228346456693, 0.7944094488188978, 0.4377952755905512}, 0.02},
+    {"21p3p pulley", &TriAxlePulley21Mesh, {1.5, 0.23828125, 1.5}, 0.01},
+    {"22b3p pulley", &TriAxlePulley22bMesh, {1.0, 0.234375, 1.0}, 0.01},
+    {"22c3p pulley", &TriAxlePulley22cMesh, {1.0, 0.234375, 1.0}, 0.01},
+    {"23b3p pulley", &TriAxlePulley23bMesh, {0.5, 0.19921875, 0.5}, 0.01},
+    {"23 plastic pulley", &PlasticPulleyMesh, {0.5, 0.5, 0.2343700787401575}, 0.01},
+    {"19a spoked wheel", &SpokedWheelMesh, {3.0, 3.0, 0.2}, 0.05},
+    {"132 flywheel", &FlywheelMesh, {2.75, 2.75, 0.55}, 0.05},
+    {"185 steering wheel", &SteeringWheel185Mesh, {1.75, 1.75, 0.18}, 0.05},
+    {"185a steering wheel", &SteeringWheel185aMesh, {2.5, 2.5, 0.2}, 0.05},
+    {"187-2 road wheel", &RoadWheel187_2Mesh, {2.5, 2.5, 0.4}, 0.02},
+    {"187b road wheel", &RoadWheel187bMesh, {4.5, 4.5, 0.7}, 0.02},
+    {"187g wheel", &Wheel187gMesh, {1.0, 0.6640625, 1.0}, 0.03},
+    {"187m wheel", &Wheel187mMesh, {1.0, 0.6666666666666666, 1.0}, 0.03},
+    {"331n road wheel", &RoadWheel331nMesh, {1.18, 1.75, 1.75}, 0.02},
+    {"321 steering wheel", &SteeringWheel321Mesh, {1.32, 0.2353515625, 1.32}, 0.02},
+    {"321a split steering wheel", &SplitSteeringWheelMesh, {1.34, 0.25, 1.34}, 0.02},
+    {"187e wheel centre", &WheelCentreMesh, {1.6, 1.6, 0.37}, 0.02},
+};
+
+TEST_F(MeshHolesTest, MeshesHaveTheSizesOfTheirParts)
+{
+    for (const SMeshSize& c : kMeshSizes)
+    {
+        ExpectMeshSize(c.mesh(), c.size, c.tolerance, c.name);
+    }
 }
 
 } // namespace
