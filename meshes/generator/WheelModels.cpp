@@ -57,21 +57,35 @@ std::vector<SProfilePoint> TorusProfile(double radius, double section, double he
 
 } // namespace
 
-// The commutator's two holes at x = +-1 go through the disc and the contacts.
-const std::vector<SRingHole> kCommutatorHoles = {{0, 1.0, 0.086}, {M_PI, 1.0, 0.086}};
-
 CMeshBuilder BuildCommutatorDisc()
 {
+    // The bored disc and its two arms out along x, each ending in an eye
+    // round one of the holes at x = +-1.
     CMeshBuilder mesh;
-    PiercedRing(mesh, {0, 0, 0}, kZ, kX, kY, 0.0815, 1.1875, 0, 0.0832, 4, -M_PI / 4, kCommutatorHoles, 14,
-                6);
+    // Its face holds the contact ring in a shallow groove.
+    Lathe(mesh, {0, 0, 0}, kZ, kX, kY,
+          {{0.0815, 0, false},
+           {0.42, 0, false},
+           {0.42, 0.008, false},
+           {0.7, 0.008, false},
+           {0.7, 0, false},
+           {0.734, 0, false},
+           {0.734, 0.0832, false},
+           {0.0815, 0.0832, false},
+           {0.0815, 0, false}},
+          60);
+    for (const double side : {-1.0, 1.0})
+    {
+        Lathe(mesh, {side, 0, 0}, kZ, kX, kY, Annulus(0.086, 0.1875, 0, 0.0832), 24);
+        AddBox(mesh, {side * 0.78, 0, 0.0416}, {0.1, 0, 0}, {0, 0.11, 0}, {0, 0, 0.0416});
+    }
     return mesh;
 }
 
 CMeshBuilder BuildCommutatorContacts()
 {
     CMeshBuilder mesh;
-    PiercedRing(mesh, {0, 0, 0}, kZ, kX, kY, 0.55, 1.125, -0.008, 0.0, 4, -M_PI / 4, kCommutatorHoles, 16, 4);
+    Lathe(mesh, {0, 0, 0}, kZ, kX, kY, Annulus(0.42, 0.7, 0.0, 0.008), 84);
     return mesh;
 }
 

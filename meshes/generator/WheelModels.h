@@ -6,8 +6,9 @@
 // absorber bodies and the flat commutator, in inches, in the frames their
 // classes draw them in (before each class's own moves and turns).
 
-// Flat commutator: the disc (z 0 to 0.0832, 1.1875 in radius, bored) and the
-// contact ring on its face.
+// Flat commutator: the disc (z 0 to 0.0832, 0.734 in radius, bored) with
+// two arms to its holes at x = +-1 (1.1875 out), and the contact ring on its
+// face.
 CMeshBuilder BuildCommutatorDisc();
 CMeshBuilder BuildCommutatorContacts();
 // A V-grooved pulley on the y axis (the tri-axle pulleys) or the z axis (the

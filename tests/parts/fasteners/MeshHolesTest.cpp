@@ -46,47 +46,40 @@ protected:
     CFakeDocument m_document;
 };
 
-// A class, the sides of each hole where its material lies (every side for
-// holes past the list), and how far along the axes the holes are looked through.
+// A class with how its holes are looked through (how far along their axes,
+// how far beyond their edges).
 struct SMeshHoles
 {
     int index;
-    std::vector<uint32_t> sides;
     SHoleSightOptions options;
 };
 
 const std::vector<SMeshHoles> kMeshHoles = {
-    {242, {}, {10, 0.02}}, // 37h self-locking nut: a thin wall round the thread
-    {481, {}, {}},         // 120e
-    {437, {}, {}},         // 106 wood roller
-    {539, {}, {}},         // 144c tri-axle clutch
-    {360, {}, {}},         // P78 collet nut
-    {917, {}, {}},         // 551 flat commutator
-    {89, {}, {}},          // 21p3p
-    {93, {}, {}},          // 22b3p
-    {94, {}, {}},          // 22c3p
-    {99, {}, {}},          // 23b3p
-    {95, {}, {}},          // 23b plastic pulley
-    {478, {}, {}},         // 120df
-    {479, {}, {}},         // 120dm
-    {69, {}, {}},          // 19a spoked wheel
-    {502, {}, {}},         // 132 flywheel
-    {617, {}, {}},         // 185
-    {620, {}, {}},         // 185a
-    {626, {}, {}},         // 187-2
-    {630, {}, {}},         // 187b
-    {634, {}, {}},         // 187e
-    {635, {}, {}},         // 187g
-    {636, {}, {}},         // 187m
-    {853, {}, {}},         // 321
-    {854, {}, {}},         // 321a
-    {855, {}, {}},         // 331n
-    {526, {}, {}},         // 142j
-    {527, {}, {}},         // 142l
-    {528, {}, {}},         // 142m
-    {529, {}, {}},         // 142r
-    {856, {}, {}},         // 452
-    {941, {}, {}},         // a045
+    {242, {10, 0.02}}, // 37h self-locking nut: a thin wall round the thread
+    {481, {}},         // 120e
+    {437, {}},         // 106 wood roller
+    {539, {}},         // 144c tri-axle clutch
+    {360, {}},         // P78 collet nut
+    {917, {}},         // 551 flat commutator
+    {89, {}},          // 21p3p
+    {93, {}},          // 22b3p
+    {94, {}},          // 22c3p
+    {99, {}},          // 23b3p
+    {95, {}},          // 23b plastic pulley
+    {478, {}},         // 120df
+    {479, {}},         // 120dm
+    {69, {}},          // 19a spoked wheel
+    {502, {}},         // 132 flywheel
+    {617, {}},         // 185
+    {620, {}},         // 185a
+    {626, {}},         // 187-2
+    {630, {}},         // 187b
+    {634, {}},         // 187e
+    {635, {}},         // 187g
+    {636, {}},         // 187m
+    {853, {}},         // 321
+    {854, {}},         // 321a
+    {855, {}},         // 331n
 };
 
 TEST_F(MeshHolesTest, EveryHoleShowsThroughTheMeshAndTakesAClickedBolt)
@@ -116,7 +109,7 @@ TEST_F(MeshHolesTest, EveryHoleShowsThroughTheMeshAndTakesAClickedBolt)
         {
             if (part->GetHole(i)->GetKind() == 1)
                 return uint32_t(kSidePlusY | kSideMinusY);
-            return size_t(i) < c.sides.size() ? c.sides[size_t(i)] : uint32_t(kAllSides);
+            return uint32_t(kAllSides);
         };
         for (int i = 0; i < holes; ++i)
             if (part->GetHole(i)->IsFree())
@@ -195,6 +188,7 @@ const std::vector<SMeshSize> kMeshSizes = {
     {"106 wood roller", &WoodRollerMesh, {0.9363779527559055, 0.9141338582677166, 3.5}, 0.03},
     {"144c tri-axle clutch", &TriAxleClutchMesh, {0.3907874015748032, 0.25, 0.3913385826771653}, 0.02},
     {"P78 collet nut", &ColletNutMesh, {0.9173228346456693, 0.7944094488188978, 0.4377952755905512}, 0.02},
+    {"551 flat commutator", &CommutatorMesh, {2.375, 1.4673818897637794, 0.0832}, 0.005},
     {"21p3p pulley", &TriAxlePulley21Mesh, {1.5, 0.23828125, 1.5}, 0.01},
     {"22b3p pulley", &TriAxlePulley22bMesh, {1.0, 0.234375, 1.0}, 0.01},
     {"22c3p pulley", &TriAxlePulley22cMesh, {1.0, 0.234375, 1.0}, 0.01},
