@@ -7,8 +7,8 @@
 // classes draw them in (before each class's own moves and turns).
 
 // Flat commutator: the disc (z 0 to 0.0832, 0.734 in radius, bored) with
-// two arms to its holes at x = +-1 (1.1875 out), and the contact ring on its
-// face.
+// two arms to its holes at x = +-1 (1.1875 out), and the contact ring in a
+// shallow groove of its face (z 0 to 0.008).
 CMeshBuilder BuildCommutatorDisc();
 CMeshBuilder BuildCommutatorContacts();
 // A V-grooved pulley on the y axis (the tri-axle pulleys) or the z axis (the
@@ -21,7 +21,7 @@ CMeshBuilder BuildGroovedPulley(double outerRadius, double grooveRadius, double 
 CMeshBuilder BuildPiercedPulley(double outerRadius, double grooveRadius, double width, double web,
                                 double holeDistance, int holes, int steps);
 // Shock absorber bodies, along +y from the origin: the female tube and the
-// male piston.
+// male piston, each with the eye its cross hole passes at the far end.
 CMeshBuilder BuildShockFemale();
 CMeshBuilder BuildShockMale();
 // A rim, a hub and spokes about z from z = 0 to width; spokes 0 for a plain disc.
