@@ -150,18 +150,20 @@ int main(int argc, char** argv)
                           kCentimetres,
                           {{"kCommutatorDisc", BuildCommutatorDisc()},
                            {"kCommutatorContacts", BuildCommutatorContacts()}}});
-        meshes.push_back({"g_triAxlePulley21Groups",
-                          kMetres,
-                          {{"kTriAxlePulley21", BuildGroovedPulley(0.75, 0.62, 0.23828125, true, 72)}}});
+        meshes.push_back(
+            {"g_triAxlePulley21Groups",
+             kMetres,
+             {{"kTriAxlePulley21", BuildPiercedPulley(0.75, 0.62, 0.23828125, 0.05859375, 0.5, 8, 72)}}});
         meshes.push_back({"g_triAxlePulley22bGroups",
                           kMetres,
                           {{"kTriAxlePulley22b", BuildGroovedPulley(0.5, 0.4, 0.234375, true, 78)}}});
-        meshes.push_back({"g_triAxlePulley22cGroups",
-                          kMetres,
-                          {{"kTriAxlePulley22c", BuildGroovedPulley(0.5, 0.38, 0.234375, true, 110)}}});
+        meshes.push_back(
+            {"g_triAxlePulley22cGroups",
+             kMetres,
+             {{"kTriAxlePulley22c", BuildPiercedPulley(0.5, 0.45, 0.234375, 0.234375, 0.3359375, 3, 110)}}});
         meshes.push_back({"g_triAxlePulley23bGroups",
                           kMetres,
-                          {{"kTriAxlePulley23b", BuildGroovedPulley(0.25, 0.18, 0.19921875, true, 87)}}});
+                          {{"kTriAxlePulley23b", BuildGroovedPulley(0.25, 0.18, 0.19921875, true, 100)}}});
         meshes.push_back(
             {"g_plasticPulleyGroups",
              kCentimetres,
@@ -172,7 +174,7 @@ int main(int argc, char** argv)
             {"g_spokedWheelGroups", kInches, {{"kSpokedWheel", BuildSpokedWheel(1.5, 0.12, 0.2, 8, 72)}}});
         meshes.push_back({"g_flywheelGroups",
                           kInches,
-                          {{"kFlywheelBody", BuildDisc(0.0815, 1.375, 0, 0.35, 96)},
+                          {{"kFlywheelBody", BuildFlywheelBody()},
                            {"kFlywheelPulley", BuildDisc(0.3, 0.5, 0.35, 0.55, 48)}}});
         meshes.push_back({"g_steeringWheel185Groups",
                           kInches,
@@ -184,81 +186,87 @@ int main(int argc, char** argv)
                            {"kSteeringWheel185aTop", BuildDisc(0.0815, 0.35, 0.14, 0.2, 48)}}});
         meshes.push_back({"g_roadWheel187_2Groups",
                           kInches,
-                          {{"kRoadWheel187_2", BuildTorus(1.0, 0.2, 0.2, 96, 12)},
-                           {"kRoadWheel187_2Disc", BuildDisc(0.2, 0.85, 0.1, 0.16, 40)}}});
+                          {{"kRoadWheel187_2", BuildTorus(1.05, 0.2, 0.2, 96, 12)},
+                           {"kRoadWheel187_2Disc", BuildDisc(0.2, 0.9, 0.1, 0.16, 20)}}});
         meshes.push_back({"g_roadWheel187bGroups",
                           kInches,
-                          {{"kRoadWheel187b", BuildTorus(1.85, 0.35, 0.35, 120, 16)},
-                           {"kRoadWheel187bDisc", BuildDisc(0.25, 1.55, 0.2, 0.3, 60)}}});
-        meshes.push_back({"g_wheelCentreGroups",
-                          kInches,
-                          {{"kWheelCentre", BuildDisc(0.0815, 0.8, 0, 0.31, 40, {1.21, -1.2, -1.78})},
-                           {"kWheelCentreBoss0",
-                            BuildBlock(0.6, 0 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
-                           {"kWheelCentreBoss1",
-                            BuildBlock(0.6, 1 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
-                           {"kWheelCentreBoss2",
-                            BuildBlock(0.6, 2 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
-                           {"kWheelCentreBoss3",
-                            BuildBlock(0.6, 3 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
-                           {"kWheelCentreBoss4",
-                            BuildBlock(0.6, 4 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
-                           {"kWheelCentreBoss5",
-                            BuildBlock(0.6, 5 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
-                           {"kWheelCentreBoss6",
-                            BuildBlock(0.6, 6 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
-                           {"kWheelCentreBoss7",
-                            BuildBlock(0.6, 7 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
-                           {"kWheelCentreBoss8",
-                            BuildBlock(0.6, 8 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
-                           {"kWheelCentreBoss9",
-                            BuildBlock(0.6, 9 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
-                           {"kWheelCentreBoss10",
-                            BuildBlock(0.6, 10 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
-                           {"kWheelCentreBoss11",
-                            BuildBlock(0.6, 11 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
-                           {"kWheelCentreBoss12",
-                            BuildBlock(0.6, 12 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
-                           {"kWheelCentreBoss13",
-                            BuildBlock(0.6, 13 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
-                           {"kWheelCentreBoss14",
-                            BuildBlock(0.6, 14 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
-                           {"kWheelCentreBoss15",
-                            BuildBlock(0.6, 15 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
-                           {"kWheelCentreBoss16",
-                            BuildBlock(0.6, 16 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
-                           {"kWheelCentreBoss17",
-                            BuildBlock(0.6, 17 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
-                           {"kWheelCentreBoss18",
-                            BuildBlock(0.6, 18 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
-                           {"kWheelCentreBoss19",
-                            BuildBlock(0.6, 19 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
-                           {"kWheelCentreBoss20",
-                            BuildBlock(0.6, 20 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
-                           {"kWheelCentreBoss21",
-                            BuildBlock(0.6, 21 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
-                           {"kWheelCentreBoss22", BuildBlock(0.6, 22 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03,
-                                                             {1.21, -1.2, -1.78})}}});
-        meshes.push_back({"g_wheel187gGroups",
-                          kMetres,
-                          {{"kWheel187g",
-                            BuildTorusAbout({0, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}, 0.4, 0.1, 96, 12)}}});
+                          {{"kRoadWheel187b", BuildTorus(1.9, 0.35, 0.35, 160, 20)},
+                           {"kRoadWheel187bDisc", BuildPiercedDisc(0.25, 1.6, 0.125, 0.28, 0.5,
+                                                                   {0, M_PI / 4, M_PI / 2, 3 * M_PI / 4, M_PI,
+                                                                    5 * M_PI / 4, 3 * M_PI / 2, 7 * M_PI / 4},
+                                                                   8, -M_PI / 8)}}});
+        meshes.push_back(
+            {"g_wheelCentreGroups",
+             kInches,
+             {{"kWheelCentre", BuildWheelCentre({1.21, -1.2, -1.78})},
+              {"kWheelCentreBoss0",
+               BuildBlock(0.75, 0 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+              {"kWheelCentreBoss1",
+               BuildBlock(0.75, 1 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+              {"kWheelCentreBoss2",
+               BuildBlock(0.75, 2 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+              {"kWheelCentreBoss3",
+               BuildBlock(0.75, 3 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+              {"kWheelCentreBoss4",
+               BuildBlock(0.75, 4 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+              {"kWheelCentreBoss5",
+               BuildBlock(0.75, 5 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+              {"kWheelCentreBoss6",
+               BuildBlock(0.75, 6 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+              {"kWheelCentreBoss7",
+               BuildBlock(0.75, 7 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+              {"kWheelCentreBoss8",
+               BuildBlock(0.75, 8 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+              {"kWheelCentreBoss9",
+               BuildBlock(0.75, 9 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+              {"kWheelCentreBoss10",
+               BuildBlock(0.75, 10 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+              {"kWheelCentreBoss11",
+               BuildBlock(0.75, 11 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+              {"kWheelCentreBoss12",
+               BuildBlock(0.75, 12 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+              {"kWheelCentreBoss13",
+               BuildBlock(0.75, 13 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+              {"kWheelCentreBoss14",
+               BuildBlock(0.75, 14 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+              {"kWheelCentreBoss15",
+               BuildBlock(0.75, 15 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+              {"kWheelCentreBoss16",
+               BuildBlock(0.75, 16 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+              {"kWheelCentreBoss17",
+               BuildBlock(0.75, 17 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+              {"kWheelCentreBoss18",
+               BuildBlock(0.75, 18 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+              {"kWheelCentreBoss19",
+               BuildBlock(0.75, 19 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+              {"kWheelCentreBoss20",
+               BuildBlock(0.75, 20 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+              {"kWheelCentreBoss21",
+               BuildBlock(0.75, 21 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})},
+              {"kWheelCentreBoss22",
+               BuildBlock(0.75, 22 * 2 * M_PI / 23, 0.34, 0.05, 0.05, 0.03, {1.21, -1.2, -1.78})}}});
+        meshes.push_back(
+            {"g_wheel187gGroups",
+             kMetres,
+             {{"kWheel187g", BuildHubbedRing({0, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}, 0.4, 0.1, 12, 0.15,
+                                             -0.419921875, 0.244140625, 3, 0, 96)}}});
         meshes.push_back(
             {"g_wheel187mGroups",
              kMetres,
-             {{"kWheel187m", BuildTorusAbout({0, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}, 0.4, 0.1, 96, 4)}}});
-        meshes.push_back({"g_steeringWheel321Groups",
-                          kMetres,
-                          {{"kSteeringWheel321",
-                            BuildTorusAbout({0, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}, 0.6, 0.06, 96, 8)}}});
-        meshes.push_back({"g_splitSteeringWheelGroups",
-                          kMetres,
-                          {{"kSplitSteeringWheel",
-                            BuildTorusAbout({0, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}, 0.6, 0.07, 96, 8)}}});
-        meshes.push_back({"g_roadWheel331nGroups",
-                          kMillimetres,
-                          {{"kRoadWheel331n", BuildTorusAbout({0.38, 0.875, 0}, {1, 0, 0}, {0, 1, 0},
-                                                              {0, 0, 1}, 0.7, 0.2, 96, 12)}}});
+             {{"kWheel187m", BuildWebbedRing({0, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}, 0.4, 0.1, 4, 0.15,
+                                             -0.421223958333333, 0.245442708333333, 0.08, 240)}}});
+        meshes.push_back(
+            {"g_steeringWheel321Groups",
+             kMetres,
+             {{"kSteeringWheel321", BuildHubbedRing({0, 0.06, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}, 0.6, 0.06,
+                                                    8, 0.15, -0.06, 0.1753515625, 3, 0, 128)}}});
+        meshes.push_back(
+            {"g_splitSteeringWheelGroups", kMetres, {{"kSplitSteeringWheel", BuildSplitSteeringWheel()}}});
+        meshes.push_back(
+            {"g_roadWheel331nGroups",
+             kMillimetres,
+             {{"kRoadWheel331n", BuildWebbedRing({0.38, 0.875, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 0.675,
+                                                 0.2, 12, 0.18, -0.59, 0.59, 0.12, 128)}}});
         meshes.push_back({"g_tyre142jGroups",
                           kMetres,
                           {{"kTyre142j", BuildTorusAbout({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 0.32,

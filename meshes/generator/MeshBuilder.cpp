@@ -201,3 +201,111 @@ void Box(CMeshBuilder& mesh, SVec lo, SVec hi)
         mesh.Triangle(corner(f.a), n, corner(f.c), n, corner(f.d), n);
     }
 }
+
+// ---- a flat ring with round holes through it ----
+
+void PiercedRing(CMeshBuilder& mesh, SVec origin, SVec axis, SVec u, SVec v, double inner, double outer,
+                 double h0, double h1, int sectors, double phase, const std::vector<SRingHole>& holes,
+                 int arcSteps, int edgeSteps)
+{
+    if (!(inner > 0 && outer > inner && h1 > h0 && sectors > 0 && arcSteps > 0 && edgeSteps > 0))
+        throw std::runtime_error("a pierced ring needs a bore, a width, a height and steps");
+    const double step = 2 * M_PI / sectors;
+    // Sector k's first side; the last sector's second side is the first's,
+    // so that neighbours meet at exactly the same points.
+    auto side = [&](int k) { return phase + step * (k % sectors); };
+    auto at = [&](double r, double a, double h)
+    { return origin + (r * std::cos(a)) * u + (r * std::sin(a)) * v + h * axis; };
+    auto arc = [&](int k, int j) {
+        return j == 0 ? side(k) : j == arcSteps ? side(k + 1) : side(k) + step * j / arcSteps;
+    };
+    // Exactly the outer radius at the last step, where the outer arc begins.
+    auto across = [&](int i) { return i == edgeSteps ? outer : inner + (outer - inner) * i / edgeSteps; };
+
+    const int up = mesh.Normal(axis), down = mesh.Normal(-1.0 * axis);
+    for (int k = 0; k < sectors; ++k)
+    {
+        // The sector's edge as radius and angle, anticlockwise seen from
+        // +axis: out along its first side, round the outer arc, in along
+        // its second side, back round the inner arc.
+        std::vector<std::pair<double, double>> edge;
+        for (int i = 0; i < edgeSteps; ++i)
+            edge.push_back({across(i), side(k)});
+        for (int j = 0; j < arcSteps; ++j)
+            edge.push_back({outer, arc(k, j)});
+        for (int i = edgeSteps; i > 0; --i)
+            edge.push_back({across(i), side(k + 1)});
+        for (int j = arcSteps; j > 0; --j)
+            edge.push_back({inner, arc(k, j)});
+
+        const SRingHole* hole = nullptr;
+        for (const SRingHole& h : holes)
+        {
+            const double into = std::remainder(h.angle - side(k) - step / 2, 2 * M_PI);
+            if (std::fabs(into) < step / 2)
+                hole = &h;
+        }
+        const size_t n = edge.size();
+        std::vector<int> lowWall;
+        for (int face = 0; face < 2; ++face)
+        {
+            const double h = face ? h1 : h0;
+            const int normal = face ? up : down;
+            std::vector<int> rim;
+            for (const auto& [r, a] : edge)
+                rim.push_back(mesh.Vertex(at(r, a, h)));
+            if (!hole)
+            {
+                const int middle = mesh.Vertex(at((inner + outer) / 2, side(k) + step / 2, h));
+                for (size_t i = 0; i < n; ++i)
+                    mesh.Triangle(rim[i], normal, rim[(i + 1) % n], normal, middle, normal);
+                continue;
+            }
+            // The hole's wall points face the edge's points, seen from its centre.
+            const SVec centre = at(hole->distance, hole->angle, h);
+            std::vector<int> wall;
+            for (const auto& [r, a] : edge)
+            {
+                const SVec d = at(r, a, h) - centre;
+                const double x = Dot(d, u), y = Dot(d, v);
+                const double l = std::hypot(x, y);
+                wall.push_back(mesh.Vertex(centre + (hole->radius * x / l) * u + (hole->radius * y / l) * v));
+            }
+            for (size_t i = 0; i < n; ++i)
+            {
+                const size_t j = (i + 1) % n;
+                mesh.Triangle(rim[i], normal, rim[j], normal, wall[j], normal);
+                mesh.Triangle(rim[i], normal, wall[j], normal, wall[i], normal);
+            }
+            if (face == 0)
+            {
+                lowWall = wall;
+                continue;
+            }
+            // The hole's wall, its normals towards the hole's axis.
+            for (size_t i = 0; i < n; ++i)
+            {
+                const size_t j = (i + 1) % n;
+                const SVec bi = mesh.Vertices()[size_t(lowWall[i])], bj = mesh.Vertices()[size_t(lowWall[j])];
+                const SVec low = at(hole->distance, hole->angle, h0);
+                const int ni = mesh.Normal(low - bi), nj = mesh.Normal(low - bj);
+                mesh.Triangle(wall[i], ni, wall[j], nj, lowWall[j], nj);
+                mesh.Triangle(wall[i], ni, lowWall[j], nj, lowWall[i], ni);
+            }
+        }
+    }
+    // The bore's and the rim's walls through the arcs' points.
+    for (int k = 0; k < sectors; ++k)
+        for (int j = 0; j < arcSteps; ++j)
+            for (const double r : {inner, outer})
+            {
+                const double a0 = arc(k, j), a1 = arc(k, j + 1);
+                const double s = r == inner ? -1.0 : 1.0;
+                const int n0 = mesh.Normal(s * (std::cos(a0) * u + std::sin(a0) * v));
+                const int n1 = mesh.Normal(s * (std::cos(a1) * u + std::sin(a1) * v));
+                const int p0 = mesh.Vertex(at(r, a0, h0)), p1 = mesh.Vertex(at(r, a1, h0));
+                const int q0 = mesh.Vertex(at(r, a0, h1)), q1 = mesh.Vertex(at(r, a1, h1));
+                mesh.Triangle(p0, n0, p1, n1, q1, n1);
+                mesh.Triangle(p0, n0, q1, n1, q0, n0);
+            }
+}

@@ -84,3 +84,23 @@ private:
 
 // A closed box from lo to hi, added to the mesh.
 void Box(CMeshBuilder& mesh, SVec lo, SVec hi);
+
+// ---- a flat ring with round holes through it ----
+
+// A hole through a pierced ring, parallel to its axis: its centre's angle
+// (radians, from u toward v) and distance from the axis, and its radius.
+struct SRingHole
+{
+    double angle, distance, radius;
+};
+
+// A closed flat ring about `axis` through `origin`, between the radii inner
+// (> 0) and outer and the heights h0 < h1 along the axis, in `sectors` equal
+// sectors from angle `phase`; each hole is cut through the sector that holds
+// its centre (one hole a sector, well inside it). Each sector's edge runs
+// arcSteps along either arc and edgeSteps along either radial side; a hole's
+// wall has as many steps as its sector's edge, and a sector without a hole
+// is a fan about its middle.
+void PiercedRing(CMeshBuilder& mesh, SVec origin, SVec axis, SVec u, SVec v, double inner, double outer,
+                 double h0, double h1, int sectors, double phase, const std::vector<SRingHole>& holes,
+                 int arcSteps, int edgeSteps);

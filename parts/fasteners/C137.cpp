@@ -50,8 +50,12 @@ void C137::PlaceHoles()
     // The keyhole: a circle round the axis with a slot along +x.
     CHole* keyhole = m_holes[4].get();
     keyhole->InitCutout(this);
+    // The wall round the opening is drawn from the hole's own normals; both
+    // start afresh, as holes are placed again after every load.
     COutline& contour = keyhole->GetContour();
-    CPointArray normals;
+    CPointArray& normals = keyhole->GetNormals();
+    contour.Clear();
+    normals.clear();
     AddOutlinePoint(0.40625, -0.109375, t, -0.7071067811865475, 0.7071067811865475, 0, contour, normals);
     AddOutlineArc(0, 0, 0.25, -t, 2 * M_PI - std::asin(0.4375), M_PI, contour, normals, 0, 0);
     MirrorOutline(contour, normals, 0, true);
