@@ -159,12 +159,20 @@ void CModel::UnhookPart(const CPart& gone)
     CPointerSet<CPart> dying;
     CPointerSet<CHole> dyingHoles;
     // Only a screw occupies a hole (a load frees any other occupant), so the
-    // holes are asked only when one goes.
+    // holes are asked only when one goes. The holes it passes through it
+    // frees itself, telling their owners (a nut goes with its bolt).
     bool screwGoes = false;
+    CPointerSet<CHole> passed;
     for (CPart* part : PartAndPieces(const_cast<CPart&>(gone)))
     {
         dying.Insert(part);
-        screwGoes = screwGoes || part->IsScrew();
+        if (part->IsScrew())
+            if (auto* screw = dynamic_cast<CScrew*>(part))
+            {
+                screwGoes = true;
+                for (const CHole* hole : screw->GetThroughHoles())
+                    passed.Insert(hole);
+            }
         for (const auto& hole : part->GetHoles())
             dyingHoles.Insert(hole.get());
     }
@@ -183,8 +191,12 @@ void CModel::UnhookPart(const CPart& gone)
                       ForEachNamedPart(*part, screwGoes,
                                        [&](CPart* named, CHole* hole)
                                        {
-                                           if (dying.Contains(named))
-                                               hole ? freed.push_back(hole) : released.push_back(named);
+                                           if (!dying.Contains(named))
+                                               return;
+                                           if (!hole)
+                                               released.push_back(named);
+                                           else if (!passed.Contains(hole))
+                                               freed.push_back(hole);
                                        });
                       for (CPart* named : released)
                           part->ReleaseMaster(named);
@@ -194,8 +206,9 @@ void CModel::UnhookPart(const CPart& gone)
                       if (screw && dyingHoles.Size() != 0)
                       {
                           forgotten.clear();
+                          // A hole it occupies tells it as its owner goes.
                           for (const CHole* hole : screw->GetThroughHoles())
-                              if (dyingHoles.Contains(hole))
+                              if (dyingHoles.Contains(hole) && !hole->IsOccupiedBy(screw))
                                   forgotten.push_back(hole);
                           for (const CHole* hole : forgotten)
                               screw->ForgetThroughHole(hole);

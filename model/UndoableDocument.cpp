@@ -79,12 +79,17 @@ void CUndoableDocument::UpdateAllViews(CView* sender, int32_t hint, CObject* obj
     // A view may close while it handles the update; work on a copy.
     const std::vector<SViewEntry> views = m_views;
     // A part on its way out leaves every view's temporary unit, the
-    // sender's too; a unit that it breaks goes. Only compared, never followed.
+    // sender's too; a unit that loses its pivot or its last master by it
+    // goes. The part is only compared, never followed.
     if (hint == kHintPartDeleted && object)
         for (const SViewEntry& entry : views)
             if (CUnit* unit = entry.view->GetTemporaryUnit())
-                if (unit->RemovePart(static_cast<const CPart*>(object)))
+            {
+                const auto* part = static_cast<const CPart*>(object);
+                const bool held = unit->IsMaster(part) || unit->IsStop(part) || unit->GetPivot() == part;
+                if (unit->RemovePart(part) && held)
                     entry.view->DeleteTemporaryUnit();
+            }
     for (const SViewEntry& entry : views)
         if (entry.view != sender)
             m_host->UpdateView(entry.view, sender, hint, object);
