@@ -7,12 +7,14 @@
 // Walks over what parts hold of each other: a part with its pieces, and the
 // chain of masters that a question about a part may follow.
 
-// A part and its pieces, depth first.
+// A part and its pieces, depth first. Every deletion walks the whole model
+// this way: the run-time class answers at the cost of a few pointer
+// comparisons, where a dynamic_cast compares class names.
 template <class F> void ForEachPiece(CPart* part, const F& f)
 {
     f(part);
-    if (auto* composite = dynamic_cast<CCompositePart*>(part))
-        for (const auto& piece : composite->GetSubParts())
+    if (part->IsKindOf(CCompositePart::GetThisClass()))
+        for (const auto& piece : static_cast<CCompositePart*>(part)->GetSubParts())
             ForEachPiece(piece.get(), f);
 }
 

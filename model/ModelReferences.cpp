@@ -158,14 +158,19 @@ void CModel::UnhookPart(const CPart& gone)
 {
     CPointerSet<CPart> dying;
     CPointerSet<CHole> dyingHoles;
-    // Only a screw occupies a hole (a load frees any other occupant), so the
-    // holes are asked only when one goes. The holes it passes through it
-    // frees itself, telling their owners (a nut goes with its bolt).
+    // A part of the model keeps its holes and the screws through them in
+    // step as it goes (each freed hole tells its screw, a screw frees its
+    // holes and their owners hear of it: a nut goes with its bolt), and a
+    // load leaves no hole and no screw naming the other alone. The holes are
+    // asked only for a part that names another model, which a load drops.
+    const bool foreign = gone.GetModel() != this;
     bool screwGoes = false;
     CPointerSet<CHole> passed;
     for (CPart* part : PartAndPieces(const_cast<CPart&>(gone)))
     {
         dying.Insert(part);
+        if (!foreign)
+            continue;
         if (part->IsScrew())
             if (auto* screw = dynamic_cast<CScrew*>(part))
             {
@@ -182,6 +187,10 @@ void CModel::UnhookPart(const CPart& gone)
     ForEachHolder(m_parts,
                   [&](CPart* part)
                   {
+                      // Most parts name no other: asked first, as every
+                      // deletion walks the whole model.
+                      if (!foreign && !part->GetMaster() && part->GetLinkedParts().empty())
+                          return;
                       // What goes with it keeps its own references: a piece
                       // still tells its composite when it leaves.
                       if (dying.Contains(part))
@@ -202,8 +211,9 @@ void CModel::UnhookPart(const CPart& gone)
                           part->ReleaseMaster(named);
                       for (CHole* hole : freed)
                           hole->AssignOccupant(nullptr);
-                      auto* screw = part->IsScrew() ? dynamic_cast<CScrew*>(part) : nullptr;
-                      if (screw && dyingHoles.Size() != 0)
+                      if (dyingHoles.Size() == 0 || !part->IsScrew())
+                          return;
+                      if (auto* screw = dynamic_cast<CScrew*>(part))
                       {
                           forgotten.clear();
                           // A hole it occupies tells it as its owner goes.
