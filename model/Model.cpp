@@ -614,6 +614,11 @@ void CModel::Serialize(CArchive& ar)
         m_motions.Serialize(ar);
     if (ar.IsFileArchive())
         FixUpAfterLoad();
+    else if (ar.IsClipboardForm())
+        // A pasted model is held to what a file is: no hole and no screw
+        // names the other alone, so that neither is left naming a deleted one.
+        for (auto& part : m_parts)
+            part->PruneHoleOccupants();
     CheckReferencesAfterLoad(ar);
     if (runTimeData)
         SerializeObjectIds(ar);
