@@ -1,5 +1,7 @@
 #include "GearModels.h"
 
+#include "PlateModels.h"
+
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -135,6 +137,18 @@ void CrownTeeth(CMeshBuilder& mesh, int n, double inner, double outer, double fa
     }
 }
 
+// The web of a wheel from `inner` to `outer` between z0 and z1, with eight
+// holes on the 1/2 inch circle at every eighth of a turn from +x.
+void EightHoleWeb(CMeshBuilder& mesh, double inner, double outer, double z0, double z1)
+{
+    CHoledSheet web(PlaneSurface({0, 0, (z0 + z1) / 2}, kX, kY), z1 - z0);
+    const double eighth = M_PI / 4;
+    web.AddPolarGrid({0, 0}, {inner, 0.32, outer}, {8, 8}, 6, -eighth / 2, 2 * M_PI - eighth / 2);
+    for (int i = 0; i < 8; ++i)
+        web.AddHole({0.5 * std::cos(i * eighth), 0.5 * std::sin(i * eighth)}, 0.086);
+    web.Build(mesh);
+}
+
 const SPose kSideways12{{0, 0, 0.1033464566929134}, {{180, 2}, {90, 1}}};
 
 } // namespace
@@ -193,7 +207,11 @@ CMeshBuilder BuildLargeToothedPinionRing()
 CMeshBuilder BuildTriAxleGear()
 {
     CMeshBuilder part;
-    ToothedWheel(part, 57, 0.765625, 1.475 - 0.765625, -0.046875, 0.046875, kBore);
+    const double z = 0.046875;
+    // The toothed rim, the web with its eight holes a hair thinner so that
+    // the two overlap without a seam, and the hub.
+    ToothedWheel(part, 57, 0.765625, 1.475 - 0.765625, -z, z, 0.6);
+    EightHoleWeb(part, 0.15, 0.62, -z + 0.0005, z - 0.0005);
     Sleeve(part, 0.2, -0.115234375, 0.115234375, 32);
     return Posed(part, {{0, 0, 0}, {{-15, 2}}});
 }
@@ -202,7 +220,15 @@ CMeshBuilder BuildTriAxleContrate()
 {
     CMeshBuilder part;
     const double t = 0.078125;
-    Sleeve(part, 0.75, -t / 2, t / 2, 104);
+    // The rim under the teeth, the web with its eight holes and the hub.
+    part.Sweep(CMeshBuilder::LatheRings({0, 0, 0}, kZ, kX, kY,
+                                        {{0.64, -t / 2, false},
+                                         {0.75, -t / 2, false},
+                                         {0.75, t / 2, false},
+                                         {0.64, t / 2, false},
+                                         {0.64, -t / 2, false}}),
+               104);
+    EightHoleWeb(part, 0.15, 0.655, -t / 2 + 0.0005, t / 2 - 0.0005);
     Sleeve(part, 0.2, -0.189453125, 0.099609375, 32);
     CMeshBuilder teeth;
     CrownTeeth(teeth, 52, 0.75 - t, 0.75, 0.1875, 0.09375);

@@ -8,6 +8,7 @@
 #include <numeric>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace
@@ -31,19 +32,6 @@ void Quad(CMeshBuilder& mesh, const SPlace& place, SVec a, SVec b, SVec c, SVec 
     const int vc = mesh.Vertex(place.Point(c)), vd = mesh.Vertex(place.Point(d));
     mesh.Triangle(va, n, vb, n, vc, n);
     mesh.Triangle(va, n, vc, n, vd, n);
-}
-
-// A closed box between two corners.
-void PlacedBox(CMeshBuilder& mesh, SVec lo, SVec hi, const SPlace& place = {})
-{
-    const SVec p[8] = {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {lo.x, hi.y, lo.z},
-                       {lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}};
-    Quad(mesh, place, p[0], p[1], p[2], p[3], {0, 0, -1});
-    Quad(mesh, place, p[4], p[5], p[6], p[7], {0, 0, 1});
-    Quad(mesh, place, p[0], p[1], p[5], p[4], {0, -1, 0});
-    Quad(mesh, place, p[3], p[2], p[6], p[7], {0, 1, 0});
-    Quad(mesh, place, p[0], p[3], p[7], p[4], {-1, 0, 0});
-    Quad(mesh, place, p[1], p[2], p[6], p[5], {1, 0, 0});
 }
 
 // A round wire of radius r along the path, its ends closed by flat discs.
@@ -668,7 +656,7 @@ void CHoledSheet::AddHole(SPoint2 centre, double radius, double slot, double ang
     const double reach = radius * 1.2;
     SHole hole{edge, {}};
     const int index = int(m_holes.size());
-    std::map<SKey, SPoint2> next;
+    std::set<std::pair<SKey, SKey>> edges;
     for (SCell& cell : m_cells)
     {
         bool near = InsideLoop(cell.loop, centre);
@@ -677,22 +665,26 @@ void CHoledSheet::AddHole(SPoint2 centre, double radius, double slot, double ang
         if (!near)
             continue;
         if (cell.hole >= 0)
-            throw std::runtime_error("two holes of a sheet come too near each other");
+            throw std::runtime_error("two holes of a sheet come too near each other at (" +
+                                     std::to_string(centre.u) + ", " + std::to_string(centre.v) + ")");
         cell.hole = index;
         for (size_t k = 0; k < cell.loop.size(); ++k)
         {
-            const SPoint2 p = cell.loop[k], q = cell.loop[(k + 1) % cell.loop.size()];
+            const SKey p = Key(cell.loop[k]), q = Key(cell.loop[(k + 1) % cell.loop.size()]);
             // An edge two taken cells share is inside the outline.
-            const auto back = next.find(Key(q));
-            if (back != next.end() && Key(back->second) == Key(p))
-                next.erase(back);
-            else
-                next[Key(p)] = q;
+            if (!edges.erase({q, p}))
+                edges.insert({p, q});
         }
     }
+    std::map<SKey, SPoint2> next;
+    for (const auto& [p, q] : edges)
+        if (!next.emplace(p, SPoint2{q.first, q.second}).second)
+            next.clear();
     if (next.empty())
         throw std::runtime_error("a hole of a sheet lies on none of its cells");
-    hole.outline = ChainLoop(next, "the cells round a hole of a sheet");
+    const std::string where = "the cells round the hole of a sheet at (" + std::to_string(centre.u) + ", " +
+                              std::to_string(centre.v) + ")";
+    hole.outline = ChainLoop(next, where.c_str());
     m_holes.push_back(std::move(hole));
 }
 
