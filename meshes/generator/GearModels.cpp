@@ -81,15 +81,25 @@ SVec Polar(double radius, double angle, double z)
     return {radius * std::cos(angle), radius * std::sin(angle), z};
 }
 
-// A spur wheel round z from z0 to z1: 2n points, tips on even indices from
-// angle 0, the faces joined to a round bore.
+// A spur wheel round z from z0 to z1: n teeth, the first centred on angle 0,
+// each a tip land between flanks that bulge a little, down to the root
+// lands between; the faces joined to a round bore.
 void ToothedWheel(CMeshBuilder& mesh, int n, double tip, double root, double z0, double z1, double bore)
 {
-    const int count = 2 * n;
-    std::vector<double> angles(size_t(count) + 1);
+    // Fractions of the pitch from the tooth's centre, and radii from root
+    // (0) to tip (1).
+    static constexpr double kAt[6] = {-0.3, -0.2, -0.1, 0.1, 0.2, 0.3};
+    static constexpr double kUp[6] = {0, 0.6, 1, 1, 0.6, 0};
+    const int count = 6 * n;
+    std::vector<double> angles(size_t(count) + 1), radii(size_t(count) + 1);
     for (int k = 0; k <= count; ++k)
-        angles[size_t(k)] = 2 * M_PI * (k % count) / count;
-    auto rim = [&](int k, double z) { return Polar(k % 2 ? root : tip, angles[size_t(k)], z); };
+    {
+        const int tooth = (k / 6) % n, point = k % 6;
+        angles[size_t(k)] = 2 * M_PI * (tooth + kAt[point]) / n;
+        radii[size_t(k)] = root + (tip - root) * kUp[point];
+    }
+    angles[size_t(count)] = angles[0];
+    auto rim = [&](int k, double z) { return Polar(radii[size_t(k)], angles[size_t(k)], z); };
     auto hole = [&](int k, double z) { return Polar(bore, angles[size_t(k)], z); };
     for (int k = 0; k < count; ++k)
     {
@@ -98,8 +108,11 @@ void ToothedWheel(CMeshBuilder& mesh, int n, double tip, double root, double z0,
         const SVec a = rim(k, z0), b = rim(k + 1, z0);
         const SVec flank{b.y - a.y, a.x - b.x, 0};
         Quad(mesh, a, b, rim(k + 1, z1), rim(k, z1), flank);
-        const double middle = (angles[size_t(k)] + (k + 1 == count ? 2 * M_PI : angles[size_t(k + 1)])) / 2;
-        Quad(mesh, hole(k, z0), hole(k + 1, z0), hole(k + 1, z1), hole(k, z1), Polar(-1, middle, 0));
+        double a1 = angles[size_t(k + 1)];
+        if (a1 <= angles[size_t(k)])
+            a1 += 2 * M_PI;
+        Quad(mesh, hole(k, z0), hole(k + 1, z0), hole(k + 1, z1), hole(k, z1),
+             Polar(-1, (angles[size_t(k)] + a1) / 2, 0));
     }
 }
 

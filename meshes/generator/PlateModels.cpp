@@ -101,7 +101,7 @@ std::vector<SVec> Arc(double cx, double cy, double r, double a0, double a1, int 
 std::vector<SVec> HookPath(double top, double bottom, double curl)
 {
     std::vector<SVec> path = {{0, top, 0}, {0, (top + bottom) / 2, 0}};
-    for (const SVec& p : Arc(curl, bottom, curl, 180, 360 + 30, 16))
+    for (const SVec& p : Arc(curl, bottom, curl, 180, 360 + 30, 32))
         path.push_back(p);
     return path;
 }
@@ -205,7 +205,7 @@ CMeshBuilder BuildScientificHook()
     CMeshBuilder mesh;
     // The eye's slot runs along the shank.
     Eye(mesh, 0.19, 0.086, 0.125, M_PI / 2, t);
-    Tube(mesh, HookPath(-0.2, -1.1, 0.25), 0.045, 12);
+    Tube(mesh, HookPath(-0.2, -1.1, 0.25), 0.045, 16);
     return mesh;
 }
 
@@ -213,7 +213,7 @@ CMeshBuilder BuildLoadedHook()
 {
     CMeshBuilder mesh;
     Washer(mesh, {0, 0.58, 0}, 0.086, 0.2, 0.067, 32);
-    Tube(mesh, HookPath(0.45, -1.0, 0.25), 0.05, 12);
+    Tube(mesh, HookPath(0.45, -1.0, 0.25), 0.05, 16);
     Weight(mesh, {0, 0.2, 0},
            {{0, 0, false},
             {0.25, 0.02, false},
@@ -221,7 +221,7 @@ CMeshBuilder BuildLoadedHook()
             {0.28, 0.4, true},
             {0.25, 0.48, false},
             {0, 0.5, false}},
-           24);
+           48);
     return mesh;
 }
 
@@ -229,15 +229,15 @@ CMeshBuilder BuildSmallLoadedHook()
 {
     CMeshBuilder mesh;
     Washer(mesh, {0, 0.5354, 0}, 0.086, 0.19, 0.189, 32);
-    Tube(mesh, HookPath(0.42, -0.8, 0.2), 0.04, 12);
+    Tube(mesh, HookPath(0.42, -0.8, 0.2), 0.04, 16);
     std::vector<SProfilePoint> ball;
-    for (int i = 0; i <= 12; ++i)
+    for (int i = 0; i <= 24; ++i)
     {
-        const double a = M_PI * i / 12;
-        const bool pole = i == 0 || i == 12;
+        const double a = M_PI * i / 24;
+        const bool pole = i == 0 || i == 24;
         ball.push_back({pole ? 0.0 : 0.2 * std::sin(a), 0.2 - 0.2 * std::cos(a), !pole});
     }
-    Weight(mesh, {0, 0.1, 0}, ball, 24);
+    Weight(mesh, {0, 0.1, 0}, ball, 48);
     return mesh;
 }
 
@@ -262,7 +262,7 @@ CMeshBuilder BuildRodStripConnector()
     tab.AddCell(loop, {0, 0});
     tab.AddHole({0, 0}, 0.086);
     tab.Build(mesh);
-    Pipe(mesh, {0.3125, 0, t / 2 + rod}, {1, 0, 0}, 0.375, 0.086, 0.086 + t, 24, place);
+    Pipe(mesh, {0.3125, 0, t / 2 + rod}, {1, 0, 0}, 0.375, 0.086, 0.086 + t, 40, place);
     return mesh;
 }
 
@@ -342,7 +342,12 @@ CMeshBuilder BuildFlexibleSeat()
                 if (k == 0 || k == 6)
                 {
                     const double cu = std::round(std::cos(a)), cv = std::round(std::sin(a));
-                    p = {cu < 0 ? us[i] : cu > 0 ? us[i + 1] : c.u, cv < 0 ? vs[j] : cv > 0 ? vs[j + 1] : c.v};
+                    p = {cu < 0   ? us[i]
+                         : cu > 0 ? us[i + 1]
+                                  : c.u,
+                         cv < 0   ? vs[j]
+                         : cv > 0 ? vs[j + 1]
+                                  : c.v};
                 }
                 loop.push_back(p);
             }
@@ -402,8 +407,8 @@ double SegmentsDistance(SPoint2 a, SPoint2 b, SPoint2 c, SPoint2 d)
 {
     if (SegmentsCross(a, b, c, d))
         return 0;
-    return std::min({PointSegmentDistance(a, c, d), PointSegmentDistance(b, c, d), PointSegmentDistance(c, a, b),
-                     PointSegmentDistance(d, a, b)});
+    return std::min({PointSegmentDistance(a, c, d), PointSegmentDistance(b, c, d),
+                     PointSegmentDistance(c, a, b), PointSegmentDistance(d, a, b)});
 }
 
 bool InsideLoop(const std::vector<SPoint2>& loop, SPoint2 p)
@@ -462,7 +467,8 @@ std::vector<STriangle2> FillRing(const std::vector<SPoint2>& outline, const std:
     while (left.size() > 3)
     {
         const size_t n = left.size();
-        const SPoint2 a = polygon[left[(i + n - 1) % n]], b = polygon[left[i % n]], c = polygon[left[(i + 1) % n]];
+        const SPoint2 a = polygon[left[(i + n - 1) % n]], b = polygon[left[i % n]],
+                      c = polygon[left[(i + 1) % n]];
         bool ear = Cross2(a, b, c) > 1e-12;
         for (size_t k = 0; k < n && ear; ++k)
         {
@@ -613,8 +619,8 @@ void CHoledSheet::AddGrid(const std::vector<double>& us, const std::vector<doubl
                     {(us[i] + us[i + 1]) / 2, (vs[j] + vs[j + 1]) / 2});
 }
 
-void CHoledSheet::AddPolarGrid(SPoint2 centre, const std::vector<double>& radii, const std::vector<int>& sectors,
-                               int arcSteps, double a0, double a1)
+void CHoledSheet::AddPolarGrid(SPoint2 centre, const std::vector<double>& radii,
+                               const std::vector<int>& sectors, int arcSteps, double a0, double a1)
 {
     const bool full = std::fabs(a1 - a0 - 2 * M_PI) < 1e-12;
     // Each circle carries the points of both bands it bounds.

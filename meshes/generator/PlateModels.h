@@ -41,7 +41,7 @@ struct SPoint2
 struct SSheetSurface
 {
     std::function<SVec(double u, double v, double w)> at;
-    std::function<SVec(double u, double v)> normal;                    // towards +w
+    std::function<SVec(double u, double v)> normal;                      // towards +w
     std::function<SVec(double u, double v, double du, double dv)> along; // a direction in the surface
 };
 // The plane through origin spanned by u and v (unit vectors), +w along u x v.
