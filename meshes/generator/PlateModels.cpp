@@ -25,15 +25,6 @@ struct SPlace
     SVec Point(SVec p) const { return rotate(p) + shift; }
 };
 
-void Quad(CMeshBuilder& mesh, const SPlace& place, SVec a, SVec b, SVec c, SVec d, SVec normal)
-{
-    const int n = mesh.Normal(place.rotate(normal));
-    const int va = mesh.Vertex(place.Point(a)), vb = mesh.Vertex(place.Point(b));
-    const int vc = mesh.Vertex(place.Point(c)), vd = mesh.Vertex(place.Point(d));
-    mesh.Triangle(va, n, vb, n, vc, n);
-    mesh.Triangle(va, n, vc, n, vd, n);
-}
-
 // A round wire of radius r along the path, its ends closed by flat discs.
 void Tube(CMeshBuilder& mesh, const std::vector<SVec>& path, double r, int n, const SPlace& place = {})
 {
@@ -290,23 +281,23 @@ CMeshBuilder BuildPlasticRackStrip()
     CMeshBuilder mesh;
     CHoledSheet strip(PlaneSurface({0, 0, 0}, {1, 0, 0}, {0, 1, 0}), t);
     strip.AddGrid({-1.5, -1.25, -0.75, -0.25, 0.25, 0.75, 1.25, 1.5}, {-0.25, 0.2});
-    strip.AddHole({-1, 0}, 0.086);
-    strip.AddHole({1, 0}, 0.086);
+    strip.AddHole({-1, 0}, 0.086, 0, 0, 24);
+    strip.AddHole({1, 0}, 0.086, 0, 0, 24);
     strip.Build(mesh);
-    // The teeth, narrowing to their tips, stand from within the strip's edge.
+    // The teeth stand from within the strip's edge: flanks that bulge a
+    // little up to a flat tip.
+    static constexpr double kAt[6] = {-0.3, -0.2, -0.1, 0.1, 0.2, 0.3};
+    static constexpr double kUp[6] = {0, 0.6, 1, 1, 0.6, 0};
+    const double y0 = 0.19, y1 = 0.25, z = t / 2 - 0.001;
     for (double x = -1.48; x + pitch / 2 <= 1.48; x += pitch)
     {
-        const double c = x + pitch / 4, z = t / 2 - 0.001;
-        const double foot = pitch * 0.3, tip = pitch * 0.12, y0 = 0.19, y1 = 0.25;
-        const SVec p[8] = {{c - foot, y0, -z}, {c + foot, y0, -z}, {c + tip, y1, -z}, {c - tip, y1, -z},
-                           {c - foot, y0, z},  {c + foot, y0, z},  {c + tip, y1, z},  {c - tip, y1, z}};
-        const SPlace same;
-        Quad(mesh, same, p[0], p[1], p[2], p[3], {0, 0, -1});
-        Quad(mesh, same, p[4], p[5], p[6], p[7], {0, 0, 1});
-        Quad(mesh, same, p[0], p[1], p[5], p[4], {0, -1, 0});
-        Quad(mesh, same, p[3], p[2], p[6], p[7], {0, 1, 0});
-        Quad(mesh, same, p[1], p[2], p[6], p[5], Normalised({y1 - y0, foot - tip, 0}));
-        Quad(mesh, same, p[0], p[3], p[7], p[4], Normalised({y0 - y1, foot - tip, 0}));
+        CHoledSheet tooth(PlaneSurface({0, 0, 0}, {1, 0, 0}, {0, 1, 0}), 2 * z);
+        std::vector<SPoint2> outline;
+        for (int k = 0; k < 6; ++k)
+            outline.push_back({x + pitch / 4 + pitch * kAt[k], y0 + (y1 - y0) * kUp[k]});
+        std::reverse(outline.begin(), outline.end());
+        tooth.AddCell(outline, {x + pitch / 4, (y0 + y1) / 2});
+        tooth.Build(mesh);
     }
     return mesh;
 }
@@ -334,12 +325,12 @@ CMeshBuilder BuildFlexibleSeat()
             const SPoint2 c{i == 0 ? us[1] : us[i], j == 0 ? vs[1] : vs[j]};
             const double start = i == 0 ? (j == 0 ? M_PI : M_PI / 2) : (j == 0 ? -M_PI / 2 : 0);
             std::vector<SPoint2> loop = {c};
-            for (int k = 0; k <= 6; ++k)
+            for (int k = 0; k <= 12; ++k)
             {
-                const double a = start + M_PI / 2 * k / 6;
+                const double a = start + M_PI / 2 * k / 12;
                 SPoint2 p{c.u + r * std::cos(a), c.v + r * std::sin(a)};
                 // The ends lie on the neighbours' edges: their cuts exactly.
-                if (k == 0 || k == 6)
+                if (k == 0 || k == 12)
                 {
                     const double cu = std::round(std::cos(a)), cv = std::round(std::sin(a));
                     p = {cu < 0   ? us[i]
@@ -355,11 +346,11 @@ CMeshBuilder BuildFlexibleSeat()
             pan.AddCell(loop, {c.u + 0.5 * r * std::cos(m), c.v + 0.5 * r * std::sin(m)});
         }
     for (const double y : {0.0, 0.5, 1.0})
-        pan.AddHole({0, y}, 0.086);
+        pan.AddHole({0, y}, 0.086, 0, 0, 32);
     pan.Build(mesh);
     const double lean = 15 * M_PI / 180;
     CHoledSheet back(PlaneSurface({x0 + 0.04, 0, t / 2}, {0, 1, 0}, {-std::sin(lean), 0, std::cos(lean)}), t);
-    back.AddGrid({y0 + 0.1, 0.25, 0.75, y1 - 0.1}, {-0.02, 0.6});
+    back.AddGrid({y0 + 0.1, -0.05, 0.25, 0.5, 0.75, 1.05, y1 - 0.1}, {-0.02, 0.2, 0.4, 0.6});
     back.Build(mesh);
     return mesh;
 }
