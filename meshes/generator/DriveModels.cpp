@@ -21,12 +21,15 @@ struct SFrame
 
 const SFrame kSame{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 
-// One edge of a band: `teeth` teeth alternating between radii a (even
-// points) and b (odd points), or a circle of radius a when teeth is 0.
+// One edge of a band: teeth alternating between radii a (even points) and
+// b (odd points), or a circle of radius a when teeth is 0; with `lands`
+// points to a tooth's tip and to each root between, the tips' lands centred
+// on the angles they stand at.
 struct SEdge
 {
     int teeth;
     double a, b;
+    int lands = 1;
 };
 
 void Quad(CMeshBuilder& mesh, SVec p0, SVec p1, SVec p2, SVec p3, SVec normal)
@@ -41,8 +44,10 @@ void Quad(CMeshBuilder& mesh, SVec p0, SVec p1, SVec p2, SVec p3, SVec normal)
 // outer edge, both stepped through the same `count` angles from 0.
 void Band(CMeshBuilder& mesh, const SFrame& frame, SEdge inner, SEdge outer, int count, double z0, double z1)
 {
-    auto radius = [](const SEdge& edge, int k) { return edge.teeth && k % 2 ? edge.b : edge.a; };
-    auto angle = [count](int k) { return 2 * M_PI * (k % count) / count; };
+    auto radius = [](const SEdge& edge, int k)
+    { return edge.teeth && (k / edge.lands) % 2 ? edge.b : edge.a; };
+    const double shift = (outer.lands - 1) / 2.0;
+    auto angle = [count, shift](int k) { return 2 * M_PI * ((k % count) - shift) / count; };
     auto at = [&](const SEdge& edge, int k, double z)
     {
         const double r = radius(edge, k), a = angle(k);
@@ -165,6 +170,6 @@ CMeshBuilder BuildGearedRollerRaceRing()
     const SFrame frame{{0, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
     CMeshBuilder mesh;
     const double t = 0.047;
-    Band(mesh, frame, {0, 5.5, 0}, {192, 6.065, 5.906}, 384, -t / 2, t / 2);
+    Band(mesh, frame, {0, 5.5, 0}, {192, 6.065, 5.906, 2}, 768, -t / 2, t / 2);
     return mesh;
 }
