@@ -1,5 +1,7 @@
 #include "DriveModels.h"
 
+#include "PlateModels.h"
+
 #include <cmath>
 #include <vector>
 
@@ -19,12 +21,15 @@ struct SFrame
 
 const SFrame kSame{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 
-// One edge of a band: `teeth` teeth alternating between radii a (even
-// points) and b (odd points), or a circle of radius a when teeth is 0.
+// One edge of a band: teeth alternating between radii a (even points) and
+// b (odd points), or a circle of radius a when teeth is 0; with `lands`
+// points to a tooth's tip and to each root between, the tips' lands centred
+// on the angles they stand at.
 struct SEdge
 {
     int teeth;
     double a, b;
+    int lands = 1;
 };
 
 void Quad(CMeshBuilder& mesh, SVec p0, SVec p1, SVec p2, SVec p3, SVec normal)
@@ -39,8 +44,10 @@ void Quad(CMeshBuilder& mesh, SVec p0, SVec p1, SVec p2, SVec p3, SVec normal)
 // outer edge, both stepped through the same `count` angles from 0.
 void Band(CMeshBuilder& mesh, const SFrame& frame, SEdge inner, SEdge outer, int count, double z0, double z1)
 {
-    auto radius = [](const SEdge& edge, int k) { return edge.teeth && k % 2 ? edge.b : edge.a; };
-    auto angle = [count](int k) { return 2 * M_PI * (k % count) / count; };
+    auto radius = [](const SEdge& edge, int k)
+    { return edge.teeth && (k / edge.lands) % 2 ? edge.b : edge.a; };
+    const double shift = (outer.lands - 1) / 2.0;
+    auto angle = [count, shift](int k) { return 2 * M_PI * ((k % count) - shift) / count; };
     auto at = [&](const SEdge& edge, int k, double z)
     {
         const double r = radius(edge, k), a = angle(k);
@@ -103,20 +110,58 @@ CMeshBuilder BuildGearedHub()
     // The tyre seat's lips.
     Ring(mesh, kSame, 0.89, 1.03125, 0.4375, 0.5, 114);
     Ring(mesh, kSame, 0.89, 1.03125, -0.5, -0.4375, 114);
-    // The web across the drum and the axle boss.
-    Ring(mesh, kSame, 0.1875, 0.76, -0.2475, -0.1625, 114);
+    // The web across the drum, the axle boss, and six holes on the 1/2 inch
+    // circle every sixth of a turn from +x: the short ones through the web,
+    // the long ones through bored pillars standing on it.
+    CHoledSheet web(PlaneSurface({0, 0, (-0.2475 - 0.1625) / 2}, {1, 0, 0}, {0, 1, 0}), 0.085);
+    const double sixth = M_PI / 3;
+    web.AddPolarGrid({0, 0}, {0.16, 0.33, 0.76}, {6, 6}, 19, -sixth / 2, 2 * M_PI - sixth / 2);
+    for (int i = 0; i < 6; ++i)
+    {
+        const double c = 0.5 * std::cos(i * sixth), s = 0.5 * std::sin(i * sixth);
+        const bool pillar = i % 2 == 1;
+        // A pillar's bore is the hole: the web leaves it room.
+        web.AddHole({c, s}, pillar ? 0.12 : 0.086);
+        if (pillar)
+            Ring(mesh, {{c, s, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, 0.086, 0.15, -0.25, 0.5, 32);
+    }
+    web.Build(mesh);
     Ring(mesh, kSame, kBore, 0.1875, -0.25, 0.25, 32);
     return mesh;
 }
 
 CMeshBuilder BuildGearedRollerRacePlate()
 {
-    // Drawn turned over about x.
-    const SFrame frame{{0, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
+    // Drawn turned over about x: the part's (x, y, z) is the mesh's
+    // (x, -y, -z).
     CMeshBuilder mesh;
-    // A little thinner than the holes, so that their discs show on its faces.
+    // A little thinner than the holes.
     const double t = 0.04, z = -0.1171875;
-    Ring(mesh, frame, 0.25, 5.75, z - t / 2, z + t / 2, 192);
+    CHoledSheet plate(PlaneSurface({0, 0, -z}, {1, 0, 0}, {0, -1, 0}), t);
+    // Sectors a 96th of a turn wide, each spoke down the middle of one,
+    // keep every hole of the square clear of its neighbours and the spokes.
+    const double step = 2 * M_PI / 96;
+    plate.AddPolarGrid({0, 0}, {0.25, 0.75, 1.25, 2.75, 3.25, 3.75, 4.25, 4.75, 5.25, 5.75},
+                       {32, 32, 32, 96, 96, 96, 96, 96, 96}, 1, -step / 2, 2 * M_PI - step / 2);
+    // Eight spokes of holes, two of them slots; a square of holes 3 inches
+    // out, none on the axes.
+    for (int spoke = 0; spoke < 8; ++spoke)
+    {
+        const double a = spoke * M_PI / 4, c = std::cos(a), s = std::sin(a);
+        for (const double r : {0.5, 1.0, 2.0, 3.0, 4.0, 5.0})
+        {
+            const bool slot = r == 2.0 || r == 4.0;
+            plate.AddHole({r * c, r * s}, 0.086, slot ? 1.0 : 0.0, a, 12);
+        }
+    }
+    for (double x = -2.5; x <= 2.5; x += 0.5)
+        if (x != 0)
+            for (const double side : {-3.0, 3.0})
+            {
+                plate.AddHole({x, side}, 0.086, 0, 0, 12);
+                plate.AddHole({side, x}, 0.086, 0, 0, 12);
+            }
+    plate.Build(mesh);
     return mesh;
 }
 
@@ -125,6 +170,6 @@ CMeshBuilder BuildGearedRollerRaceRing()
     const SFrame frame{{0, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
     CMeshBuilder mesh;
     const double t = 0.047;
-    Band(mesh, frame, {0, 5.5, 0}, {192, 6.065, 5.906}, 384, -t / 2, t / 2);
+    Band(mesh, frame, {0, 5.5, 0}, {192, 6.065, 5.906, 2}, 768, -t / 2, t / 2);
     return mesh;
 }

@@ -1,5 +1,7 @@
 #include "GearModels.h"
 
+#include "PlateModels.h"
+
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -79,15 +81,25 @@ SVec Polar(double radius, double angle, double z)
     return {radius * std::cos(angle), radius * std::sin(angle), z};
 }
 
-// A spur wheel round z from z0 to z1: 2n points, tips on even indices from
-// angle 0, the faces joined to a round bore.
+// A spur wheel round z from z0 to z1: n teeth, the first centred on angle 0,
+// each a tip land between flanks that bulge a little, down to the root
+// lands between; the faces joined to a round bore.
 void ToothedWheel(CMeshBuilder& mesh, int n, double tip, double root, double z0, double z1, double bore)
 {
-    const int count = 2 * n;
-    std::vector<double> angles(size_t(count) + 1);
+    // Fractions of the pitch from the tooth's centre, and radii from root
+    // (0) to tip (1).
+    static constexpr double kAt[6] = {-0.3, -0.2, -0.1, 0.1, 0.2, 0.3};
+    static constexpr double kUp[6] = {0, 0.6, 1, 1, 0.6, 0};
+    const int count = 6 * n;
+    std::vector<double> angles(size_t(count) + 1), radii(size_t(count) + 1);
     for (int k = 0; k <= count; ++k)
-        angles[size_t(k)] = 2 * M_PI * (k % count) / count;
-    auto rim = [&](int k, double z) { return Polar(k % 2 ? root : tip, angles[size_t(k)], z); };
+    {
+        const int tooth = (k / 6) % n, point = k % 6;
+        angles[size_t(k)] = 2 * M_PI * (tooth + kAt[point]) / n;
+        radii[size_t(k)] = root + (tip - root) * kUp[point];
+    }
+    angles[size_t(count)] = angles[0];
+    auto rim = [&](int k, double z) { return Polar(radii[size_t(k)], angles[size_t(k)], z); };
     auto hole = [&](int k, double z) { return Polar(bore, angles[size_t(k)], z); };
     for (int k = 0; k < count; ++k)
     {
@@ -96,8 +108,11 @@ void ToothedWheel(CMeshBuilder& mesh, int n, double tip, double root, double z0,
         const SVec a = rim(k, z0), b = rim(k + 1, z0);
         const SVec flank{b.y - a.y, a.x - b.x, 0};
         Quad(mesh, a, b, rim(k + 1, z1), rim(k, z1), flank);
-        const double middle = (angles[size_t(k)] + (k + 1 == count ? 2 * M_PI : angles[size_t(k + 1)])) / 2;
-        Quad(mesh, hole(k, z0), hole(k + 1, z0), hole(k + 1, z1), hole(k, z1), Polar(-1, middle, 0));
+        double a1 = angles[size_t(k + 1)];
+        if (a1 <= angles[size_t(k)])
+            a1 += 2 * M_PI;
+        Quad(mesh, hole(k, z0), hole(k + 1, z0), hole(k + 1, z1), hole(k, z1),
+             Polar(-1, (angles[size_t(k)] + a1) / 2, 0));
     }
 }
 
@@ -133,6 +148,18 @@ void CrownTeeth(CMeshBuilder& mesh, int n, double inner, double outer, double fa
         FacingTriangle(mesh, id0, od0, od1, -1.0 * kZ);
         FacingTriangle(mesh, id0, od1, id1, -1.0 * kZ);
     }
+}
+
+// The web of a wheel from `inner` to `outer` between z0 and z1, with eight
+// holes on the 1/2 inch circle at every eighth of a turn from +x.
+void EightHoleWeb(CMeshBuilder& mesh, double inner, double outer, double z0, double z1)
+{
+    CHoledSheet web(PlaneSurface({0, 0, (z0 + z1) / 2}, kX, kY), z1 - z0);
+    const double eighth = M_PI / 4;
+    web.AddPolarGrid({0, 0}, {inner, 0.32, outer}, {8, 8}, 6, -eighth / 2, 2 * M_PI - eighth / 2);
+    for (int i = 0; i < 8; ++i)
+        web.AddHole({0.5 * std::cos(i * eighth), 0.5 * std::sin(i * eighth)}, 0.086);
+    web.Build(mesh);
 }
 
 const SPose kSideways12{{0, 0, 0.1033464566929134}, {{180, 2}, {90, 1}}};
@@ -193,7 +220,11 @@ CMeshBuilder BuildLargeToothedPinionRing()
 CMeshBuilder BuildTriAxleGear()
 {
     CMeshBuilder part;
-    ToothedWheel(part, 57, 0.765625, 1.475 - 0.765625, -0.046875, 0.046875, kBore);
+    const double z = 0.046875;
+    // The toothed rim, the web with its eight holes a hair thinner so that
+    // the two overlap without a seam, and the hub.
+    ToothedWheel(part, 57, 0.765625, 1.475 - 0.765625, -z, z, 0.6);
+    EightHoleWeb(part, 0.15, 0.62, -z + 0.0005, z - 0.0005);
     Sleeve(part, 0.2, -0.115234375, 0.115234375, 32);
     return Posed(part, {{0, 0, 0}, {{-15, 2}}});
 }
@@ -202,7 +233,15 @@ CMeshBuilder BuildTriAxleContrate()
 {
     CMeshBuilder part;
     const double t = 0.078125;
-    Sleeve(part, 0.75, -t / 2, t / 2, 104);
+    // The rim under the teeth, the web with its eight holes and the hub.
+    part.Sweep(CMeshBuilder::LatheRings({0, 0, 0}, kZ, kX, kY,
+                                        {{0.64, -t / 2, false},
+                                         {0.75, -t / 2, false},
+                                         {0.75, t / 2, false},
+                                         {0.64, t / 2, false},
+                                         {0.64, -t / 2, false}}),
+               104);
+    EightHoleWeb(part, 0.15, 0.655, -t / 2 + 0.0005, t / 2 - 0.0005);
     Sleeve(part, 0.2, -0.189453125, 0.099609375, 32);
     CMeshBuilder teeth;
     CrownTeeth(teeth, 52, 0.75 - t, 0.75, 0.1875, 0.09375);
