@@ -92,21 +92,12 @@ bool CTolvaneView::Pick(const QPoint* point, uint32_t keyFlags)
     {
         // Not while a drag holds the mouse: those passes are short.
         const CWaitCursor wait(!m_capture);
-        const bool wasCurrent = QOpenGLContext::currentContext() == own;
-        if (!wasCurrent)
-            makeCurrent();
-        glMatrixMode(GL_PROJECTION);
-        glPushMatrix();
-        glMatrixMode(GL_MODELVIEW);
-        glPushMatrix();
-        hits = DrawForPick(point, buffer);
-        glMatrixMode(GL_PROJECTION);
-        glPopMatrix();
-        glMatrixMode(GL_MODELVIEW);
-        glPopMatrix();
-        CDrawErrors::Instance().CollectGLErrors();
-        if (!wasCurrent)
-            doneCurrent();
+        WithContext(
+            [&]
+            {
+                hits = DrawForPick(point, buffer);
+                CDrawErrors::Instance().CollectGLErrors();
+            });
     }
 
     // Nearest first; with an overflow that even the largest buffer could

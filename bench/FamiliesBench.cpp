@@ -636,44 +636,38 @@ void PlateInMiddle(SFamilies& f, double& x, double& y)
     gluProject(m[12], m[13], m[14], modelView, projection, viewport, &x, &y, &z);
 }
 
-// A click (a region of a tenth of a pixel, as the view's) beside a warm
-// frame of the same view.
-void BM_ClickPickBesideWarmFrame(benchmark::State& state)
+// A selection pass over the region beside a warm frame of the same view.
+void PickBesideWarmFrame(benchmark::State& state, const char* name, double x, double y, double width,
+                         double height, size_t bufferWords, double goal)
 {
     SFamilies& f = Families(int(state.range(0)));
-    double x = 0, y = 0;
-    PlateInMiddle(f, x, y);
-    std::vector<GLuint> buffer(100000);
+    std::vector<GLuint> buffer(bufferWords);
     GLint hits = 0;
     f.Frame(f.doc);
     TimeInTurns(
-        state, "click", [&] { hits = PickPass(f, x, y, 0.1, 0.1, buffer); }, "frame",
+        state, name, [&] { hits = PickPass(f, x, y, width, height, buffer); }, "frame",
         [&] { f.Frame(f.doc); });
     state.counters["hits"] = hits;
-    state.counters["goal_ratio"] = 0.05;
+    state.counters["goal_ratio"] = goal;
     if (hits <= 0)
-        state.SkipWithError("the click hits nothing");
+        state.SkipWithError("the pass hits nothing or overflows");
     Counters(state, f);
 }
 
-// A band over a tenth of the window (every part and hole in it records a
-// hit) beside a warm frame.
+// A click: a region of a tenth of a pixel, as the view's.
+void BM_ClickPickBesideWarmFrame(benchmark::State& state)
+{
+    double x = 0, y = 0;
+    PlateInMiddle(Families(int(state.range(0))), x, y);
+    PickBesideWarmFrame(state, "click", x, y, 0.1, 0.1, 100000, 0.05);
+}
+
+// A band over a tenth of the window: every part and hole in it records a hit.
 void BM_BandPickBesideWarmFrame(benchmark::State& state)
 {
-    SFamilies& f = Families(int(state.range(0)));
     const double side = std::sqrt(0.1);
-    std::vector<GLuint> buffer(size_t(1) << 22);
-    GLint hits = 0;
-    f.Frame(f.doc);
-    TimeInTurns(
-        state, "band",
-        [&] { hits = PickPass(f, kWidth / 2.0, kHeight / 2.0, kWidth * side, kHeight * side, buffer); },
-        "frame", [&] { f.Frame(f.doc); });
-    state.counters["hits"] = hits;
-    state.counters["goal_ratio"] = 0.2;
-    if (hits <= 0)
-        state.SkipWithError("the band hits nothing or overflows");
-    Counters(state, f);
+    PickBesideWarmFrame(state, "band", kWidth / 2.0, kHeight / 2.0, kWidth * side, kHeight * side,
+                        size_t(1) << 22, 0.2);
 }
 
 // A frame zoomed onto one corner, showing about a tenth of the model,

@@ -14,6 +14,7 @@
 #include "app/TolvaneView.h"
 #include "framework/CoreClasses.h"
 #include "framework/Geometry.h"
+#include "framework/Hole.h"
 #include "framework/Part.h"
 #include "framework/Triplet.h"
 #include "parts/RegisterAllParts.h"
@@ -109,7 +110,9 @@ private slots:
         QTest::addColumn<int>("zoomOut");
         // Grids of 5 1/2 inch strips, each zoomed out to fill the window.
         QTest::newRow("2000") << 2000 << 25 << 900;
-        QTest::newRow("10000") << 10000 << 50 << 1900;
+        // Not in the single run under CTest: the sanitizers make it slow.
+        if (Runs() > 1)
+            QTest::newRow("10000") << 10000 << 50 << 1900;
     }
 
     void PickBesideOneFrame()
@@ -142,9 +145,21 @@ private slots:
             view.update();
             QVERIFY(WaitForFrame(&view));
 
-            // A strip near the middle of the grid, between two holes.
+            // The strip at the middle of the grid, between its first two
+            // holes (in the part's own frame: the strip lies at the origin).
+            CPart* middle = nullptr;
+            for (const auto& part : model.GetParts())
+            {
+                float m[16];
+                part->GetMatrix(m);
+                if (m[12] == 0 && m[13] == 0)
+                    middle = part.get();
+            }
+            QVERIFY(middle && middle->GetHoles().size() > 1);
+            const CTriplet a = middle->GetHole(0)->GetPosition();
+            const CTriplet b = middle->GetHole(1)->GetPosition();
             double x = 0, y = 0;
-            QVERIFY(view.ProjectToWindow(CTriplet(0.25, 0.0, 0.0), x, y));
+            QVERIFY(view.ProjectToWindow(CTriplet((a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2), x, y));
             const QPoint point{int(x), int(y)};
             QVERIFY(view.Pick(&point, 0));
             QCOMPARE(model.CountSelected(&view), 1);

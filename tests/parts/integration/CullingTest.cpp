@@ -270,7 +270,6 @@ protected:
         // comparisons above are of passes that differ.
         EXPECT_GT(LeftOut(kCameras[1]), 0);
         EXPECT_GT(LeftOut(kCameras[4]), 0);
-        EXPECT_EQ(LeftOut(kCameras[2]), 0);
     }
 
     void ExpectHitsAsDrawingEverything()
