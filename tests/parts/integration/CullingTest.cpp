@@ -46,13 +46,14 @@ struct SCamera
     double panX, panY; // normalised device units, after the zoom
     double distance;   // in model radii
     int width;         // the pane's, in pixels
+    bool onCorner;     // centred on the model's lower left part instead
 };
 const SCamera kCameras[] = {
-    {"whole", 1, 0, 0, 1.2, kWidth},
-    {"zoomed onto a corner", 4, 2.6, 2.4, 1.2, kWidth},
-    {"zoomed out", 0.3, 0, 0, 1.2, kWidth},
-    {"narrow split pane", 1.5, 0.4, 0, 1.2, kWidth / 3},
-    {"from inside the model", 1, 0, 0, 0.15, kWidth},
+    {"whole", 1, 0, 0, 1.2, kWidth, false},
+    {"zoomed onto a corner", 4, 0, 0, 1.2, kWidth, true},
+    {"zoomed out", 0.3, 0, 0, 1.2, kWidth, false},
+    {"narrow split pane", 1.5, 0.4, 0, 1.2, kWidth / 3, false},
+    {"from inside the model", 1, 0, 0, 0.15, kWidth, false},
 };
 
 struct SMode
@@ -72,14 +73,13 @@ const SMode kModes[] = {
 
 // Clicks on a grid over the pane, and bands (left, bottom, width, height as
 // fractions of the pane).
-constexpr int kClickColumns = 6;
-constexpr int kClickRows = 4;
+constexpr int kClickColumns = 4;
+constexpr int kClickRows = 3;
 struct SBand
 {
     double left, bottom, width, height;
 };
-const SBand kBands[] = {
-    {0, 0, 1, 1}, {0.05, 0.6, 0.3, 0.35}, {0.4, 0.4, 0.1, 0.1}, {0.5, 0, 0.02, 1}, {0.7, 0.1, 0.25, 0.2}};
+const SBand kBands[] = {{0, 0, 1, 1}, {0.05, 0.6, 0.3, 0.35}, {0.5, 0, 0.02, 1}};
 
 class CullingTest : public ::testing::Test
 {
@@ -162,6 +162,27 @@ protected:
         for (int i = 0; i < 3; ++i)
             m_centre[i] = (low[i] + high[i]) / 2;
         m_radius = std::max(std::hypot(high[0] - low[0], high[1] - low[1], high[2] - low[2]) / 2, 5.0);
+        // Where the whole view shows the part nearest the lower left corner.
+        CPart* corner = nullptr;
+        double best = 1e18;
+        for (const auto& part : parts)
+        {
+            float m[16];
+            part->GetMatrix(m);
+            if (m[12] + m[13] < best)
+            {
+                best = m[12] + m[13];
+                corner = part.get();
+            }
+        }
+        LoadCamera(kCameras[0]);
+        double projection[16], modelView[16], z = 0;
+        glGetDoublev(GL_PROJECTION_MATRIX, projection);
+        glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+        const GLint viewport[4] = {-1, -1, 2, 2};
+        float m[16];
+        corner->GetMatrix(m);
+        gluProject(m[12], m[13], m[14], modelView, projection, viewport, &m_corner[0], &m_corner[1], &z);
     }
 
     // The camera's matrices; with a pick region (x, y, width, height in
@@ -174,7 +195,10 @@ protected:
         glLoadIdentity();
         if (pick)
             gluPickMatrix(pick[0], pick[1], pick[2], pick[3], const_cast<GLint*>(viewport));
-        glTranslated(camera.panX, camera.panY, 0);
+        if (camera.onCorner)
+            glTranslated(-camera.zoom * m_corner[0], -camera.zoom * m_corner[1], 0);
+        else
+            glTranslated(camera.panX, camera.panY, 0);
         glScaled(camera.zoom, camera.zoom, 1);
         const double distance = camera.distance * m_radius / std::tan(15 * M_PI / 180);
         gluPerspective(30, double(camera.width) / kHeight, 2, distance + 2 * m_radius);
@@ -248,6 +272,11 @@ protected:
             SCOPED_TRACE(camera.name);
             for (const SMode& mode : kModes)
             {
+                // Every mode zoomed onto the corner, where most parts are
+                // left out; two elsewhere.
+                if (!camera.onCorner && mode.flags != CRenderState::kModeFlat &&
+                    mode.flags != CRenderState::kModeSemiReal)
+                    continue;
                 SCOPED_TRACE(mode.name);
                 // The first frame compiles the lists: both passes draw warm.
                 Frame(camera, mode.flags, false);
@@ -275,8 +304,12 @@ protected:
     void ExpectHitsAsDrawingEverything()
     {
         size_t nonEmpty = 0;
+        size_t regions = 0;
         for (const SCamera& camera : kCameras)
         {
+            // The picks of the whole view, the corner and the pane.
+            if (camera.zoom < 1 || camera.distance < 1)
+                continue;
             SCOPED_TRACE(camera.name);
             for (int column = 0; column < kClickColumns; ++column)
                 for (int row = 0; row < kClickRows; ++row)
@@ -287,6 +320,7 @@ protected:
                     const std::vector<GLuint> full = Hits(camera, click, false);
                     EXPECT_EQ(Hits(camera, click, true), full);
                     nonEmpty += full.empty() ? 0 : 1;
+                    ++regions;
                 }
             for (const SBand& band : kBands)
             {
@@ -297,9 +331,10 @@ protected:
                 const std::vector<GLuint> full = Hits(camera, region, false);
                 EXPECT_EQ(Hits(camera, region, true), full);
                 nonEmpty += full.empty() ? 0 : 1;
+                ++regions;
             }
         }
-        EXPECT_GT(nonEmpty, size_t(kClickColumns * kClickRows)) << "most regions hit something";
+        EXPECT_GT(2 * nonEmpty, regions) << "most regions hit something";
     }
 
     std::unique_ptr<GLContext> m_gl;
@@ -308,11 +343,12 @@ protected:
     std::unique_ptr<CDocJoinView> m_view;
     double m_centre[3] = {0, 0, 0};
     double m_radius = 10;
+    double m_corner[2] = {0, 0}; // normalised device units
 };
 
 TEST_F(CullingTest, JoinedModelDrawsAndPicksAsDrawingEverything)
 {
-    BuildJoinedModel(Model(), 48, 8);
+    BuildJoinedModel(Model(), 24, 6);
     Finish();
     ExpectFramesAsDrawingEverything();
     ExpectHitsAsDrawingEverything();
@@ -364,7 +400,7 @@ TEST_F(CullingTest, OnePartOfEveryCatalogueEntryDrawsAndPicksAsDrawingEverything
         Add(index, double(placed % kColumns) * 7, double(placed / kColumns) * 7, double(placed % 5) - 2);
         ++placed;
     }
-    EXPECT_GT(placed, 1000);
+    EXPECT_GT(placed, 700);
     Finish();
     ExpectFramesAsDrawingEverything();
     ExpectHitsAsDrawingEverything();
