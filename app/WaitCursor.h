@@ -74,17 +74,13 @@ private:
         auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
         return x11 ? static_cast<void*>(x11->connection()) : nullptr;
     }
-    // The X connection's flush, from the library the platform plugin has
-    // loaded already; null on other window systems.
+    // The X connection's flush, from the library the X platform loaded at
+    // start-up; null on other window systems.
     static FlushFunction DisplayFlush()
     {
         if (!DisplayConnection())
             return nullptr;
-        static const FlushFunction flush = []() -> FlushFunction
-        {
-            void* library = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
-            return library ? reinterpret_cast<FlushFunction>(dlsym(library, "xcb_flush")) : nullptr;
-        }();
+        static const auto flush = reinterpret_cast<FlushFunction>(dlsym(RTLD_DEFAULT, "xcb_flush"));
         return flush;
     }
 
