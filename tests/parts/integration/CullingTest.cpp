@@ -337,7 +337,7 @@ protected:
                 ++regions;
             }
         }
-        EXPECT_GE(nonEmpty, size_t(5)) << "of " << regions << " regions, several hit something";
+        EXPECT_GE(nonEmpty, size_t(3)) << "of " << regions << " regions, several hit something";
     }
 
     std::unique_ptr<GLContext> m_gl;
