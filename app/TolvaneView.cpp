@@ -254,28 +254,6 @@ bool CTolvaneView::IsTrueColour()
     return !shown || shown->depth() >= 24;
 }
 
-template <class F> bool CTolvaneView::WithContext(F&& f)
-{
-    QOpenGLContext* own = context();
-    if (!own || !own->isValid())
-        return false;
-    const bool wasCurrent = QOpenGLContext::currentContext() == own;
-    if (!wasCurrent)
-        makeCurrent();
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    f();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-    if (!wasCurrent)
-        doneCurrent();
-    return true;
-}
-
 void CTolvaneView::LoadViewMatrices(int width, int height, double projection[16], double modelView[16])
 {
     glMatrixMode(GL_PROJECTION);

@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QOpenGLContext>
 #include <QPoint>
 
 #include <algorithm>
@@ -403,3 +404,25 @@ private:
     void SyncPlacementTracking();
     size_t m_pickBufferWords = kPickBufferWords;
 };
+
+template <class F> bool CTolvaneView::WithContext(F&& f)
+{
+    QOpenGLContext* own = context();
+    if (!own || !own->isValid())
+        return false;
+    const bool wasCurrent = QOpenGLContext::currentContext() == own;
+    if (!wasCurrent)
+        makeCurrent();
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    f();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    if (!wasCurrent)
+        doneCurrent();
+    return true;
+}

@@ -3,13 +3,13 @@
 #include "app/TolvaneView.h"
 
 #include "app/DefineUnitDlg.h"
+#include "app/WaitCursor.h"
 
 #include "framework/BendSelector.h"
 #include "framework/DrawErrors.h"
 #include "framework/SelectableObject.h"
 #include "framework/SelectorOwner.h"
 
-#include <QApplication>
 #include <QOpenGLContext>
 
 #include <GL/gl.h>
@@ -57,6 +57,7 @@ int CTolvaneView::DrawForPick(const QPoint* point, std::vector<uint32_t>& buffer
         state.m_viewFlags |= CRenderState::kPicking;
         // The whole model, never only the parts queued for redrawing: a
         // click straight after a selection change must still find the rest.
+        // The model leaves out what lies wholly outside the pick region.
         // A copy of the player: the pass shows what the screen shows but
         // must not advance what the screen has drawn.
         CModel::SPlayerState player = m_player;
@@ -88,26 +89,16 @@ bool CTolvaneView::Pick(const QPoint* point, uint32_t keyFlags)
 
     std::vector<uint32_t> buffer;
     int hits = 0;
-    const bool waitCursor = !m_capture;
-    if (waitCursor)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool wasCurrent = QOpenGLContext::currentContext() == own;
-    if (!wasCurrent)
-        makeCurrent();
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    hits = DrawForPick(point, buffer);
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-    CDrawErrors::Instance().CollectGLErrors();
-    if (!wasCurrent)
-        doneCurrent();
-    if (waitCursor)
-        QApplication::restoreOverrideCursor();
+    {
+        // Not while a drag holds the mouse: those passes are short.
+        const CWaitCursor wait(!m_capture);
+        WithContext(
+            [&]
+            {
+                hits = DrawForPick(point, buffer);
+                CDrawErrors::Instance().CollectGLErrors();
+            });
+    }
 
     // Nearest first; with an overflow that even the largest buffer could
     // not hold, the complete records that fit.

@@ -13,6 +13,11 @@
 // one list draws the same picture, which is checked), the memory of an open
 // document per part beside what the one list takes, and the memory of twenty
 // undo snapshots per part.
+// What a pass leaves out when it lies outside the view: a click pick (the
+// selection pass round a tenth of a pixel) and a band over a tenth of the
+// window beside a warm frame, a frame zoomed onto one corner (about a tenth
+// of the model) beside the whole model's, and the whole model's frame beside
+// the same frame drawn with no test of what is in view.
 // Then the model set going: 20 units of ten groups each, coupled by 30
 // engagements, one motion row driving the first; ticks alone, and a tick
 // with its new picture beside a warm frame.
@@ -24,11 +29,13 @@
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 
 #include <fcntl.h>
 #include <sys/mman.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,6 +47,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "framework/Culling.h"
 #include "framework/Hole.h"
 #include "framework/Part.h"
 #include "framework/RenderState.h"
@@ -169,13 +177,18 @@ struct SFamilies
         BuildBound();
         CheckPicture();
     }
-    void Camera() const
+    // The whole model in the window; zoomed in `zoom` times with the
+    // window's centre moved by `toX`, `toY` of the whole view's half sizes.
+    void Camera(double zoom = 1, double toX = 0, double toY = 0) const
     {
         const double halfWidth = columns * 4.0 + 5;
         const double halfHeight = halfWidth * kHeight / kWidth;
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
-        glOrtho(-halfWidth, halfWidth, -halfHeight, halfHeight, -100, 100);
+        const double x = toX * halfWidth;
+        const double y = toY * halfHeight;
+        glOrtho(x - halfWidth / zoom, x + halfWidth / zoom, y - halfHeight / zoom, y + halfHeight / zoom,
+                -100, 100);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
         glRotated(-20, 1, 0, 0);
@@ -574,6 +587,132 @@ BENCHMARK(BM_EncodeBesidePlainWrite)->Apply(Sizes)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_OpenBesidePlainRead)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FirstFrameBesideWarmFrame)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WarmFrameBesideOneList)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ---- what a pass leaves out ----
+
+// The selection pass as the view runs it: the pick region (centre, width
+// and height in pixels) in front of the frame's projection.
+GLint PickPass(SFamilies& f, double x, double y, double width, double height, std::vector<GLuint>& buffer)
+{
+    f.Camera();
+    const GLint viewport[4] = {0, 0, kWidth, kHeight};
+    double projection[16];
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPickMatrix(x, y, width, height, const_cast<GLint*>(viewport));
+    glMultMatrixd(projection);
+    glMatrixMode(GL_MODELVIEW);
+    glSelectBuffer(GLsizei(buffer.size()), buffer.data());
+    glRenderMode(GL_SELECT);
+    glInitNames();
+    CRenderState& state = f.view->m_state;
+    state.m_viewFlags |= CRenderState::kPicking;
+    f.doc.GetModel()->Draw(f.view.get());
+    state.m_viewFlags &= ~CRenderState::kPicking;
+    return glRenderMode(GL_RENDER);
+}
+
+// The window point of the middle plate's centre: a click there hits it.
+void PlateInMiddle(SFamilies& f, double& x, double& y)
+{
+    const auto& parts = f.doc.GetModel()->GetParts();
+    size_t n = 0;
+    CPart* plate = nullptr;
+    for (const auto& part : parts)
+        if (part->GetCatalogueIndex() == kJoinedPlate && n++ <= size_t(f.groups / 2 + f.columns / 2))
+            plate = part.get();
+    x = kWidth / 2.0;
+    y = kHeight / 2.0;
+    if (!plate)
+        return;
+    f.Camera();
+    double projection[16], modelView[16], z = 0;
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+    const GLint viewport[4] = {0, 0, kWidth, kHeight};
+    float m[16];
+    plate->GetMatrix(m);
+    gluProject(m[12], m[13], m[14], modelView, projection, viewport, &x, &y, &z);
+}
+
+// A selection pass over the region beside a warm frame of the same view.
+void PickBesideWarmFrame(benchmark::State& state, const char* name, double x, double y, double width,
+                         double height, size_t bufferWords, double goal)
+{
+    SFamilies& f = Families(int(state.range(0)));
+    std::vector<GLuint> buffer(bufferWords);
+    GLint hits = 0;
+    f.Frame(f.doc);
+    TimeInTurns(
+        state, name, [&] { hits = PickPass(f, x, y, width, height, buffer); }, "frame",
+        [&] { f.Frame(f.doc); });
+    state.counters["hits"] = hits;
+    state.counters["goal_ratio"] = goal;
+    if (hits <= 0)
+        state.SkipWithError("the pass hits nothing or overflows");
+    Counters(state, f);
+}
+
+// A click: a region of a tenth of a pixel, as the view's.
+void BM_ClickPickBesideWarmFrame(benchmark::State& state)
+{
+    double x = 0, y = 0;
+    PlateInMiddle(Families(int(state.range(0))), x, y);
+    PickBesideWarmFrame(state, "click", x, y, 0.1, 0.1, 100000, 0.05);
+}
+
+// A band over a tenth of the window: every part and hole in it records a hit.
+void BM_BandPickBesideWarmFrame(benchmark::State& state)
+{
+    const double side = std::sqrt(0.1);
+    PickBesideWarmFrame(state, "band", kWidth / 2.0, kHeight / 2.0, kWidth * side, kHeight * side,
+                        size_t(1) << 22, 0.2);
+}
+
+// A frame zoomed onto one corner, showing about a tenth of the model,
+// beside the whole model's warm frame.
+void BM_CornerFrameBesideWholeFrame(benchmark::State& state)
+{
+    SFamilies& f = Families(int(state.range(0)));
+    const double zoom = std::sqrt(10.0);
+    const double to = 1 - 1 / zoom;
+    auto corner = [&]
+    {
+        f.Camera(zoom, -to, -to);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        f.doc.GetModel()->Draw(f.view.get());
+        glFinish();
+    };
+    corner();
+    f.Frame(f.doc);
+    TimeInTurns(state, "corner", corner, "whole", [&] { f.Frame(f.doc); });
+    state.counters["goal_ratio"] = 0.2;
+    Counters(state, f);
+}
+
+// The whole model in view, leaving out nothing, beside the same frame drawn
+// with no test of what is in view: what the tests cost.
+void BM_WholeFrameBesideUntestedFrame(benchmark::State& state)
+{
+    SFamilies& f = Families(int(state.range(0)));
+    f.Frame(f.doc);
+    TimeInTurns(
+        state, "tested", [&] { f.Frame(f.doc); }, "untested",
+        [&]
+        {
+            SetCulling(false);
+            f.Frame(f.doc);
+            SetCulling(true);
+        });
+    state.counters["goal_ratio"] = 1.05;
+    Counters(state, f);
+}
+
+BENCHMARK(BM_ClickPickBesideWarmFrame)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BandPickBesideWarmFrame)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CornerFrameBesideWholeFrame)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WholeFrameBesideUntestedFrame)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 constexpr int kUnits = 20;
 constexpr int kEngagements = 30;

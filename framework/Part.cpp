@@ -1,6 +1,7 @@
 #include "framework/Part.h"
 
 #include "framework/CmdUI.h"
+#include "framework/Culling.h"
 #include "framework/DocumentLink.h"
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
@@ -71,6 +72,7 @@ CPart::CPart(CModel* model) : m_model(model)
 
 CPart::~CPart()
 {
+    ForgetPlacedBounds(this);
     // Holes unregister through their owner's model, so they go first, while
     // the part is still whole. A model that is gone already (a failed read
     // deletes what it made, newest first) is not touched.
@@ -154,6 +156,7 @@ void CPart::Serialize(CArchive& ar)
             ChannelFromFloat(rgba[0]) + ChannelFromFloat(rgba[1]) * 256 + ChannelFromFloat(rgba[2]) * 65536;
     }
     ar.Read(m_matrix, sizeof(m_matrix));
+    ForgetPlacedBounds(this);
     m_model = ar.ReadObjectAs<CModel>();
     m_block = ar.ReadObjectAs<CBlock>();
     ar >> m_attachmentMode;

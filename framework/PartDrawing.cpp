@@ -4,6 +4,7 @@
 
 #include "framework/Part.h"
 
+#include "framework/Culling.h"
 #include "framework/DrawErrors.h"
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
@@ -279,6 +280,8 @@ int CPart::GenerateList(int32_t* lists, int drawState)
 void CPart::Invalidate()
 {
     FreeLists(m_displayLists);
+    // Whatever made the lists stale may have changed the extent as well.
+    ForgetPlacedBounds(this);
 }
 
 void CPart::FreeLists(int32_t* lists)

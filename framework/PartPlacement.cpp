@@ -4,6 +4,8 @@
 
 #include "framework/Part.h"
 
+#include "framework/CompositePart.h"
+#include "framework/Culling.h"
 #include "framework/DocumentLink.h"
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
@@ -20,7 +22,9 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 namespace
 {
@@ -85,6 +89,108 @@ void CPart::PropagateUnitStops(CUnit* unit)
             }
 }
 
+// ---- bounds ----
+
+namespace
+{
+
+// Kept beside the parts rather than in them: a part's record and layout stay
+// as they are. Every write of a part's matrix and every change of its shape
+// drops its entry, and so does its destructor, so a new part at the same
+// address never finds an old one.
+std::unordered_map<const CPart*, SPlacedBounds>& BoundsTable()
+{
+    // Never destroyed: parts held by statics go after it at exit.
+    static auto* table = new std::unordered_map<const CPart*, SPlacedBounds>;
+    return *table;
+}
+
+bool g_culling = true;
+
+SPlacedBounds OwnBounds(CPart& part)
+{
+    // Families answer their extent about the origin for fitting a view, with
+    // little to spare: the sphere is widened so that edges, bosses and
+    // outline lines always fall inside.
+    constexpr double kSpread = 1.25;
+    constexpr double kPad = 0.25;
+    const double radius = part.GetBoundingRadius();
+    SPlacedBounds bounds;
+    if (!(radius > 0 && radius < 50.0))
+        return bounds;
+    float m[16];
+    part.GetMatrix(m);
+    // The longest axis of the frame, should it ever scale.
+    double scale = 0;
+    for (int column = 0; column < 3; ++column)
+        scale = std::max(
+            scale, std::hypot(double(m[4 * column]), double(m[4 * column + 1]), double(m[4 * column + 2])));
+    for (int i = 0; i < 3; ++i)
+        bounds.centre[i] = m[12 + i];
+    bounds.radius = (radius * kSpread + kPad) * scale;
+    bounds.everywhere = !std::isfinite(bounds.radius);
+    return bounds;
+}
+
+// A sphere round every piece's: the pieces are what a composite draws, and
+// each keeps its own bounds as it moves.
+SPlacedBounds PiecesBounds(const CCompositePart& composite)
+{
+    SPlacedBounds all;
+    const auto& pieces = composite.GetSubParts();
+    if (pieces.empty())
+        return all;
+    std::vector<SPlacedBounds> each;
+    each.reserve(pieces.size());
+    for (const auto& piece : pieces)
+    {
+        each.push_back(GetPlacedBounds(*piece));
+        if (each.back().everywhere)
+            return all;
+    }
+    for (const SPlacedBounds& piece : each)
+        for (int i = 0; i < 3; ++i)
+            all.centre[i] += piece.centre[i] / double(each.size());
+    for (const SPlacedBounds& piece : each)
+        all.radius =
+            std::max(all.radius, std::hypot(piece.centre[0] - all.centre[0], piece.centre[1] - all.centre[1],
+                                            piece.centre[2] - all.centre[2]) +
+                                     piece.radius);
+    all.everywhere = false;
+    return all;
+}
+
+} // namespace
+
+SPlacedBounds GetPlacedBounds(CPart& part)
+{
+    // A composite's pieces move on their own: the union is taken each time
+    // from the pieces' kept bounds.
+    if (const auto* composite = dynamic_cast<const CCompositePart*>(&part))
+        return PiecesBounds(*composite);
+    auto& table = BoundsTable();
+    if (auto found = table.find(&part); found != table.end())
+        return found->second;
+    const SPlacedBounds bounds = OwnBounds(part);
+    table.emplace(&part, bounds);
+    return bounds;
+}
+
+void ForgetPlacedBounds(const CPart* part)
+{
+    BoundsTable().erase(part);
+}
+
+void SetCulling(bool on)
+{
+    g_culling = on;
+}
+
+bool IsCulling()
+{
+    return g_culling;
+}
+
 // ---- matrices ----
 
 float* CPart::GetMatrix(float out[16])
@@ -101,11 +207,13 @@ void CPart::CopyMatrix(float out[16])
 void CPart::SetMatrix(const float m[16])
 {
     std::memcpy(m_matrix, m, sizeof(m_matrix));
+    ForgetPlacedBounds(this);
 }
 
 void CPart::CaptureMatrix(const CMatrixStack& stack)
 {
     stack.Get(m_matrix);
+    ForgetPlacedBounds(this);
 }
 
 void CPart::LoadMatrix()
@@ -150,6 +258,7 @@ int CPart::BuildInverseMatrix(const CTriplet& position, const CTriplet& offset, 
 int CPart::Transform(const float m[16])
 {
     MultiplyMatrices(m, m_matrix, m_matrix);
+    ForgetPlacedBounds(this);
     return 1;
 }
 
@@ -158,6 +267,7 @@ void CPart::MoveWith(const float a[16], const float b[16])
     float ba[16];
     MultiplyMatrices(b, a, ba);
     MultiplyMatrices(ba, m_matrix, m_matrix);
+    ForgetPlacedBounds(this);
 }
 
 void CPart::TransformBy(const float a[16], const float b[16])
@@ -181,6 +291,7 @@ void CPart::InitPlacement()
     }
     else
         SetIdentityF(m_matrix);
+    ForgetPlacedBounds(this);
     CPart* controlling = GetControllingPart();
     if (controlling && controlling->HasExtraTransform())
         FollowMaster();
@@ -196,6 +307,7 @@ void CPart::FollowMaster()
     Invert(m_matrix, m);
     MultiplyMatrices(m, extra, m);
     Invert(m, m_matrix);
+    ForgetPlacedBounds(this);
 }
 
 void CPart::GetReferenceFrame(CView*, float out[16])

@@ -7,6 +7,7 @@
 
 #include "framework/BendPart.h"
 #include "framework/Bends.h"
+#include "framework/Culling.h"
 #include "framework/GeneralBend.h"
 #include "framework/Geometry.h"
 #include "framework/Part.h"
@@ -29,6 +30,9 @@ bool g_pivotCacheValid = false;
 
 // The camera's frame read when the pivot frame begins, used when it ends.
 float g_pivotCameraFrame[16];
+
+// Wider than any line or point the parts draw, in pixels.
+constexpr double kCullMarginPixels = 16;
 
 // The player step as drawing uses it: -2 is one fewer than the part count, a
 // step past the last part is every part.
@@ -277,9 +281,17 @@ bool CModel::Draw(CView* view, SPlayerState* player)
     p.m_playerStep = step;
     const int32_t drawn = p.m_drawnStep;
 
+    // What the current matrices cannot reach draws no pixel and records no
+    // hit: a part wholly outside is left out, its place in the walk kept.
+    const bool cull = IsCulling();
+    CViewFrustum frustum;
+    if (cull)
+        frustum.ReadCurrent(kCullMarginPixels);
     std::vector<CPart*> deferred;
     auto drawOrDefer = [&](CPart* part)
     {
+        if (cull && frustum.Excludes(GetPlacedBounds(*part)))
+            return;
         if (part->IsTranslucent())
             deferred.push_back(part);
         else

@@ -1,8 +1,10 @@
-// The view's selection pass on a model of 2,000 parts, each printed beside
-// the bound it should approach, measured in the same run: one frame of the
-// same model drawn from its display lists.
-// - a click pick (the model drawn once in selection mode around one point);
-// - a band over the whole model (every part and hole records a hit).
+// The view's selection pass on models of 2,000 and 10,000 parts, each
+// printed beside the bound it should approach, measured in the same run: one
+// frame of the same model drawn from its display lists.
+// - a click pick (a selection pass round one point: the parts the point
+//   cannot reach are left out);
+// - a band over a tenth of the window (every part and hole in it records a
+//   hit).
 // Run under a display (Xvfb); the figures are medians of a few runs
 // (TOLVANE_BENCH_RUNS, 21 when unset).
 
@@ -12,10 +14,11 @@
 #include "app/TolvaneView.h"
 #include "framework/CoreClasses.h"
 #include "framework/Geometry.h"
+#include "framework/Hole.h"
 #include "framework/Part.h"
 #include "framework/Triplet.h"
+#include "parts/RegisterAllParts.h"
 #include "platform/MemoryServices.h"
-#include "tests/support/TestParts.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -23,14 +26,16 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace
 {
 
-constexpr int kParts = 2000;
+constexpr int kStrip = 10; // 5 1/2 inch strip
 
 int Runs()
 {
@@ -55,11 +60,18 @@ bool WaitForFrame(QOpenGLWidget* widget)
     return swapped;
 }
 
-// Milliseconds of `run`, the median of the runs; -1 when a run failed.
-double Median(const std::function<bool()>& run)
+double MedianOf(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times.empty() ? -1 : times[times.size() / 2];
+}
+
+// Milliseconds of `run`, the median of the runs (by default
+// TOLVANE_BENCH_RUNS); -1 when a run failed.
+double Median(const std::function<bool()>& run, int runs = Runs())
 {
     std::vector<double> times;
-    for (int i = 0, runs = Runs(); i < runs; ++i)
+    for (int i = 0; i < runs; ++i)
     {
         QElapsedTimer timer;
         timer.start();
@@ -70,8 +82,7 @@ double Median(const std::function<bool()>& run)
         }
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return MedianOf(times);
 }
 
 void Print(const char* what, double ms)
@@ -89,23 +100,37 @@ private slots:
     void initTestCase()
     {
         RegisterCoreClasses();
-        RegisterTestParts();
+        RegisterAllParts();
+    }
+
+    void PickBesideOneFrame_data()
+    {
+        QTest::addColumn<int>("parts");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("zoomOut");
+        // Grids of 5 1/2 inch strips, each zoomed out to fill the window.
+        QTest::newRow("2000") << 2000 << 25 << 900;
+        // Not in the single run under CTest: the sanitizers make it slow.
+        if (Runs() > 1)
+            QTest::newRow("10000") << 10000 << 50 << 1900;
     }
 
     void PickBesideOneFrame()
     {
+        QFETCH(int, parts);
+        QFETCH(int, columns);
+        QFETCH(int, zoomOut);
         SMemoryServices services;
         services.Install();
         auto document = CAppDocument::CreateNew(QStringLiteral("Tolvane1"));
         CModel& model = *document->Model();
-        for (int i = 0; i < kParts; ++i)
+        for (int i = 0; i < parts; ++i)
         {
-            std::unique_ptr<CPart> part = model.CreatePart(0, false);
+            std::unique_ptr<CPart> part = model.CreatePart(kStrip, false);
             float m[16];
             SetIdentityF(m);
-            // A grid of 50 columns, as the opening benchmark's model.
-            m[12] = 3.0f * float(i % 50) - 75.0f;
-            m[13] = 0.75f * float(i / 50) - 15.0f;
+            m[12] = 6.0f * float(i % columns - columns / 2);
+            m[13] = 0.75f * float(i / columns - parts / columns / 2);
             part->SetMatrix(m);
             CPart* raw = part.release();
             raw->AddToModel(&model);
@@ -116,33 +141,53 @@ private slots:
             view.resize(1024, 768);
             view.show();
             QVERIFY(QTest::qWaitForWindowExposed(&view));
-            // The whole grid in the window: about 160 inches across.
-            view.ZoomByPercent(900, true);
+            view.ZoomByPercent(zoomOut, true);
             view.update();
             QVERIFY(WaitForFrame(&view));
 
-            // A strip near the middle of the grid, between two holes.
+            // The strip at the middle of the grid, between its first two
+            // holes (in the part's own frame: the strip lies at the origin).
+            CPart* middle = nullptr;
+            for (const auto& part : model.GetParts())
+            {
+                float m[16];
+                part->GetMatrix(m);
+                if (m[12] == 0 && m[13] == 0)
+                    middle = part.get();
+            }
+            QVERIFY(middle && middle->GetHoles().size() > 1);
+            const CTriplet a = middle->GetHole(0)->GetPosition();
+            const CTriplet b = middle->GetHole(1)->GetPosition();
             double x = 0, y = 0;
-            QVERIFY(view.ProjectToWindow(CTriplet(0.25, 0, 0), x, y));
+            QVERIFY(view.ProjectToWindow(CTriplet((a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2), x, y));
             const QPoint point{int(x), int(y)};
             QVERIFY(view.Pick(&point, 0));
             QCOMPARE(model.CountSelected(&view), 1);
 
-            const double frame = Median(
-                [&]
-                {
-                    view.update();
-                    return WaitForFrame(&view);
-                });
-            const double click = Median([&] { return view.Pick(&point, 0); });
-            // A left drag over the whole window with no interaction mode:
-            // the band selects every part. The clock makes each release late
-            // enough to count as a drag.
+            // In turns, so that the machine's load weighs on both alike.
+            std::vector<double> clicks, frames;
+            for (int i = 0, runs = Runs(); i < runs; ++i)
+            {
+                clicks.push_back(Median([&] { return view.Pick(&point, 0); }, 1));
+                frames.push_back(Median(
+                    [&]
+                    {
+                        view.update();
+                        return WaitForFrame(&view);
+                    },
+                    1));
+            }
+            const double click = MedianOf(clicks);
+            const double frame = MedianOf(frames);
+            // A left drag over a tenth of the window with no interaction
+            // mode: the band selects the parts in it. The clock makes each
+            // release late enough to count as a drag.
             view.ToggleInteractionMode(CRenderState::kRotateSceneMode);
             int64_t now = 0;
             view.SetClock([&now] { return now += 1000; });
-            const QPointF from(1, 1);
-            const QPointF to(view.width() - 2, view.height() - 2);
+            const double side = std::sqrt(0.1);
+            const QPointF from(view.width() * (1 - side) / 2, view.height() * (1 - side) / 2);
+            const QPointF to(view.width() * (1 + side) / 2, view.height() * (1 + side) / 2);
             const double band = Median(
                 [&]
                 {
@@ -155,11 +200,15 @@ private slots:
                     QMouseEvent release(QEvent::MouseButtonRelease, to, view.mapToGlobal(to), Qt::LeftButton,
                                         Qt::NoButton, Qt::NoModifier);
                     QApplication::sendEvent(&view, &release);
-                    return model.CountSelected(&view) == kParts;
+                    const int selected = model.CountSelected(&view);
+                    return selected > 0 && selected < parts;
                 });
-            Print("click pick on a model of 2000 parts", click);
-            Print("band pick over all 2000 parts (with their selection)", band);
+            const std::string size = std::to_string(parts);
+            Print(("click pick on a model of " + size + " parts").c_str(), click);
+            Print(("band pick over a tenth of the window (with its selection)"), band);
             Print("  bound: one frame of the same model", frame);
+            std::printf("%-58s %9.3f (goal 0.05)\n", "  click / frame", click / frame);
+            std::printf("%-58s %9.3f (goal 0.2)\n", "  band / frame", band / frame);
         }
         InstallServices({});
     }

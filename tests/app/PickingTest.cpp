@@ -2,6 +2,7 @@
 
 #include "app/AppDocument.h"
 #include "app/TolvaneView.h"
+#include "app/WaitCursor.h"
 #include "framework/CoreClasses.h"
 #include "framework/Geometry.h"
 #include "framework/Part.h"
@@ -12,8 +13,10 @@
 #include "platform/MemoryServices.h"
 #include "tests/support/TestParts.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QThread>
 
 #include <cmath>
 #include <cstring>
@@ -297,6 +300,34 @@ private slots:
         scene.Click(scene.At(0.25, 0, 0.9));
         QCOMPARE(scene.SelectedCount(), size_t(1));
         QVERIFY(scene.Selected(stack.back()));
+    }
+
+    // Work that runs on past the wait cursor's delay sends it to the display
+    // from the helper thread while the work still runs; the cursor goes
+    // with the work.
+    void LongWorkShowsTheWaitCursorWhileItRuns()
+    {
+        CScene scene;
+        QVERIFY(scene.Shown());
+        {
+            const CWaitCursor wait;
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            QElapsedTimer timer;
+            timer.start();
+            while (!wait.WasShown() && timer.elapsed() < 20000)
+                QThread::msleep(20);
+            QVERIFY(wait.WasShown());
+            QVERIFY(timer.elapsed() >= CWaitCursor::kShowAfter.count() - 50);
+        }
+        QVERIFY(!QApplication::overrideCursor());
+        // Off: the cursor stays as it is.
+        {
+            const CWaitCursor off(false);
+            QVERIFY(!QApplication::overrideCursor());
+        }
+        // A pick restores the cursor it set.
+        scene.Click(scene.At(0, 0));
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     void InAnEditModeTheClickedObjectTakesTheClick()

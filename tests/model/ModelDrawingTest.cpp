@@ -9,10 +9,13 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "framework/CoreClasses.h"
+#include "framework/Culling.h"
 #include "framework/Geometry.h"
 #include "framework/Part.h"
 #include "framework/RenderState.h"
@@ -44,6 +47,11 @@ public:
     }
     int IsTranslucent() override { return m_translucent; }
     int IsScrew() override { return m_screw; }
+    double GetBoundingRadius() override
+    {
+        ++m_radiusAsked;
+        return m_radius;
+    }
     void DrawSelectors(CView* view) override
     {
         ++m_selectorDraws;
@@ -65,6 +73,9 @@ public:
     int m_translucent = 0;
     int m_screw = 0;
     int m_selectorDraws = 0;
+    // The framework's default: the part reaches everywhere.
+    double m_radius = 50;
+    int m_radiusAsked = 0;
 };
 
 class ModelDrawingTest : public ::testing::Test
@@ -479,6 +490,78 @@ TEST_F(ModelPickingTest, TheSelectionPassFindsThePartsUnderThePointNearestFirst)
     }
     EXPECT_NE(m_parts[1]->GetDisplayList(4), 0);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(ModelPickingTest, PartsWhollyOutsideTheViewOrThePickRegionAreLeftOut)
+{
+    // The plates, 0.6 square, answer a radius of 0.3 about their centres;
+    // two more beside the view, one of them with no extent of its own, and
+    // one across its edge.
+    for (CLogPart* part : m_parts)
+        part->m_radius = 0.3;
+    for (int i = 0; i < 3; ++i)
+    {
+        auto* part = new CLogPart(m_model.get(), &m_log);
+        part->m_drawGeometry = true;
+        part->m_radius = i == 1 ? 50 : 0.3;
+        part->AddToModel(m_model.get());
+        m_parts.push_back(part);
+    }
+    m_parts[3]->MoveTo(4, 0, 0);
+    m_parts[4]->MoveTo(4, 0, 0);
+    m_parts[5]->MoveTo(1.3, 0.3, 0);
+    auto drawn = [&](auto pass)
+    {
+        m_log.clear();
+        pass();
+        std::vector<CPart*> parts = m_log;
+        std::sort(parts.begin(), parts.end());
+        return parts;
+    };
+    auto some = [&](std::initializer_list<int> indices)
+    {
+        std::vector<CPart*> parts;
+        for (int i : indices)
+            parts.push_back(m_parts[size_t(i)]);
+        std::sort(parts.begin(), parts.end());
+        return parts;
+    };
+    EXPECT_EQ(drawn([&] { DrawScreen(); }), some({0, 1, 2, 4, 5}));
+    // A click over the two plates in the middle (the corner plate's bounds
+    // reach it), and one near the edge.
+    EXPECT_EQ(drawn([&] { Pick(64, 64); }), some({0, 1, 2, 4}));
+    EXPECT_EQ(drawn([&] { Pick(120, 8); }), some({4, 5}));
+    // The picture and the hits are those of a pass that leaves out nothing.
+    const std::vector<uint8_t> culled = m_gl->ReadPixels();
+    SetCulling(false);
+    EXPECT_EQ(drawn([&] { DrawScreen(); }), some({0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(m_gl->ReadPixels(), culled);
+    const std::vector<CSelectableObject*> expected = {m_parts[1], m_parts[0]};
+    EXPECT_EQ(Pick(64, 64), expected);
+    SetCulling(true);
+    EXPECT_EQ(Pick(64, 64), expected);
+
+    // The bounds are worked out once, not per pass: again only after the
+    // part moves or changes shape.
+    auto asked = [&]
+    {
+        int count = 0;
+        for (CLogPart* part : m_parts)
+            count += std::exchange(part->m_radiusAsked, 0);
+        return count;
+    };
+    asked();
+    DrawScreen();
+    Pick(64, 64);
+    DrawScreen();
+    EXPECT_EQ(asked(), 0);
+    m_parts[3]->MoveTo(0.2, 0.2, 0);
+    m_parts[0]->Invalidate();
+    EXPECT_EQ(drawn([&] { DrawScreen(); }), some({0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(asked(), 2);
+    const float across[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 5, 0, 0, 1};
+    m_parts[3]->Transform(across);
+    EXPECT_EQ(drawn([&] { DrawScreen(); }), some({0, 1, 2, 4, 5}));
 }
 
 TEST_F(ModelPickingTest, TheArrowsOfTheSelectedPartArePickedByTheirColour)

@@ -1,5 +1,6 @@
 #include "tests/parts/support/FamilyChecks.h"
 
+#include "framework/Culling.h"
 #include "framework/Part.h"
 #include "framework/RenderState.h"
 #include "model/Model.h"
@@ -14,6 +15,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -79,6 +81,82 @@ std::vector<uint8_t> ReadBack()
     return pixels;
 }
 
+// The farthest any vertex the part draws lies outside its placed bounds, in
+// inches (negative while all are inside): the vertices GL's feedback gives in
+// an orthographic box round the bounds, so wide that clipping would show as
+// vertices on its sides. Primitives cut by the box stay in the answer.
+double FarthestOutsideBounds(CPart& part, CRenderState& state)
+{
+    const SPlacedBounds bounds = GetPlacedBounds(part);
+    const double half = 3 * bounds.radius + 1;
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-half, half, -half, half, -half, half);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslated(-bounds.centre[0], -bounds.centre[1], -bounds.centre[2]);
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    std::vector<GLfloat> buffer(size_t(1) << 16);
+    GLint used = -1;
+    while (used < 0 && buffer.size() <= (size_t(1) << 26))
+    {
+        glFeedbackBuffer(GLsizei(buffer.size()), GL_3D, buffer.data());
+        glRenderMode(GL_FEEDBACK);
+        part.DrawCached(state);
+        used = glRenderMode(GL_RENDER);
+        if (used < 0)
+            buffer.resize(buffer.size() * 4);
+    }
+    EXPECT_GE(used, 0) << "the feedback buffer overflowed";
+    double farthest = -bounds.radius;
+    auto vertex = [&](const GLfloat* v)
+    {
+        const double x = (2.0 * (v[0] - viewport[0]) / viewport[2] - 1) * half;
+        const double y = (2.0 * (v[1] - viewport[1]) / viewport[3] - 1) * half;
+        const double z = -(2.0 * v[2] - 1) * half;
+        farthest = std::max(farthest, std::sqrt(x * x + y * y + z * z) - bounds.radius);
+    };
+    for (GLint i = 0; i < used;)
+    {
+        const auto token = GLint(buffer[size_t(i++)]);
+        int vertices = 0;
+        if (token == GL_POLYGON_TOKEN)
+            vertices = int(buffer[size_t(i++)]);
+        else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN)
+            vertices = 2;
+        else if (token == GL_POINT_TOKEN || token == GL_BITMAP_TOKEN || token == GL_DRAW_PIXEL_TOKEN ||
+                 token == GL_COPY_PIXEL_TOKEN)
+            vertices = 1;
+        else if (token == GL_PASS_THROUGH_TOKEN)
+        {
+            ++i;
+            continue;
+        }
+        for (int k = 0; k < vertices && i + 3 <= used; ++k, i += 3)
+            vertex(&buffer[size_t(i)]);
+    }
+    return farthest;
+}
+
+// What a frame or a pick leaves out when it lies outside the view must be
+// wholly outside: every vertex of every part of the model, drawn as the
+// screen and the picking pass draw it, lies in the part's placed bounds.
+void CheckInsideBounds(CModel& model, CRenderState& state, int index)
+{
+    for (const uint32_t picking : {0u, CRenderState::kPicking})
+        for (const auto& each : model.GetParts())
+        {
+            if (GetPlacedBounds(*each).everywhere)
+                continue;
+            state.m_viewFlags = (state.m_viewFlags & ~CRenderState::kPicking) | picking;
+            const double outside = FarthestOutsideBounds(*each, state);
+            state.m_viewFlags &= ~CRenderState::kPicking;
+            EXPECT_LE(outside, 1e-3) << "index " << index << ": part " << each->GetCatalogueIndex()
+                                     << " draws outside its bounds" << (picking ? " when picked" : "");
+        }
+}
+
 void CheckDrawing(CModel& model, CTolvaneDoc& doc, CPart& part, int index)
 {
     // Every part of these families fits in a cube round its origin of its
@@ -121,6 +199,7 @@ void CheckDrawing(CModel& model, CTolvaneDoc& doc, CPart& part, int index)
         model.Draw(&view);
         state.m_viewFlags &= ~CRenderState::kPicking;
         EXPECT_GE(glRenderMode(GL_RENDER), 1) << "index " << index << " is not picked";
+        CheckInsideBounds(model, state, index);
         // Each mode compiles its own lists; drop them so that the next mode
         // and the next class start clean.
         model.FlushDisplayLists();
