@@ -1,5 +1,6 @@
 #include "SampleDocuments.h"
 
+#include "framework/CompositePart.h"
 #include "framework/Hole.h"
 #include "framework/Part.h"
 #include "framework/RenderState.h"
@@ -91,6 +92,22 @@ void BuildHinge(CModel& model, CDocJoinView& view)
     Require(model.AddPart(&view, kHinge), "hinge");
 }
 
+// A hinge whose pin is linked, both ways, to a strip beside it: a piece
+// that names a top-level part.
+void BuildLinkedHinge(CModel& model, CDocJoinView& view)
+{
+    Require(model.AddPart(&view, kHinge), "hinge");
+    CPart* hinge = FindPart(model, kHinge);
+    auto* composite = dynamic_cast<CCompositePart*>(hinge);
+    Require(composite && composite->GetSubParts().size() == 3, "the hinge's pieces");
+    CPart* pin = composite->GetSubParts().back().get();
+    model.Select(&view, nullptr, 0);
+    std::unique_ptr<CPart> strip = model.CreatePart(kStrip, false);
+    CPart* placed = strip.get();
+    Require(model.InsertPart(&view, strip.release()), "strip");
+    pin->Link(placed, 1);
+}
+
 } // namespace
 
 std::string SampleDocumentName(int sample)
@@ -117,6 +134,9 @@ void BuildSampleDocument(CTolvaneDoc& doc, int sample)
             break;
         case 4:
             BuildHinge(model, view);
+            break;
+        case 5:
+            BuildLinkedHinge(model, view);
             break;
         default:
             break;
