@@ -5,6 +5,7 @@
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
 #include "framework/Matrix.h"
+#include "framework/PartChains.h"
 #include "framework/RenderState.h"
 #include "framework/View.h"
 #include "model/Block.h"
@@ -18,6 +19,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -233,10 +235,31 @@ int CPart::IsSlaved()
     return m_master && m_attachmentMode == kSlave ? 1 : 0;
 }
 
+namespace
+{
+// The parts whose questions to their masters are running now; a few deep at
+// most. Only the user-interface thread asks, but each thread keeps its own.
+thread_local std::vector<const CPart*> t_askedParts;
+} // namespace
+
+CMasterWalk::CMasterWalk(const CPart* part)
+{
+    if (std::find(t_askedParts.begin(), t_askedParts.end(), part) != t_askedParts.end())
+        return;
+    t_askedParts.push_back(part);
+    m_entered = true;
+}
+
+CMasterWalk::~CMasterWalk()
+{
+    if (m_entered)
+        t_askedParts.pop_back();
+}
+
 float CPart::GetShade()
 {
-    // A chain of masters that loops (only bad data makes one) stops here.
-    if (m_master && m_master != this)
+    const CMasterWalk walk(this);
+    if (m_master && m_master != this && !walk.Looped())
         return m_master->GetShade();
     return m_shade;
 }

@@ -7,6 +7,7 @@
 #include "framework/CmdUI.h"
 #include "framework/DocumentLink.h"
 #include "framework/Part.h"
+#include "framework/PartChains.h"
 #include "framework/RenderState.h"
 #include "framework/Screw.h"
 #include "framework/View.h"
@@ -230,17 +231,22 @@ bool CModel::RemovePart(CPart* part)
 {
     if (!part)
         return false;
-    for (const auto& other : m_parts)
-        other->ReleaseMaster(part);
+    // The part goes with its pieces: nothing may go on naming any of them.
+    const std::vector<CPart*> going = PartAndPieces(*part);
+    const auto isGoing = [&going](const CPart* p)
+    { return std::find(going.begin(), going.end(), p) != going.end(); };
+    UnhookPart(*part);
     if (m_units)
         for (size_t i = 0; i < m_units->GetCount();)
         {
             CUnit* unit = m_units->GetAt(i);
             // Broken: it loses its pivot or its last master. A unit still
             // being defined, with no master yet, survives.
-            const bool hadMaster = unit->IsMaster(part);
-            const bool wasPivot = unit->GetPivot() == part;
-            unit->RemovePart(part);
+            const bool hadMaster =
+                std::any_of(going.begin(), going.end(), [unit](const CPart* p) { return unit->IsMaster(p); });
+            const bool wasPivot = unit->GetPivot() && isGoing(unit->GetPivot());
+            for (const CPart* p : going)
+                unit->RemovePart(p);
             if (!wasPivot && !(hadMaster && unit->GetMasters().empty()))
             {
                 ++i;
@@ -259,8 +265,9 @@ bool CModel::RemovePart(CPart* part)
                 m_document->UpdateAllViews(nullptr, CDocumentLink::kHintNone, gone.get());
             g_motionBarDirty = true;
         }
-    m_engagements.RemoveEngagementsOfPart(part);
-    std::erase(m_redrawList, part);
+    for (const CPart* p : going)
+        m_engagements.RemoveEngagementsOfPart(p);
+    std::erase_if(m_redrawList, isGoing);
     return RemoveFromPartList(part);
 }
 

@@ -13,6 +13,7 @@
 #include "framework/CompositePart.h"
 #include "framework/Hole.h"
 #include "framework/Part.h"
+#include "framework/PartChains.h"
 #include "framework/Screw.h"
 #include "framework/Selector.h"
 #include "framework/SlaveBend.h"
@@ -25,18 +26,32 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_set>
 
 namespace
 {
 
-// A part and its pieces, depth first.
-template <class F> void ForEachPiece(CPart* part, const F& f)
+// Every part that can hold a reference to a part: each part of the list and
+// every piece of it, at any depth.
+template <class F> void ForEachHolder(const CModel::CPartList& list, const F& f)
 {
-    f(part);
-    if (auto* composite = dynamic_cast<CCompositePart*>(part))
-        for (const auto& piece : composite->GetSubParts())
-            ForEachPiece(piece.get(), f);
+    for (const auto& top : list)
+        ForEachPiece(top.get(), f);
+}
+
+// The parts a part names: its master, its linked parts and, when asked, the
+// occupants of its holes (with the hole). Deletion and the load checks both
+// ask here, so that a kind of reference one of them knows the other cannot
+// miss.
+template <class F> void ForEachNamedPart(CPart& part, bool withOccupants, const F& f)
+{
+    if (CPart* master = part.GetMaster())
+        f(master, static_cast<CHole*>(nullptr));
+    for (CPart* linked : part.GetLinkedParts())
+        f(linked, static_cast<CHole*>(nullptr));
+    if (withOccupants)
+        for (const auto& hole : part.GetHoles())
+            if (CPart* occupant = hole->GetOccupant())
+                f(occupant, hole.get());
 }
 
 // The parts that a model owns, from its lists down.
@@ -44,10 +59,6 @@ struct SOwned
 {
     CPointerSet<CPart> parts;
 
-    void Add(CPart* top)
-    {
-        ForEachPiece(top, [this](CPart* part) { parts.Insert(part); });
-    }
     bool HasPart(const CPart* part) const { return parts.Contains(part); }
     // A hole is the model's when one of its parts holds it. Its owner is read
     // only once the hole is known to be live; a part holds each of its holes
@@ -62,16 +73,6 @@ struct SOwned
         return false;
     }
 };
-
-SOwned CollectOwned(const CModel::CPartList& list, size_t partCount)
-{
-    SOwned owned;
-    // Room at once: a loaded model has tens of thousands of parts.
-    owned.parts.Reserve(partCount);
-    for (const auto& part : list)
-        owned.Add(part.get());
-    return owned;
-}
 
 // The reason a reference of the part is not the model's, empty when all are.
 std::string CheckSelectors(const CSelectorOwner& owner, const char* what)
@@ -115,14 +116,21 @@ std::string CheckPart(const CModel& model, const SOwned& owned, CPart& part, boo
         return "A piece of a part names another model";
     if (part.GetBlock() && !model.HasBlock(part.GetBlock()))
         return "A part names a block that is not one of the model's";
-    if (part.GetMaster() && !owned.HasPart(part.GetMaster()))
-        return "A part follows a part that is not in the model";
-    for (const CPart* linked : part.GetLinkedParts())
-        if (!owned.HasPart(linked))
-            return "A part is linked to a part that is not in the model";
-    for (const auto& hole : part.GetHoles())
-        if (hole->GetOccupant() && !owned.HasPart(hole->GetOccupant()))
-            return "A hole holds a part that is not in the model";
+    const char* foreign = nullptr;
+    ForEachNamedPart(part, true,
+                     [&](const CPart* named, const CHole* hole)
+                     {
+                         if (foreign || owned.HasPart(named))
+                             return;
+                         if (hole)
+                             foreign = "A hole holds a part that is not in the model";
+                         else if (named == part.GetMaster())
+                             foreign = "A part follows a part that is not in the model";
+                         else
+                             foreign = "A part is linked to a part that is not in the model";
+                     });
+    if (foreign)
+        return foreign;
     if (auto* screw = dynamic_cast<CScrew*>(&part))
         for (const CHole* hole : screw->GetThroughHoles())
             if (!owned.HasHole(hole))
@@ -142,35 +150,57 @@ CPointerSet<CPart> CModel::CollectOwnedParts() const
     // The parts alone: their holes are not asked for here.
     CPointerSet<CPart> parts;
     parts.Reserve(m_partSet.Size());
-    for (const auto& top : m_parts)
-        ForEachPiece(top.get(), [&parts](CPart* part) { parts.Insert(part); });
+    ForEachHolder(m_parts, [&parts](CPart* part) { parts.Insert(part); });
     return parts;
 }
 
 void CModel::UnhookPart(const CPart& gone)
 {
-    std::unordered_set<const CPart*> dying;
-    std::unordered_set<const CHole*> dyingHoles;
-    ForEachPiece(const_cast<CPart*>(&gone),
-                 [&](CPart* part)
-                 {
-                     dying.insert(part);
-                     for (const auto& hole : part->GetHoles())
-                         dyingHoles.insert(hole.get());
-                 });
-    for (const auto& top : m_parts)
-        ForEachPiece(top.get(),
-                     [&](CPart* part)
-                     {
-                         for (const CPart* d : dying)
-                             part->ReleaseMaster(const_cast<CPart*>(d));
-                         for (const auto& hole : part->GetHoles())
-                             if (dying.count(hole->GetOccupant()))
-                                 hole->AssignOccupant(nullptr);
-                         if (auto* screw = dynamic_cast<CScrew*>(part))
-                             for (const CHole* hole : dyingHoles)
-                                 screw->ForgetThroughHole(hole);
-                     });
+    CPointerSet<CPart> dying;
+    CPointerSet<CHole> dyingHoles;
+    // Only a screw occupies a hole (a load frees any other occupant), so the
+    // holes are asked only when one goes.
+    bool screwGoes = false;
+    for (CPart* part : PartAndPieces(const_cast<CPart&>(gone)))
+    {
+        dying.Insert(part);
+        screwGoes = screwGoes || part->IsScrew();
+        for (const auto& hole : part->GetHoles())
+            dyingHoles.Insert(hole.get());
+    }
+    std::vector<CPart*> released;
+    std::vector<CHole*> freed;
+    std::vector<const CHole*> forgotten;
+    ForEachHolder(m_parts,
+                  [&](CPart* part)
+                  {
+                      // What goes with it keeps its own references: a piece
+                      // still tells its composite when it leaves.
+                      if (dying.Contains(part))
+                          return;
+                      released.clear();
+                      freed.clear();
+                      ForEachNamedPart(*part, screwGoes,
+                                       [&](CPart* named, CHole* hole)
+                                       {
+                                           if (dying.Contains(named))
+                                               hole ? freed.push_back(hole) : released.push_back(named);
+                                       });
+                      for (CPart* named : released)
+                          part->ReleaseMaster(named);
+                      for (CHole* hole : freed)
+                          hole->AssignOccupant(nullptr);
+                      auto* screw = part->IsScrew() ? dynamic_cast<CScrew*>(part) : nullptr;
+                      if (screw && dyingHoles.Size() != 0)
+                      {
+                          forgotten.clear();
+                          for (const CHole* hole : screw->GetThroughHoles())
+                              if (dyingHoles.Contains(hole))
+                                  forgotten.push_back(hole);
+                          for (const CHole* hole : forgotten)
+                              screw->ForgetThroughHole(hole);
+                      }
+                  });
 }
 
 void CModel::CheckReferencesAfterLoad(CArchive& ar)
@@ -178,20 +208,15 @@ void CModel::CheckReferencesAfterLoad(CArchive& ar)
     // Undo snapshots are the program's own; files and the clipboard are not.
     if (ar.GetForm() == CArchive::Form::memory)
         return;
-    const SOwned owned = CollectOwned(m_parts, m_partSet.Size());
+    const SOwned owned{CollectOwnedParts()};
     const bool withHandles = ar.IsClipboardForm();
     std::string reason;
-    for (const auto& top : m_parts)
-    {
-        ForEachPiece(top.get(),
-                     [&](CPart* part)
-                     {
-                         if (reason.empty())
-                             reason = CheckPart(*this, owned, *part, withHandles);
-                     });
-        if (!reason.empty())
-            break;
-    }
+    ForEachHolder(m_parts,
+                  [&](CPart* part)
+                  {
+                      if (reason.empty())
+                          reason = CheckPart(*this, owned, *part, withHandles);
+                  });
     const auto ownedPart = [&owned](const CPart* part) { return owned.HasPart(part); };
     if (reason.empty() && m_units)
         for (size_t i = 0; i < m_units->GetCount(); ++i)

@@ -7,6 +7,7 @@
 #include "model/Block.h"
 #include "model/DocumentHost.h"
 #include "model/UndoBlock.h"
+#include "model/Unit.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
 
@@ -77,6 +78,13 @@ void CUndoableDocument::UpdateAllViews(CView* sender, int32_t hint, CObject* obj
 {
     // A view may close while it handles the update; work on a copy.
     const std::vector<SViewEntry> views = m_views;
+    // A part on its way out leaves every view's temporary unit, the
+    // sender's too; a unit that it breaks goes. Only compared, never followed.
+    if (hint == kHintPartDeleted && object)
+        for (const SViewEntry& entry : views)
+            if (CUnit* unit = entry.view->GetTemporaryUnit())
+                if (unit->RemovePart(static_cast<const CPart*>(object)))
+                    entry.view->DeleteTemporaryUnit();
     for (const SViewEntry& entry : views)
         if (entry.view != sender)
             m_host->UpdateView(entry.view, sender, hint, object);

@@ -4,6 +4,9 @@
 #include "model/Unit.h"
 #include "platform/ArchiveCollections.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 TV_IMPLEMENT_SERIAL(CUnits, CObject, kVersionableSchema)
 
 CUnits::CUnits() = default;
@@ -64,13 +67,33 @@ void CUnits::MergeFrom(CUnits& other)
     if (&other == this)
         return;
     m_units.reserve(m_units.size() + other.m_units.size());
+    std::unordered_set<std::u16string> taken;
+    taken.reserve(m_units.size() + other.m_units.size());
+    for (const auto& unit : m_units)
+        taken.insert(unit->GetName());
+    // Names are only added while merging, so every name of a series up to
+    // the last one handed out for a first name is still taken: the next unit
+    // of that first name goes on from there instead of from the start.
+    std::unordered_map<std::u16string, std::u16string> lastOfSeries;
     // One by one, so that an incoming name is also checked against the units
     // taken over before it: two incoming units never end up sharing a name.
     for (auto& unit : other.m_units)
     {
-        std::u16string name = unit->GetName();
-        while (Find(name))
-            name = MakeNextName(name);
+        const std::u16string first = unit->GetName();
+        std::u16string name = first;
+        if (taken.count(name))
+        {
+            if (auto last = lastOfSeries.find(first); last != lastOfSeries.end())
+                name = last->second;
+            while (taken.count(name))
+            {
+                std::u16string next = MakeNextName(name);
+                // A suffix at the top of the int range has no next number.
+                name = next == name ? name + u"_1" : std::move(next);
+            }
+            lastOfSeries[first] = name;
+        }
+        taken.insert(name);
         unit->SetName(std::move(name));
         m_units.push_back(std::move(unit));
     }

@@ -2,6 +2,7 @@
 
 #include "framework/CompositePart.h"
 #include "framework/Matrix.h"
+#include "framework/PartChains.h"
 #include "framework/View.h"
 #include "platform/Archive.h"
 
@@ -14,11 +15,13 @@
 // origin.
 
 // The composite's index, so that the piece takes its colour; -1 while the
-// piece has no master (a piece read before its composite is linked).
+// piece has no master (a piece read before its composite is linked) or its
+// masters loop back to it.
 inline int CompositeIndexOf(const CPart* piece)
 {
+    const CMasterWalk walk(piece);
     CPart* master = piece->GetMaster();
-    return master && master != piece ? master->GetCatalogueIndex() : -1;
+    return master && master != piece && !walk.Looped() ? master->GetCatalogueIndex() : -1;
 }
 
 // Builds a piece with (model, composite, extra...) and appends it to the

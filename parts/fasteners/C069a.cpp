@@ -1,5 +1,7 @@
 #include "parts/fasteners/C069a.h"
 
+#include "framework/PartChains.h"
+
 TV_IMPLEMENT_SERIAL(C069a, CBolt, kVersionableSchema)
 
 C069a::C069a(CModel* model, CPart* owner) : CBolt(model)
@@ -15,7 +17,8 @@ C069a::C069a(CModel* model, CPart* owner) : CBolt(model)
 
 int C069a::GetCatalogueIndex()
 {
-    if (m_attachmentMode != kFree && m_master)
+    const CMasterWalk walk(this);
+    if (m_attachmentMode != kFree && m_master && !walk.Looped())
         return m_master->GetCatalogueIndex();
     return kIndex;
 }

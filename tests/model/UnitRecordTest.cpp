@@ -402,4 +402,50 @@ TEST(UnitsTest, MergingRenamesIncomingUnitsWhoseNamesAreTaken)
     EXPECT_EQ(incoming.GetCount(), 0u);
 }
 
+// Incoming names that a file may repeat any number of times: each unit is
+// named as if the names were tried one by one from its own, and 2,000 units
+// of one name merge in one pass over the names rather than one per unit.
+TEST(UnitsTest, MergingRepeatedNamesGivesEachTheNextFreeNameOfItsSeries)
+{
+    struct SCase
+    {
+        const char* name;
+        std::vector<std::u16string> own, incoming, merged;
+    };
+    std::vector<std::u16string> many(2000, u"Unit"), manyMerged{u"Unit"};
+    for (int i = 1; i <= 2000; ++i)
+    {
+        const std::string n = "Unit_" + std::to_string(i);
+        manyMerged.emplace_back(n.begin(), n.end());
+    }
+    const SCase cases[] = {
+        {"series that meet",
+         {u"A", u"A_1", u"A_3"},
+         {u"A", u"A", u"A", u"A_1", u"B", u"A_2", u"A"},
+         {u"A", u"A_1", u"A_3", u"A_2", u"A_4", u"A_5", u"A_6", u"B", u"A_7", u"A_8"}},
+        // The next of the top suffix saturates: a name of its own follows.
+        {"a suffix at the top of the int range",
+         {u"B_2147483647"},
+         {u"B_2147483647", u"B_2147483647", u"B_2147483647"},
+         {u"B_2147483647", u"B_2147483648", u"B_2147483648_1", u"B_2147483648_2"}},
+        {"2,000 of one name", {u"Unit"}, many, manyMerged},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CUnits units;
+        for (const auto& name : c.own)
+            ASSERT_NE(units.NewUnit(name), nullptr);
+        // As a file brings them: the names need not differ.
+        CUnits incoming;
+        for (size_t i = 0; i < c.incoming.size(); ++i)
+            incoming.NewUnit(std::u16string(1, char16_t(0x100 + i)))->SetName(c.incoming[i]);
+        units.MergeFrom(incoming);
+        std::vector<std::u16string> names;
+        for (size_t i = 0; i < units.GetCount(); ++i)
+            names.push_back(units.GetAt(i)->GetName());
+        EXPECT_TRUE(names == c.merged);
+    }
+}
+
 } // namespace
