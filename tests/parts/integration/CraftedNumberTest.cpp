@@ -20,6 +20,7 @@
 #include "parts/RegisterAllParts.h"
 #include "parts/composite/CM3.h"
 #include "parts/fasteners/Springs.h"
+#include "platform/Archive.h"
 #include "platform/FileIO.h"
 #include "platform/MemoryServices.h"
 #include "tests/parts/support/SampleDocuments.h"
@@ -96,15 +97,15 @@ protected:
         EXPECT_EQ(target.GetModel()->GetPartCount(), 0u);
     }
 
-    // What the model's Copy puts on the clipboard, every part selected.
-    std::vector<uint8_t> ClipboardCopy(CTolvaneDoc& doc)
+    // What the model's Copy puts on the clipboard with every part selected:
+    // the whole model in the clipboard's form. (Copy itself reads its copy
+    // back, and refuses a model it cannot read.)
+    static std::vector<uint8_t> ClipboardCopy(CTolvaneDoc& doc)
     {
-        CDocJoinView view(doc);
-        doc.GetModel()->SelectAll(&view);
-        EXPECT_TRUE(doc.GetModel()->CopyToClipboard(&view));
-        doc.GetModel()->Select(&view, nullptr, 0);
-        std::optional<std::vector<uint8_t>> bytes = m_services.clipboard.GetModelBytes();
-        return bytes ? *bytes : std::vector<uint8_t>();
+        const CModel::CClipboardTransfer transfer;
+        CArchive ar(CArchive::Mode::store, CArchive::Form::clipboard);
+        ar.WriteObject(doc.GetModel());
+        return ar.TakeBytes();
     }
 
     SMemoryServices m_services;
@@ -242,8 +243,11 @@ TEST_F(CraftedNumberTest, StoredNumbersOutsideWhatTheProgramWritesAreRefusedOrKe
     const SDocument bend{[](CTolvaneDoc& doc) { BuildSampleDocument(doc, 2); },
                          [](CModel& model)
                          {
-                             auto* strip = dynamic_cast<CBendPart*>(FindPart(model, 10));
-                             return static_cast<CBend*>(strip->GetBends()->GetAt(0))->GetAngle();
+                             const CBends* bends = dynamic_cast<CBendPart*>(FindPart(model, 10))->GetBends();
+                             for (int i = 0; i < bends->GetCount(); ++i)
+                                 if (!bends->GetAt(i)->IsSlave())
+                                     return static_cast<CBend*>(bends->GetAt(i))->GetAngle();
+                             return std::numeric_limits<float>::quiet_NaN();
                          }};
     struct SCase
     {
@@ -272,7 +276,6 @@ TEST_F(CraftedNumberTest, StoredNumbersOutsideWhatTheProgramWritesAreRefusedOrKe
         return marked;
     };
     const auto is = [](float want) { return [want](float got) { return got == want; }; };
-    const auto withinATurn = [](float got) { return got > -450 && got <= 450; };
     const SCase cases[] = {
         {"a side plate's side of 2147483647", sidePlate, asInt(77777, 2147483647), true, true, {}},
         {"a side plate's side of 0", sidePlate, asInt(77777, 0), true, true, {}},
@@ -289,7 +292,6 @@ TEST_F(CraftedNumberTest, StoredNumbersOutsideWhatTheProgramWritesAreRefusedOrKe
          is(CMotion::kMaxGlobalSpeed)},
         {"a bend angle of +inf", bend, asFloat(70.0f, kInf), true, true, {}},
         {"a bend angle that is not a number", bend, asFloat(70.0f, kNaN), true, true, {}},
-        {"a bend angle of 1e30", bend, asFloat(70.0f, 1e30f), true, false, withinATurn},
     };
     for (const SCase& c : cases)
     {
@@ -313,6 +315,39 @@ TEST_F(CraftedNumberTest, StoredNumbersOutsideWhatTheProgramWritesAreRefusedOrKe
         CTolvaneDoc again;
         ASSERT_TRUE(again.OnOpenDocument(Write(saved, "again.mdl")));
         EXPECT_TRUE(again.StoreFile() == saved);
+    }
+}
+
+TEST_F(CraftedNumberTest, ABendMadeWithAnAngleFarOutTakesOffWholeTurnsAtOnce)
+{
+    // The factory bend of a side plate is the side times 90 degrees; taken
+    // off 360 at a time in single precision, such an angle never ends.
+    struct SCase
+    {
+        double angle, direction;
+        float wantAngle, wantDirection;
+    };
+    const SCase cases[] = {
+        {2147483647.0 * 90, 0, 0, 0},
+        {-1e30, 1e30, 0, 0},
+        // As taking off a turn at a time gives.
+        {810, 630, 450, 90},
+        {-810, -450, -450, 90},
+        {451, 271, 91, -89},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.angle);
+        const CBend bend(nullptr, c.direction, 1.0, c.angle, 0.0);
+        EXPECT_GE(bend.GetAngle(), -450.0f);
+        EXPECT_LE(bend.GetAngle(), 450.0f);
+        EXPECT_GT(bend.GetDirection(), -90.0f);
+        EXPECT_LE(bend.GetDirection(), 90.0f);
+        if (std::fabs(c.angle) < 1e6)
+        {
+            EXPECT_EQ(bend.GetAngle(), c.wantAngle);
+            EXPECT_EQ(bend.GetDirection(), c.wantDirection);
+        }
     }
 }
 

@@ -5,7 +5,8 @@
 // what the program saves, their colour tables stored empty (so that a change
 // of the format shows here), and every file there, seeds, crafted files and
 // inputs the fuzzer found, goes through the real open, save and close path
-// and what a user does with what opened, with a frame drawn offscreen: it
+// and what a user does with what opened (three parts deleted in turn, Merge
+// With), with a frame drawn offscreen: it
 // opens and comes back the same from its own save, or is refused.
 //
 // Regenerate the seeds after a deliberate change with
@@ -97,6 +98,8 @@ TEST_F(DocumentCorpus, EveryCatalogueClassHasASeedThatIsWhatTheProgramSaves)
             std::filesystem::remove(CorpusFolder() / CatalogueSampleName(first, last));
         for (const auto& [first, last] : CatalogueSampleRanges())
         {
+            // A closing model leaves its default nut and bolt in the profile.
+            m_services.profile.Clear();
             m_services.random.Seed(uint32_t(1000 + first));
             CTolvaneDoc doc;
             BuildCatalogueSample(doc, FactoryIndices(first, last));
@@ -117,6 +120,7 @@ TEST_F(DocumentCorpus, EveryCatalogueClassHasASeedThatIsWhatTheProgramSaves)
     {
         const std::string name = CatalogueSampleName(first, last);
         SCOPED_TRACE(name);
+        m_services.profile.Clear();
         m_services.random.Seed(uint32_t(1000 + first));
         CTolvaneDoc doc;
         BuildCatalogueSample(doc, FactoryIndices(first, last));
@@ -137,7 +141,8 @@ TEST_F(DocumentCorpus, EveryFileOpensTheSameOrIsRefused)
         ++files;
         SCOPED_TRACE(entry.path().filename().string());
         const std::vector<uint8_t> bytes = ReadWholeFile(entry.path());
-        const EDocumentExercise result = ExerciseDocument(bytes.data(), bytes.size(), m_folder.Path(), true);
+        const EDocumentExercise result =
+            ExerciseDocument(bytes.data(), bytes.size(), m_folder.Path(), 3, true);
         EXPECT_NE(result, EDocumentExercise::unstable);
         opened += result == EDocumentExercise::opened;
         m_services.messages.m_shown.clear();

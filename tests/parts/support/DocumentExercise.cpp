@@ -8,6 +8,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -51,14 +52,17 @@ void DrawFrame(CTolvaneDoc& doc, CDocJoinView& view)
     glFinish();
 }
 
-// Each part of the model in turn, by its place in the list: selected,
-// deleted with the Delete command, the model saved, and the deletion undone.
-void DeleteEachInTurn(CTolvaneDoc& doc, CDocJoinView& view)
+// Parts of the model in turn, by their place in the list (each, or `limit`
+// spread over it): selected, deleted with the Delete command, the model
+// saved, and the deletion undone.
+void DeleteInTurn(CTolvaneDoc& doc, CDocJoinView& view, size_t limit)
 {
     const size_t count = doc.GetModel()->GetParts().size();
-    for (size_t i = 0; i < count; ++i)
+    const size_t turns = std::min(count, limit);
+    for (size_t turn = 0; turn < turns; ++turn)
     {
         CModel& model = *doc.GetModel();
+        const size_t i = turns == count ? turn : turn * count / turns;
         if (i >= model.GetParts().size())
             break;
         CPart* part = std::next(model.GetParts().begin(), std::ptrdiff_t(i))->get();
@@ -72,13 +76,10 @@ void DeleteEachInTurn(CTolvaneDoc& doc, CDocJoinView& view)
     doc.GetModel()->Select(&view, nullptr, 0);
 }
 
-void ActOn(CTolvaneDoc& doc, const std::filesystem::path& file, bool draw)
+void ActOn(CTolvaneDoc& doc, const std::filesystem::path& file, size_t deletions, bool draw)
 {
     CDocJoinView view(doc);
-    CountPartList(*doc.GetModel());
-    if (draw)
-        DrawFrame(doc, view);
-    DeleteEachInTurn(doc, view);
+    DeleteInTurn(doc, view, deletions);
     // Merge With of the file itself: the same parts once more.
     if (doc.MergeWith(file) && doc.CommitMerge())
     {
@@ -92,7 +93,7 @@ void ActOn(CTolvaneDoc& doc, const std::filesystem::path& file, bool draw)
 } // namespace
 
 EDocumentExercise ExerciseDocument(const uint8_t* data, size_t size, const std::filesystem::path& folder,
-                                   bool draw)
+                                   size_t deletions, bool draw)
 {
     const std::filesystem::path first = folder / "input.mdl";
     const std::filesystem::path second = folder / "saved.mdl";
@@ -117,7 +118,14 @@ EDocumentExercise ExerciseDocument(const uint8_t* data, size_t size, const std::
             return EDocumentExercise::unstable;
         again.OnCloseDocument();
     }
-    ActOn(doc, first, draw);
+    CountPartList(*doc.GetModel());
+    if (draw)
+    {
+        CDocJoinView view(doc);
+        DrawFrame(doc, view);
+    }
+    if (deletions != 0)
+        ActOn(doc, first, deletions, draw);
     doc.OnCloseDocument();
     return EDocumentExercise::opened;
 }

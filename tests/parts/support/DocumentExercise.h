@@ -6,12 +6,13 @@
 
 // Any bytes through the real document path, as the user takes them: opened
 // as a file (the families registered, the services installed), its holes
-// placed; what opens is saved, the save opened again and saved once more;
-// then acted on as a user would: the Part List counted, each part deleted in
-// turn (saved, then undone), the file merged into itself and saved, and
-// with `draw` one frame drawn into the current GL context. Both documents
-// are closed. The document fuzzer and the replay of its corpus share it.
-// `folder` holds the two files it writes.
+// placed; what opens is saved, the save opened again and saved once more,
+// and its Part List counted. With `deletions` not 0 it is then acted on as a
+// user would: parts deleted in turn (saved, then undone; each part, or that
+// many spread over the list), the file merged into itself and saved; with
+// `draw` one frame is drawn into the current GL context. Both documents are closed. The document fuzzer
+// (acting and drawing on a share of its inputs) and the replay of its corpus (on all) share it. `folder`
+// holds the two files it writes.
 enum class EDocumentExercise
 {
     refused, // the open failed with the format message, nothing kept
@@ -19,4 +20,5 @@ enum class EDocumentExercise
     unstable // a fault: the save did not reopen, or reopened as other bytes
 };
 EDocumentExercise ExerciseDocument(const uint8_t* data, size_t size, const std::filesystem::path& folder,
-                                   bool draw = false);
+                                   size_t deletions, bool draw);
+constexpr size_t kEveryPart = size_t(-1);

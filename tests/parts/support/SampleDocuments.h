@@ -14,7 +14,7 @@ class CPart;
 // operations the user's commands run: the seeds of the document fuzzer and
 // the start of the crafted files. The services and the families must be in
 // place, the random source seeded.
-constexpr int kSampleDocumentCount = 5;
+constexpr int kSampleDocumentCount = 6;
 std::string SampleDocumentName(int sample);
 // A new document with the sample's content and one named viewpoint.
 void BuildSampleDocument(CTolvaneDoc& doc, int sample);
