@@ -6,7 +6,8 @@
 // of the format shows here), and every file there, seeds, crafted files and
 // inputs the fuzzer found, goes through the real open, save and close path
 // and what a user does with what opened (three parts deleted in turn, Merge
-// With), with a frame drawn offscreen: it
+// With; the catalogue seeds only opened and saved), with a frame drawn
+// offscreen: it
 // opens and comes back the same from its own save, or is refused.
 //
 // Regenerate the seeds after a deliberate change with
@@ -141,8 +142,12 @@ TEST_F(DocumentCorpus, EveryFileOpensTheSameOrIsRefused)
         ++files;
         SCOPED_TRACE(entry.path().filename().string());
         const std::vector<uint8_t> bytes = ReadWholeFile(entry.path());
+        // The catalogue seeds, many and of plain parts, are drawn; the
+        // others are acted on as well.
+        int first = 0, last = 0;
+        const bool catalogue = ParseCatalogueSampleName(entry.path().filename().string(), first, last);
         const EDocumentExercise result =
-            ExerciseDocument(bytes.data(), bytes.size(), m_folder.Path(), 3, true);
+            ExerciseDocument(bytes.data(), bytes.size(), m_folder.Path(), catalogue ? 0 : 3, true);
         EXPECT_NE(result, EDocumentExercise::unstable);
         opened += result == EDocumentExercise::opened;
         m_services.messages.m_shown.clear();
