@@ -89,6 +89,12 @@ void CBend::Serialize(CArchive& ar)
     // The count divides the angle and numbers the slave lines.
     if (m_extraLines < 0 || m_extraLines > 100000)
         throw CArchiveException(CArchiveException::badCount, "a bend with a bad number of extra lines");
+    // The program never makes a bend of infinite or undefined measures; they
+    // would reach the line count and the shape's loops.
+    for (const float value :
+         {m_direction, m_offset, m_angle, m_spacing, m_twist, m_curvature, m_signedCurvature, m_tilt})
+        if (!std::isfinite(value))
+            ar.Fail(CArchiveException::generic, "A bend with a measure that is not a number");
 }
 
 CBendPart* CBend::GetPart() const
@@ -158,14 +164,23 @@ double CBend::GetLineOffset(int index) const
 
 void CBend::Normalize()
 {
-    while (m_angle > 450)
-        m_angle -= 360;
-    while (m_angle < -450)
-        m_angle += 360;
-    while (m_direction > 270)
-        m_direction -= 360;
-    while (m_direction <= -90)
-        m_direction += 360;
+    // Whole turns off at once: a value from a file may be far out, and taking
+    // 360 off at a time in single precision need never end.
+    if (m_angle > 450)
+    {
+        const double r = std::fmod(double(m_angle) - 450, 360);
+        m_angle = float(450 + (r > 0 ? r - 360 : r));
+    }
+    else if (m_angle < -450)
+    {
+        const double r = std::fmod(double(m_angle) + 450, 360);
+        m_angle = float(-450 + (r < 0 ? r + 360 : r));
+    }
+    if (m_direction > 270 || m_direction <= -90)
+    {
+        const double r = std::fmod(double(m_direction) + 90, 360);
+        m_direction = float(-90 + (r <= 0 ? r + 360 : r));
+    }
     if (m_direction > 90)
     {
         m_direction -= 180;

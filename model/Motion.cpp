@@ -3,6 +3,7 @@
 #include "model/Unit.h"
 #include "model/Units.h"
 #include "platform/Archive.h"
+#include "platform/ArchiveCollections.h"
 
 TV_IMPLEMENT_SERIAL(CMotion, CObject, kVersionableSchema)
 
@@ -19,7 +20,9 @@ void CMotion::Serialize(CArchive& ar)
         return;
     }
     m_unit = ar.ReadObjectAs<CUnit>();
-    ar >> m_speed >> m_direction >> m_paused;
+    ReadClamped(ar, m_speed, kMinSpeed, kMaxRowSpeed, "A motion's speed");
+    ReadWithin<int32_t>(ar, m_direction, -1, 1, "A motion's direction");
+    ar >> m_paused;
 }
 
 namespace

@@ -23,6 +23,13 @@ public:
     CMotion(const CMotion&) = delete;
     CMotion& operator=(const CMotion&) = delete;
 
+    // The speeds the motion panel's sliders give: the global speed is the
+    // slider's position (1 to 50), a row's the square of its position (1 to
+    // 300). Speeds read from a file are kept within them.
+    static constexpr float kMinSpeed = 1.0f;
+    static constexpr float kMaxGlobalSpeed = 50.0f;
+    static constexpr float kMaxRowSpeed = 300.0f * 300.0f;
+
     void Serialize(CArchive& ar) override;
 
     CUnit* GetUnit() const { return m_unit; }

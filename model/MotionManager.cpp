@@ -16,7 +16,8 @@ void CMotionManager::Serialize(CArchive& ar)
         return;
     }
     ReadOwnedObjects(ar, m_motions, CObjectLayout::array);
-    ar >> m_speed >> m_direction;
+    ReadClamped(ar, m_speed, CMotion::kMinSpeed, CMotion::kMaxGlobalSpeed, "The global motion speed");
+    ReadWithin<int32_t>(ar, m_direction, -1, 1, "The global motion direction");
 }
 
 bool CMotionManager::Tick(CView* view, CUnits* units)

@@ -133,6 +133,9 @@ bool CTolvaneDoc::ReadDocumentFile(const std::filesystem::path& path, bool asThi
         // Taken only once the archive holds nothing more of the file.
         SContents read = ReadContents(ar);
         ar.EndLoading();
+        // Placed while the file may still be refused: a part that cannot
+        // place its holes is the file's fault, not a reason to stop.
+        read.model->BuildHoles();
         contents = std::move(read);
     }
     catch (const std::exception&)
@@ -365,6 +368,7 @@ bool CTolvaneDoc::PasteModel(CView*)
         if (!model)
             ar.Fail(CArchiveException::badIndex, "The clipboard holds no model");
         ar.EndLoading();
+        model->BuildHoles();
     }
     catch (const std::exception&)
     {

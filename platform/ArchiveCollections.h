@@ -102,6 +102,25 @@ template <class T> void WriteObjects(CArchive& ar, const std::vector<std::unique
         ar.WriteObject(object.get());
 }
 
+// A number the program stores only within [low, high] (NaN never is): any
+// other fails the read, before it reaches a loop, a count or a conversion.
+template <class T> void ReadWithin(CArchive& ar, T& value, T low, T high, const char* what)
+{
+    ar >> value;
+    if (!(value >= low && value <= high))
+        ar.Fail(CArchiveException::generic, std::string(what) + " outside what the program stores");
+}
+
+// A number the program keeps within [low, high], as its keys do: one outside
+// is taken as the nearest limit; NaN, which has none, fails the read.
+template <class T> void ReadClamped(CArchive& ar, T& value, T low, T high, const char* what)
+{
+    ar >> value;
+    if (value != value)
+        ar.Fail(CArchiveException::generic, std::string(what) + " that is not a number");
+    value = value < low ? low : value > high ? high : value;
+}
+
 // Objects the vector owns: each is claimed and stored at once.
 template <class T>
 void ReadOwnedObjects(CArchive& ar, std::vector<std::unique_ptr<T>>& objects,

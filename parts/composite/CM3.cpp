@@ -6,6 +6,7 @@
 #include "framework/Screw.h"
 #include "framework/VirtualScrew.h"
 #include "parts/composite/Clockwork.h"
+#include "parts/composite/CompositePieces.h"
 #include "parts/strips/SheetSetUp.h"
 #include "platform/Archive.h"
 
@@ -72,7 +73,7 @@ void CM3_A::Serialize(CArchive& ar)
     if (ar.IsStoring())
         ar << m_side;
     else
-        ar >> m_side;
+        ReadPieceSide(ar, m_side);
 }
 
 int CM3_A::MountOn(CPart* motor)

@@ -1,4 +1,5 @@
 #include "parts/composite/Clockwork.h"
+#include "parts/composite/CompositePieces.h"
 
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
@@ -43,7 +44,7 @@ void CClockworkPlate::Serialize(CArchive& ar)
     if (ar.IsStoring())
         ar << m_side;
     else
-        ar >> m_side;
+        ReadPieceSide(ar, m_side);
 }
 
 int CClockworkPlate::MountOn(CPart* motor)

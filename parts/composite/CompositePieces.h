@@ -4,6 +4,7 @@
 #include "framework/Matrix.h"
 #include "framework/PartChains.h"
 #include "framework/View.h"
+#include "platform/Archive.h"
 
 #include <memory>
 #include <utility>
@@ -55,4 +56,13 @@ inline int FixedPieceArrows(CPart& piece, CView* view, int otherwise)
     if (view && fixing && view->GetPivotHole() == fixing)
         return 1 << 5;
     return otherwise;
+}
+
+// A piece's side: the program makes only +1 and -1, and the side multiplies
+// angles and places, so any other fails the read.
+inline void ReadPieceSide(CArchive& ar, int32_t& side)
+{
+    ar >> side;
+    if (side != 1 && side != -1)
+        ar.Fail(CArchiveException::generic, "A piece's side that is neither +1 nor -1");
 }

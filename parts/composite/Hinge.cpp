@@ -82,7 +82,7 @@ void CHingeLeaf::Serialize(CArchive& ar)
     if (ar.IsStoring())
         ar << m_side;
     else
-        ar >> m_side;
+        ReadPieceSide(ar, m_side);
 }
 
 int CHingeLeaf::GetCatalogueIndex()

@@ -5,6 +5,7 @@
 #include "model/Model.h"
 #include "model/Unit.h"
 #include "platform/Archive.h"
+#include "platform/ArchiveCollections.h"
 
 #include <GL/gl.h>
 
@@ -34,7 +35,7 @@ void C043::Serialize(CArchive& ar)
     if (ar.IsStoring())
         ar << m_torsion;
     else
-        ar >> m_torsion;
+        ReadClamped(ar, m_torsion, -0.5f, 0.5f, "A spring's torsion");
 }
 
 void C043::PlaceHoles()

@@ -6,6 +6,7 @@
 #include "framework/View.h"
 #include "parts/fasteners/WheelParts.h"
 #include "platform/Archive.h"
+#include "platform/ArchiveCollections.h"
 
 #include <GL/gl.h>
 
@@ -27,7 +28,7 @@ void CSpring::Serialize(CArchive& ar)
     if (ar.IsStoring())
         ar << m_gap;
     else
-        ar >> m_gap;
+        ReadClamped(ar, m_gap, GetThickness(), 4 * GetRestGap(), "A spring's gap");
 }
 
 bool CSpring::KeyStep(uint32_t key, int& step)

@@ -1,5 +1,6 @@
 #include "SampleDocuments.h"
 
+#include "framework/CompositePart.h"
 #include "framework/Hole.h"
 #include "framework/Part.h"
 #include "framework/RenderState.h"
@@ -7,12 +8,14 @@
 #include "model/Catalogue.h"
 #include "model/Engagement.h"
 #include "model/Model.h"
+#include "model/PartClassTable.h"
 #include "model/Unit.h"
 #include "model/ViewPoints.h"
 #include "platform/Archive.h"
 #include "platform/ArchiveCollections.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -89,6 +92,22 @@ void BuildHinge(CModel& model, CDocJoinView& view)
     Require(model.AddPart(&view, kHinge), "hinge");
 }
 
+// A hinge whose pin is linked, both ways, to a strip beside it: a piece
+// that names a top-level part.
+void BuildLinkedHinge(CModel& model, CDocJoinView& view)
+{
+    Require(model.AddPart(&view, kHinge), "hinge");
+    CPart* hinge = FindPart(model, kHinge);
+    auto* composite = dynamic_cast<CCompositePart*>(hinge);
+    Require(composite && composite->GetSubParts().size() == 3, "the hinge's pieces");
+    CPart* pin = composite->GetSubParts().back().get();
+    model.Select(&view, nullptr, 0);
+    std::unique_ptr<CPart> strip = model.CreatePart(kStrip, false);
+    CPart* placed = strip.get();
+    Require(model.InsertPart(&view, strip.release()), "strip");
+    pin->Link(placed, 1);
+}
+
 } // namespace
 
 std::string SampleDocumentName(int sample)
@@ -116,6 +135,9 @@ void BuildSampleDocument(CTolvaneDoc& doc, int sample)
         case 4:
             BuildHinge(model, view);
             break;
+        case 5:
+            BuildLinkedHinge(model, view);
+            break;
         default:
             break;
         }
@@ -123,6 +145,74 @@ void BuildSampleDocument(CTolvaneDoc& doc, int sample)
         doc.GetViewPoints()->Save(u"Front", &view);
     }
     doc.ClearUndo();
+}
+
+std::string CatalogueSampleName(int first, int last)
+{
+    return "catalogue-" + std::to_string(first) + "-" + std::to_string(last) + ".mdl";
+}
+
+bool ParseCatalogueSampleName(const std::string& name, int& first, int& last)
+{
+    char tail = 0;
+    return std::sscanf(name.c_str(), "catalogue-%d-%d.md%c", &first, &last, &tail) == 3 && tail == 'l' &&
+           name == CatalogueSampleName(first, last);
+}
+
+std::vector<int> FactoryIndices(int first, int last)
+{
+    std::vector<int> indices;
+    for (int index = first; index <= last; ++index)
+        if (const SPartClass* entry = FindPartClassByIndex(index); entry && entry->create)
+            indices.push_back(index);
+    return indices;
+}
+
+void BuildCatalogueSample(CTolvaneDoc& doc, const std::vector<int>& indices)
+{
+    Require(doc.OnNewDocument(), "new document");
+    CModel& model = *doc.GetModel();
+    {
+        CDocJoinView view(doc);
+        for (int index : indices)
+        {
+            // Nothing selected: each part goes in free, as the first part does.
+            model.Select(&view, nullptr, 0);
+            std::unique_ptr<CPart> part = model.CreatePart(index, false);
+            Require(part != nullptr, "a catalogue part");
+            Require(model.InsertPart(&view, part.release()), "inserting a catalogue part");
+        }
+        model.Select(&view, nullptr, 0);
+        doc.GetViewPoints()->Save(u"Front", &view);
+    }
+    doc.ClearUndo();
+}
+
+std::vector<std::pair<int, int>> CatalogueSampleRanges()
+{
+    constexpr size_t kBudget = 3584;
+    const auto sizeOf = [](const std::vector<int>& indices)
+    {
+        CTolvaneDoc doc;
+        BuildCatalogueSample(doc, indices);
+        return WithEmptyColourTable(*doc.GetModel(), doc.StoreFile()).size();
+    };
+    std::vector<std::pair<int, int>> ranges;
+    std::vector<int> group;
+    for (int index : FactoryIndices(0, kCatalogueSize - 1))
+    {
+        std::vector<int> grown = group;
+        grown.push_back(index);
+        if (!group.empty() && sizeOf(grown) > kBudget)
+        {
+            ranges.emplace_back(group.front(), index - 1);
+            grown = {index};
+        }
+        group = std::move(grown);
+    }
+    if (!group.empty())
+        ranges.emplace_back(group.front(), kCatalogueSize - 1);
+    return ranges;
 }
 
 CPart* FindPart(CModel& model, int index, int nth)
