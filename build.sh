@@ -2,15 +2,18 @@
 # Builds and starts Tolvane, or builds and runs every test, on Debian 12.
 # Run as root from the repository root; installs only the packages missing.
 #   ./build.sh run [file.mdl]   optimised build, then start the program
-#   ./build.sh test             optimised build of everything, debug build with
-#                               sanitizers, then every test in the latter
+#   ./build.sh test             debug build with sanitizers (clang), then every
+#                               test in it
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libgl-dev libglu1-mesa-dev libegl-dev
   libegl-mesa0 libgl1-mesa-dri qt6-base-dev libqt6opengl6-dev libqt6svg6 qt6-qpa-plugins fonts-dejavu-core
   libgif-dev qt6-image-formats-plugins)
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+# The test tree is built with clang 14 (its sanitizer and fuzzer runtimes, and
+# the symbolizer that names the frames the suppressions match).
+TEST_PACKAGES=(clang-14 libclang-rt-14-dev llvm-14 libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
+  xvfb xauth)
 
 install_missing() {
   local missing=() p
@@ -55,9 +58,18 @@ test)
       -DTOLVANE_TESTS=ON -DTOLVANE_BENCH=ON
     cmake --build build/release-all -j "$jobs"
   fi
-  # Line tables (-g1) are all the sanitizer reports need; full debug info
-  # would make the tree several times larger and every link slower.
-  cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON \
+  # The sanitizer tree is built with clang, the libFuzzer targets included, so
+  # that the fuzz configuration cannot break unseen; the targets replay their
+  # corpora among the tests. A tree configured earlier with another compiler
+  # is configured afresh. Line tables (-g1) are all the sanitizer reports
+  # need; full debug info would make the tree several times larger and every
+  # link slower.
+  if [ -f build/test/CMakeCache.txt ] &&
+    ! grep -qE '^CMAKE_CXX_COMPILER:[A-Z]+=/usr/bin/clang\+\+-14$' build/test/CMakeCache.txt; then
+    rm -rf build/test/CMakeCache.txt build/test/CMakeFiles
+  fi
+  cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON -DTOLVANE_FUZZ=ON \
+    -DCMAKE_C_COMPILER=/usr/bin/clang-14 -DCMAKE_CXX_COMPILER=/usr/bin/clang++-14 \
     -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1
   cmake --build build/test -j "$jobs"
   cd build/test
@@ -68,6 +80,8 @@ test)
   # tests/support/SanitizerDefaults.cpp.in).
   export LSAN_OPTIONS="suppressions=$OLDPWD/tests/lsan.supp:print_suppressions=0:use_tls=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$OLDPWD/tests/ubsan.supp"
+  # The suppressions by function name need the frames named.
+  export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
   xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$jobs" --timeout 600
   ;;
 *)

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-class CRuntimeClass;
+struct CRuntimeClass;
 
 // Where another part stands in a part's own frame: inverse(M_this) x M_other,
 // its rotation angles (radians) and its translation.

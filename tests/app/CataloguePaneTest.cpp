@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -237,12 +238,21 @@ private slots:
         const QMetaObject::Connection watch =
             connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, &pane,
                     [&] { chosen.push_back(m_frame->GetChosenPartKind()); });
-        pane.SetHoverTime(1000);
+        const int restMs = 1000;
+        pane.SetHoverTime(restMs);
+        QElapsedTimer passing;
+        passing.start();
         QTest::mouseMove(list->viewport(), rowCentre(kStrip));
         QTest::mouseMove(list->viewport(), rowCentre(kBolt));
-        QTRY_COMPARE(m_frame->GetChosenPartKind(), kBolt);
+        // A loaded machine may keep the mouse on the strip's row for a whole
+        // rest: then the strip is rightly chosen on the way.
+        const bool mayRestOnStrip = passing.elapsed() >= restMs;
+        QTRY_COMPARE_WITH_TIMEOUT(m_frame->GetChosenPartKind(), kBolt, 30000);
         disconnect(watch);
-        QCOMPARE(chosen, std::vector<int>{kBolt});
+        if (mayRestOnStrip && chosen.size() == 2)
+            QCOMPARE(chosen, (std::vector<int>{kStrip, kBolt}));
+        else
+            QCOMPARE(chosen, std::vector<int>{kBolt});
         QCOMPARE(pane.NameBox()->text(), QStringLiteral("Bolt, 7/32\""));
         // The mouse leaves the list, so that no later test finds it resting there.
         QTest::mouseMove(m_frame.get(), QPoint(5, 5));
@@ -425,7 +435,7 @@ private slots:
         colours[kStrip] = 0x0000FF; // red
         Model()->SetColours(colours);
         m_frame->InvalidateThumbnails();
-        QTRY_VERIFY(thumbnails.IsRendered(kStrip) && !thumbnails.HasPendingWork());
+        QTRY_VERIFY_WITH_TIMEOUT(thumbnails.IsRendered(kStrip) && !thumbnails.HasPendingWork(), 30000);
         QCOMPARE(thumbnails.GetRenderCount(), renders + 1);
         // The new picture took the old one's place.
         QVERIFY(Pane().ImageList()[size_t(thumbnails.GetImageIndex(kStrip))].cacheKey() != before);

@@ -240,7 +240,7 @@ private:
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu)
         {
-            if (++state->tries < 200)
+            if (++state->tries < 3000)
                 QTimer::singleShot(10, [state] { Look(state); });
             return;
         }

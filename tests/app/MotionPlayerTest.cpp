@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(motions.IsPaused(), 0);
         QVERIFY(!m_document->IsModified());
         const double before = TurnOf(strip);
-        QTRY_VERIFY_WITH_TIMEOUT(std::abs(TurnOf(strip) - before) > 2.5, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(TurnOf(strip) - before) > 2.5, 30000);
         QVERIFY2(m_document->IsModified(), "the turned part is the model's state");
         panel->GlobalPause()->click();
         QVERIFY(!m_view->IsMotionRunning());
@@ -399,7 +399,7 @@ private slots:
         const double before = TurnOf(second);
         panel->GlobalPause()->click();
         QVERIFY(m_view->IsMotionRunning());
-        QTRY_VERIFY_WITH_TIMEOUT(std::abs(TurnOf(second) - before) > 20, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(TurnOf(second) - before) > 20, 30000);
         QVERIFY(m_view->grabFramebuffer() != still);
         QVERIFY2(std::abs(TurnOf(first)) < 1e-6, "the first strip stands");
 

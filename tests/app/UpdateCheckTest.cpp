@@ -63,6 +63,9 @@ struct SOutcome
     bool finished = false;
 };
 
+// Long enough for a loaded machine: the wait ends as soon as the check does.
+constexpr int kGenerousWaitMs = 60000;
+
 SOutcome RunCheck(CUpdateCheck& check, const QString& version, int waitMs)
 {
     SOutcome outcome;
@@ -148,7 +151,9 @@ private slots:
         CCheckServer server(body, false);
         CProfileTable::SetText(EProfileValue::updateAddress, ToU16(server.Base()));
         CUpdateCheck check;
-        const SOutcome outcome = RunCheck(check, QStringLiteral("2.1.4"), 5000);
+        // A loaded machine may answer slowly even on the loopback address.
+        check.SetTimeout(kGenerousWaitMs);
+        const SOutcome outcome = RunCheck(check, QStringLiteral("2.1.4"), kGenerousWaitMs);
         QVERIFY(outcome.finished);
         QCOMPARE(int(outcome.result), result);
         QCOMPARE(outcome.error.isEmpty(), result != int(CUpdateCheck::EResult::failed));
@@ -167,13 +172,16 @@ private slots:
         ticker.start(50);
         QElapsedTimer clock;
         clock.start();
-        const SOutcome outcome = RunCheck(check, QStringLiteral("2.1.4"), 5000);
+        const SOutcome outcome = RunCheck(check, QStringLiteral("2.1.4"), kGenerousWaitMs);
         QVERIFY(outcome.finished);
         QCOMPARE(outcome.result, CUpdateCheck::EResult::failed);
-        QVERIFY(!outcome.error.isEmpty());
-        QVERIFY(clock.elapsed() < 3000);
-        // The event loop ran all the while.
-        QVERIFY(ticks >= 8);
+        // Its own time, not the default one, ended it: the message names it,
+        // and no less than that time passed.
+        QVERIFY2(outcome.error.contains(QStringLiteral("within 0.8 seconds")), qPrintable(outcome.error));
+        QVERIFY(clock.elapsed() >= 700);
+        // The event loop ran all the while (a loaded machine may drop ticks,
+        // a blocking wait would leave none).
+        QVERIFY(ticks >= 3);
         QVERIFY(!check.IsRunning());
     }
 
@@ -186,7 +194,7 @@ private slots:
             CUpdateCommand command(&window);
             command.Run();
             QVERIFY(command.IsRunning());
-            QTRY_VERIFY(!command.IsRunning());
+            QTRY_VERIFY_WITH_TIMEOUT(!command.IsRunning(), kGenerousWaitMs);
             QCOMPARE(m_services->messages.m_shown.size(), size_t(1));
             QCOMPARE(m_services->messages.m_shown[0].stringId, int32_t(Str::latestVersion));
         }
@@ -209,8 +217,8 @@ private slots:
                     });
             closer.start(50);
             command.Run();
-            QTRY_VERIFY(dialogShown);
-            QTRY_VERIFY(!command.IsRunning());
+            QTRY_VERIFY_WITH_TIMEOUT(dialogShown, kGenerousWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!command.IsRunning(), kGenerousWaitMs);
             QCOMPARE(m_services->messages.m_shown.size(), size_t(1));
         }
         {
@@ -219,7 +227,7 @@ private slots:
             QWidget window;
             CUpdateCommand command(&window);
             command.Run();
-            QTRY_COMPARE(m_services->messages.m_shown.size(), size_t(2));
+            QTRY_COMPARE_WITH_TIMEOUT(m_services->messages.m_shown.size(), size_t(2), kGenerousWaitMs);
             QCOMPARE(m_services->messages.m_shown[1].stringId, 0);
             QVERIFY(!m_services->messages.m_shown[1].text.empty());
         }

@@ -25,7 +25,6 @@
 namespace
 {
 
-constexpr int kStrip = 0;
 constexpr int kAxleRod = 58;
 constexpr int kNut = 238;
 constexpr int kHexNut = 241;

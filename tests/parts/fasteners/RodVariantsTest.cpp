@@ -24,7 +24,6 @@
 namespace
 {
 
-constexpr int kStrip = 0;
 constexpr int kAxleRod = 58; // 15
 constexpr int kNut = 238;
 constexpr int kHexNut = 241;
