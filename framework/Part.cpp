@@ -136,10 +136,6 @@ void CPart::Serialize(CArchive& ar)
 
     m_holes.clear();
     ReadOwnedObjects(ar, m_holes);
-    // Placing the holes reaches every hole the class makes; a file is not
-    // the program's own when it brings fewer.
-    if (ar.GetForm() != CArchive::Form::memory && m_holes.size() < FewestHolesOfClass(GetRuntimeClass()))
-        ar.Fail(CArchiveException::badCount, "A part with fewer holes than its class has");
     // Set again by PlaceHoles; known now so that a part deleted before its
     // holes are placed still unregisters their ids.
     for (auto& hole : m_holes)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -42,9 +41,3 @@ bool IsInsertableIndex(int index);
 // Answers false, changing nothing, for a name that the table does not list, a
 // run-time class of another name, or a factory class without a creator.
 bool RegisterPartClass(const char* name, const CRuntimeClass* cls, PartCreator create);
-
-// The fewest holes that a part of the class has when the program makes it
-// (its pieces of every composite counted too), or 0 when no class that the
-// factory builds makes one. A part read with fewer holes than this cannot be
-// placed: its class reaches holes it lacks.
-size_t FewestHolesOfClass(const CRuntimeClass* cls);

@@ -13,7 +13,6 @@
 #include "../parts/support/SampleDocuments.h"
 #include "../support/GLContext.h"
 
-#include "model/PartClassTable.h"
 #include "parts/RegisterAllParts.h"
 #include "platform/MemoryServices.h"
 
@@ -27,6 +26,8 @@ namespace
 
 SMemoryServices* g_services = nullptr;
 std::filesystem::path* g_folder = nullptr;
+// Current for the whole run; held here so that the leak check sees it kept.
+GLContext* g_gl = nullptr;
 
 // Which inputs are acted on and drawn: a share fixed by their bytes, so
 // that a reproducer does the same again when replayed.
@@ -51,11 +52,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     g_folder = new std::filesystem::path(std::filesystem::temp_directory_path() /
                                          ("tolvane-document-fuzz-" + std::to_string(::getpid())));
     std::filesystem::create_directories(*g_folder);
-    // The hole counts of every class, which a read asks for, found now.
-    for (const SPartClass& entry : AllPartClasses())
-        (void)FewestHolesOfClass(entry.cls);
-    auto* gl = new GLContext(64, 64);
-    if (!gl->IsValid() || !gl->MakeCurrent())
+    g_gl = new GLContext(64, 64);
+    if (!g_gl->IsValid() || !g_gl->MakeCurrent())
         std::abort();
     // The samples once through everything, drawing too: the driver compiles
     // its first programs here rather than inside an input's time.

@@ -184,28 +184,13 @@ protected:
     std::vector<CPart*> m_parts;
 };
 
-struct SMode
-{
-    const char* name;
-    uint32_t flags;
-};
-const SMode kModes[] = {
-    {"flat", CRenderState::kModeFlat},
-    {"white", CRenderState::kModeWhite},
-    {"real", CRenderState::kModeReal},
-    {"semi-real", CRenderState::kModeSemiReal},
-    {"fast", CRenderState::kModeSemiReal | CRenderState::kFastDrawing},
-    {"outlined transparent", CRenderState::kModeSemiReal | CRenderState::kOutlineTransparent},
-    {"printing", CRenderState::kModeReal | CRenderState::kPrinting},
-};
-
 TEST_F(BentPartDrawingTest, SegmentsCallingTheFlatListDrawThePixelsOfSegmentsDrawnAfresh)
 {
     CRenderState& state = m_view->m_state;
     // A selected girder and a ghosted plate draw in other states.
     state.SetPartSelected(m_parts[1], 1);
     state.SetPartTransparent(m_parts[5], 1);
-    for (const SMode& mode : kModes)
+    for (const SRenderMode& mode : kRenderModes)
     {
         SCOPED_TRACE(mode.name);
         DropLists();

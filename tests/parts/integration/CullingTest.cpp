@@ -57,21 +57,6 @@ const SCamera kCameras[] = {
     {"from inside the model", 1, 0, 0, 0.15, kWidth, false},
 };
 
-struct SMode
-{
-    const char* name;
-    uint32_t flags;
-};
-const SMode kModes[] = {
-    {"flat", CRenderState::kModeFlat},
-    {"white", CRenderState::kModeWhite},
-    {"real", CRenderState::kModeReal},
-    {"semi-real", CRenderState::kModeSemiReal},
-    {"fast", CRenderState::kModeSemiReal | CRenderState::kFastDrawing},
-    {"outlined transparent", CRenderState::kModeSemiReal | CRenderState::kOutlineTransparent},
-    {"printing", CRenderState::kModeReal | CRenderState::kPrinting},
-};
-
 // Clicks on a grid over the pane, and bands (left, bottom, width, height as
 // fractions of the pane).
 constexpr int kClickColumns = 4;
@@ -272,7 +257,7 @@ protected:
         for (const SCamera& camera : std::span(kCameras, cameras))
         {
             SCOPED_TRACE(camera.name);
-            for (const SMode& mode : kModes)
+            for (const SRenderMode& mode : kRenderModes)
             {
                 // Every mode zoomed onto the corner, where most parts are
                 // left out; two elsewhere.

@@ -185,23 +185,6 @@ protected:
     std::unique_ptr<CDocJoinView> m_view;
 };
 
-// The render modes the view draws in; selection, ghosting and a hidden bolt
-// (whose hole shows red) give parts of one class different drawing states.
-struct SMode
-{
-    const char* name;
-    uint32_t flags;
-};
-const SMode kModes[] = {
-    {"flat", CRenderState::kModeFlat},
-    {"white", CRenderState::kModeWhite},
-    {"real", CRenderState::kModeReal},
-    {"semi-real", CRenderState::kModeSemiReal},
-    {"fast", CRenderState::kModeSemiReal | CRenderState::kFastDrawing},
-    {"outlined transparent", CRenderState::kModeSemiReal | CRenderState::kOutlineTransparent},
-    {"printing", CRenderState::kModeReal | CRenderState::kPrinting},
-};
-
 TEST_F(SharedGeometryTest, EveryRenderModeDrawsThePixelsOfPartsWithTheirOwnGeometry)
 {
     CModel& model = *m_doc.GetModel();
@@ -211,7 +194,7 @@ TEST_F(SharedGeometryTest, EveryRenderModeDrawsThePixelsOfPartsWithTheirOwnGeome
     CPart* hiddenBolt = model.GetParts().back()->GetHole(0)->GetOccupant();
     ASSERT_NE(hiddenBolt, nullptr);
     state.SetHiddenPart(hiddenBolt, 1);
-    for (const SMode& mode : kModes)
+    for (const SRenderMode& mode : kRenderModes)
     {
         SCOPED_TRACE(mode.name);
         SetSharing(false);

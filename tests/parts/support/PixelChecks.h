@@ -7,6 +7,8 @@
 
 #include <GL/gl.h>
 
+#include "framework/RenderState.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -47,3 +49,20 @@ template <class TDraw> std::vector<GLuint> SelectionHits(size_t capacity, TDraw&
     buffer.resize(std::min(used, buffer.size()));
     return buffer;
 }
+
+// The render modes the view draws in; selection, ghosting and a hidden bolt
+// (whose hole shows red) give parts of one class different drawing states.
+struct SRenderMode
+{
+    const char* name;
+    uint32_t flags;
+};
+inline constexpr SRenderMode kRenderModes[] = {
+    {"flat", CRenderState::kModeFlat},
+    {"white", CRenderState::kModeWhite},
+    {"real", CRenderState::kModeReal},
+    {"semi-real", CRenderState::kModeSemiReal},
+    {"fast", CRenderState::kModeSemiReal | CRenderState::kFastDrawing},
+    {"outlined transparent", CRenderState::kModeSemiReal | CRenderState::kOutlineTransparent},
+    {"printing", CRenderState::kModeReal | CRenderState::kPrinting},
+};
