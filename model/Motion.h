@@ -23,10 +23,12 @@ public:
     CMotion(const CMotion&) = delete;
     CMotion& operator=(const CMotion&) = delete;
 
-    // The speeds the motion panel's sliders give: the global speed is the
-    // slider's position (1 to 50), a row's the square of its position (1 to
-    // 300). Speeds read from a file are kept within them.
-    static constexpr float kMinSpeed = 1.0f;
+    // The speeds the motion panel's sliders reach: the global speed up to
+    // the slider's end (50), a row's up to the square of its end (300); the
+    // program also keeps slower, fractional speeds. Speeds read from a file
+    // are kept within them, so that no conversion to the sliders' integers
+    // overflows.
+    static constexpr float kMinSpeed = 0.0f;
     static constexpr float kMaxGlobalSpeed = 50.0f;
     static constexpr float kMaxRowSpeed = 300.0f * 300.0f;
 

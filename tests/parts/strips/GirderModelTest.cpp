@@ -104,13 +104,11 @@ TEST_F(GirderDocumentTest, OneOfEachSavedOpensAgainWithTheSameBytes)
     CTolvaneDoc other;
     ASSERT_TRUE(other.OnOpenDocument(first));
     EXPECT_EQ(other.GetModel()->GetPartCount(), Model().GetPartCount());
-    // The angle girders and the flanged strip store no bends: they have
-    // none until their holes are placed, and then their factory bends.
+    // The angle girders and the flanged strip store no bends: opening places
+    // their holes, and with them their factory bends.
     CPart* girder = Find(*other.GetModel(), 41);
     CPart* flanged = Find(*other.GetModel(), 252);
     ASSERT_TRUE(girder && flanged);
-    EXPECT_EQ(static_cast<CBendPart*>(girder)->GetBends()->GetCount(), 0);
-    other.GetModel()->BuildHoles();
     EXPECT_EQ(static_cast<CBendPart*>(girder)->GetBends()->GetCount(), 1);
     EXPECT_EQ(static_cast<CBendPart*>(flanged)->GetBends()->GetCount(), 4);
     ASSERT_TRUE(other.OnSaveDocument(second));
