@@ -3,8 +3,10 @@
 // holes, a wheel added onto the rod, the rod a named unit with the strip as
 // its stop. The partner stands on a second rod through the strip, or, where
 // no rod through the strip can hold it (rings, the hub, the roller race,
-// wheels at right angles), is put beside the first wheel as a unit of its
-// own. One unit is turned 9 degrees, then the other.
+// wheels at right angles), is put beside the first wheel: on a rod of its
+// own that is its unit, or as a unit of its own where it takes no rod. One
+// unit is turned 9 degrees, then the other, so that each pair drives both
+// ways.
 
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
