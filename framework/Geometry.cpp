@@ -303,6 +303,11 @@ int FacingSign(const float a[16], const float b[16])
     constexpr double kLevel = 1e-4;
     const double pz = std::fabs(p.z) < kLevel ? 0.0 : p.z;
     const double qz = std::fabs(q.z) < kLevel ? 0.0 : q.z;
+    // Level frames on parallel axes say nothing by their heights: the axes
+    // decide, as the heights do once the frames stand apart. Pointing the
+    // same way is -1. Crossed axes keep the product.
+    if (pz == 0.0 && qz == 0.0 && std::fabs(bInA[10]) > 0.5f)
+        return bInA[10] > 0.0f ? -1 : 1;
     return qz * pz >= 0.0 ? 1 : -1;
 }
 

@@ -131,10 +131,10 @@ double C032::WormRatio(CView* view, CUnit* ownUnit, C032& worm, CUnit* otherUnit
     const CTriplet& p = placement.position;
     if (std::fabs(std::hypot(p.x, p.y) - 2 * kPitchRadius) > 0.0625)
         return 0.0;
-    // -1 when the worms point the same way. Read from the axes: the facing
-    // sign of the two frames says +1 for worms exactly side by side.
+    // -1 when the worms point the same way, read from the axes.
     const int facing = placement.matrix[10] >= 0 ? -1 : 1;
     if (std::fabs(kThreadMiddle * (1 + facing) - p.z) > kThreadLength)
         return 0.0;
-    return -double(GetAxisOrientationSign(view, ownUnit, &worm, otherUnit, 0, 0));
+    // Threads side by side turn against each other, as spur gears do.
+    return double(GetAxisOrientationSign(view, ownUnit, &worm, otherUnit, 0, 0));
 }

@@ -10,7 +10,9 @@ TV_IMPLEMENT_SERIAL(C167c, CPinion, kVersionableSchema)
 namespace
 {
 
-constexpr double kBossLength = 0.33594488188976374;
+// Longer than an ordinary pinion's boss (CPinion::kBossLength, which a plain
+// name would find first inside the class).
+constexpr double kLongBossLength = 0.33594488188976374;
 constexpr double kSetScrewFromEnd = 0.17188976377952755;
 
 } // namespace
@@ -52,8 +54,8 @@ void C167c::PlaceHoles()
         return;
     const double t = GetThickness();
     PlaceCentreHole(*this, kBoreRadius);
-    PlaceBossHoles(CTriplet(0, 0, -t / 2), t + kBossLength, kBossRadius, kSetScrewFromEnd, 0, 0, kBoreRadius,
-                   0);
+    PlaceBossHoles(CTriplet(0, 0, -t / 2), t + kLongBossLength, kBossRadius, kSetScrewFromEnd, 0, 0,
+                   kBoreRadius, 0);
     LargeToothedPinionMesh().PrepareEdgeFlags();
 }
 
@@ -66,7 +68,7 @@ int C167c::DrawGeometry(CRenderState& state)
     glPopMatrix();
     glPushMatrix();
     glTranslated(0, 0, GetThickness() / 2);
-    DrawBoss(state, kBossRadius, kBossLength, kSetScrewFromEnd, 0, 0, 0, kBoreRadius, 0);
+    DrawBoss(state, kBossRadius, kLongBossLength, kSetScrewFromEnd, 0, 0, 0, kBoreRadius, 0);
     glPopMatrix();
     DrawHoles(state);
     return 1;
@@ -78,8 +80,10 @@ double C167c::GetMotionRatio(CView* view, CUnit* ownUnit, CPart* other, CUnit* o
     if (const std::optional<double> settled =
             SettledMotionRatio(*this, view, ownUnit, other, otherUnit, kind, outKind))
         return *settled;
-    auto* pinion = dynamic_cast<C167c*>(other);
-    if (!pinion)
+    // Its coarse teeth fit only its own kind and the geared roller race.
+    auto* gear =
+        dynamic_cast<C167c*>(other) || dynamic_cast<C167a_2*>(other) ? dynamic_cast<CGear*>(other) : nullptr;
+    if (!gear)
         return 0.0;
-    return SpurMeshRatio(view, ownUnit, *pinion, otherUnit);
+    return SpurMeshRatio(view, ownUnit, *gear, otherUnit);
 }

@@ -86,7 +86,9 @@ double C187c::GetMotionRatio(CView* view, CUnit* ownUnit, CPart* other, CUnit* o
     const double depth = GetTipRadius() - gear->GetRootRadius();
     if (!(reach * reach <= d2 + 0.002 && depth * depth >= d2))
         return 0.0;
-    return GetAxisOrientationSign(view, ownUnit, other, otherUnit, 0, 0) * 57 / double(gear->GetGearTeeth());
+    // Inside the hub's teeth the gear turns the same way as the hub, where
+    // wheels side by side turn against each other.
+    return -GetAxisOrientationSign(view, ownUnit, other, otherUnit, 0, 0) * 57 / double(gear->GetGearTeeth());
 }
 
 int C187c::Accepts(CPart* part)

@@ -286,7 +286,24 @@ TEST(FrameSigns, ZAxisSignAndFacingSign)
          },
          1, 1, false},
         {"below, same way", [](CMatrixStack& s) { s.Translate(0, 0, -0.5f); }, -1, -1, false},
-        {"side by side", [](CMatrixStack& s) { s.Translate(3, 0, 0); }, -1, 1, true},
+        // Level frames: the axes decide, as they do for frames apart.
+        {"side by side", [](CMatrixStack& s) { s.Translate(3, 0, 0); }, -1, -1, true},
+        {"side by side, turned over",
+         [](CMatrixStack& s)
+         {
+             s.Translate(0, 3, 0);
+             s.Rotate(180, 1, 0, 0);
+         },
+         1, 1, true},
+        {"side by side, a hair apart", [](CMatrixStack& s) { s.Translate(3, 0, 0.00005f); }, -1, -1, true},
+        // Crossed axes level with each other keep the product's answer.
+        {"side by side, crossed",
+         [](CMatrixStack& s)
+         {
+             s.Translate(3, 0, 0);
+             s.Rotate(90, 1, 0, 0);
+         },
+         1, 1, true},
     };
     const std::vector<float> identity(kIdentity, kIdentity + 16);
     const std::vector<float> rigid = RigidFrame();

@@ -70,7 +70,9 @@ protected:
 };
 
 // Each case: the asking part at the origin, the other where given; the
-// expected ratio before the orientation sign, 0 for no mesh.
+// expected ratio before the orientation sign, 0 for no mesh. Inside the hub
+// and between sprockets the wheels keep their sense: their ratios are
+// negative, against the sign of wheels that mesh side by side.
 TEST_F(DriveMeshTest, RingsHubSprocketsAndRacesMeshByTheirOwnRules)
 {
     const double outerLow = 1.725 + 0.2265625, outerHigh = 1.775 + 0.2734375;
@@ -102,21 +104,29 @@ TEST_F(DriveMeshTest, RingsHubSprocketsAndRacesMeshByTheirOwnRules)
         {"180a inside 180, 0.05 apart", kRing180a, kRing180, {0, 0.05, 0}, 0.0},
         {"180 about 180a, 0.06 apart", kRing180, kRing180a, {0.06, 0, 0}, 0.0},
         {"180 about 180a, concentric", kRing180, kRing180a, {0, 0, 0}, 0.0},
-        {"the hub and pinion 26 within", kHub, kPinion19, {0.5, 0, 0}, 57 / 19.0},
-        {"the hub, pinion 26 at 0.45", kHub, kPinion19, {0, 0.45, 0}, 57 / 19.0},
+        {"the hub and pinion 26 within", kHub, kPinion19, {0.5, 0, 0}, -57 / 19.0},
+        {"the hub, pinion 26 at 0.45", kHub, kPinion19, {0, 0.45, 0}, -57 / 19.0},
         {"the hub, pinion 26 at 0.44", kHub, kPinion19, {0, 0.44, 0}, 0.0},
-        {"the hub, pinion 26 at 0.5484375", kHub, kPinion19, {0.5484375 - 1e-6, 0, 0}, 57 / 19.0},
+        {"the hub, pinion 26 at 0.5484375", kHub, kPinion19, {0.5484375 - 1e-6, 0, 0}, -57 / 19.0},
         {"the hub, pinion 26 at 0.549", kHub, kPinion19, {0.549, 0, 0}, 0.0},
-        {"the hub, pinion 26 up the axis", kHub, kPinion19, {0.5, 0, 0.62}, 57 / 19.0},
+        {"the hub, pinion 26 up the axis", kHub, kPinion19, {0.5, 0, 0.62}, -57 / 19.0},
         {"the hub, pinion 26 too far up", kHub, kPinion19, {0.5, 0, 0.63}, 0.0},
-        {"the hub about a sprocket within", kHub, kSprocket18, {0.3, 0, 0}, 57 / 18.0},
+        {"the hub about a sprocket within", kHub, kSprocket18, {0.3, 0, 0}, -57 / 18.0},
         {"a sprocket within the hub", kSprocket18, kHub, {0.3, 0, 0}, 0.0},
-        {"two 95s", kSprocket36, kSprocket36, {2.0, 0, 0}, 1.0},
-        {"95 and 95b", kSprocket36, kSprocket56, {2.5, 0, 0}, 36 / 56.0},
+        {"two 95s", kSprocket36, kSprocket36, {2.0, 0, 0}, -1.0},
+        {"95 and 95b", kSprocket36, kSprocket56, {2.5, 0, 0}, -36 / 56.0},
         {"95 and a pinion", kSprocket36, kPinion19, {1.2, 0, 0}, 0.0},
         {"a pinion and 95", kPinion19, kSprocket36, {1.2, 0, 0}, 0.0},
         {"the roller race and a gear wheel", kRollerRace, kWheel57, {6.7, 0, 0}, 0.0},
         {"the roller race and the large pinion", kRollerRace, kLargePinion, {6.5, 0, 0}, 192 / 16.0},
+        {"the large pinion and the roller race", kLargePinion, kRollerRace, {6.5, 0, 0}, 16 / 192.0},
+        {"the large pinion and the roller race off its plane",
+         kLargePinion,
+         kRollerRace,
+         {0, -6.5, 0.17},
+         16 / 192.0},
+        {"the large pinion and the roller race too far apart", kLargePinion, kRollerRace, {6.66, 0, 0}, 0.0},
+        {"the large pinion and a gear wheel", kLargePinion, kWheel57, {1.3, 0, 0}, 0.0},
         {"two roller races", kRollerRace, kRollerRace, {12.0, 0, 0}, 1.0},
     };
     for (const SCase& c : cases)

@@ -275,7 +275,9 @@ TEST_F(GearMeshTest, HelicalGearsOfOneHandMeshCrossedAndOfTwoHandsParallel)
 }
 
 // The worm's axis is z; its thread runs from 0.28125 to 0.875 and a gear
-// meshes with it square across, its mean circle 1/4 inch from the axis.
+// meshes with it square across, its mean circle 1/4 inch from the axis. Two
+// worms side by side turn against each other, as spur gears do: their
+// ratios carry the orientation sign itself.
 TEST_F(GearMeshTest, TheWormDrivesGearsAndWormsButNothingDrivesIt)
 {
     const double middle = C032::kThreadMiddle;
@@ -295,10 +297,10 @@ TEST_F(GearMeshTest, TheWormDrivesGearsAndWormsButNothingDrivesIt)
         {"beside the plane of the gear", true, 0, {1.0, 0.2, middle, 90, 1, 0, 0}, 0.0, 1},
         {"parallel, near the axis", true, 0, {0.05, 0, 0.1}, 0.0, 1},
         {"gear wheel 27a", false, kWheel57, {0.98, 0, middle, 90, 1, 0, 0}, 1 / 57.0, 1},
-        {"a second worm beside it", false, kWorm, {0.5, 0, 0}, 1.0, 0},
-        {"a second worm beside it, half a thread on", false, kWorm, {0, 0.5, 0.3}, 1.0, 0},
+        {"a second worm beside it", false, kWorm, {0.5, 0, 0}, -1.0, 0},
+        {"a second worm beside it, half a thread on", false, kWorm, {0, 0.5, 0.3}, -1.0, 0},
         {"a second worm a thread and more on", false, kWorm, {0, 0.5, 0.6}, 0.0, 0},
-        {"a second worm end for end", false, kWorm, {0.5, 0, 1.0, 180, 1, 0, 0}, 1.0, 0},
+        {"a second worm end for end", false, kWorm, {0.5, 0, 1.0, 180, 1, 0, 0}, -1.0, 0},
         {"a second worm end for end, too close", false, kWorm, {0.5, 0, 0.3, 180, 1, 0, 0}, 0.0, 0},
         {"a second worm 0.6 away", false, kWorm, {0.6, 0, 0}, 0.0, 0},
     };
@@ -308,7 +310,7 @@ TEST_F(GearMeshTest, TheWormDrivesGearsAndWormsButNothingDrivesIt)
         CPart* gear = c.spur ? Keep(std::make_unique<CTestSpur>(m_model.get())) : Add(c.b);
         const SPair p = Pair(Add(kWorm), gear, c.place);
         const double ratio = Ratio(p);
-        EXPECT_NEAR(std::fabs(ratio), c.ratio, 1e-12);
+        EXPECT_NEAR(std::fabs(ratio), std::fabs(c.ratio), 1e-12);
         if (c.ratio != 0)
         {
             EXPECT_EQ(ratio, -Sign(p, c.tangent) * c.ratio);
@@ -434,6 +436,8 @@ TEST_F(GearFamilyTest, BoresRunThroughWheelAndBoss)
         {197, 0.4468125, 0.18359375, {22, 23}}, // 27b
         {221, 0.34525, 0.109375, {10, 11}},     // 28: 1/32 below the back face
         {234, 0.875, 0.4375, {1, 2}},           // the worm
+        // 167c: its own longer boss, 0.336 above the wheel's face.
+        {599, 0.3125 + 0.33594488188976374, 0.33594488188976374 / 2, {2, 3}},
     };
     for (const SCase& c : cases)
     {
