@@ -251,7 +251,7 @@ void CTolvaneView::OnColourSchemes()
     CColorSchemeDlg dialog(*model, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    ApplyColourScheme(*model, this);
+    ApplyColourScheme(*model, this, dialog.m_colours);
     update();
     if (CDocumentLink* document = GetDocument())
     {
