@@ -291,6 +291,7 @@ void CColorSchemeDlg::OnDelete()
 
 void CColorSchemeDlg::accept()
 {
-    m_model.SetColours(m_colours);
+    // The caller applies m_colours after taking its undo step: a table
+    // replaced here would already be in that step's snapshot.
     QDialog::accept();
 }

@@ -14,7 +14,7 @@ class QTreeWidgetItem;
 
 // A working copy of the model's whole colour table: loaded from the
 // catalogue's colours or a saved scheme, edited, saved as a named scheme;
-// OK makes it the model's table. Saving, deleting and the default scheme
+// after OK the caller makes it the model's table (ApplyColourScheme). Saving, deleting and the default scheme
 // reach the profile at once, whatever button closes the dialog.
 class CColorSchemeDlg : public QDialog
 {

@@ -251,7 +251,7 @@ void CTolvaneView::OnColourSchemes()
     CColorSchemeDlg dialog(*model, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    ApplyColourScheme(*model, this);
+    ApplyColourScheme(*model, this, dialog.m_colours);
     update();
     if (CDocumentLink* document = GetDocument())
     {
@@ -440,8 +440,9 @@ void CTolvaneView::OnResetBending()
     CModel* model = GetModel();
     if (!model)
         return;
-    // The bends are rebuilt as in Add Bend mode.
-    m_renderState.m_viewFlags |= kAddBendMode;
+    // Add Bend mode alone, whichever edit mode was on: a bendable part takes
+    // bend commands only in that mode or in the bend-line mode.
+    SetEditMode(kAddBendMode);
     const bool done = model->ResetBending(this);
     update();
     if (done)
@@ -453,7 +454,7 @@ void CTolvaneView::OnFlatten()
     CModel* model = GetModel();
     if (!model)
         return;
-    m_renderState.m_viewFlags |= kAddBendMode;
+    SetEditMode(kAddBendMode);
     const bool done = model->FlattenSelected(this);
     update();
     if (done)
@@ -474,7 +475,8 @@ void CTolvaneView::OnInvertBending()
         return;
     uint32_t& flags = m_renderState.m_viewFlags;
     const uint32_t before = flags;
-    flags |= kAddBendMode;
+    // Add Bend mode alone for the command, as Reset Bending sets it.
+    SetEditMode(kAddBendMode);
     const bool inverted = model->InvertBending(this);
     flags = before;
     if (inverted)

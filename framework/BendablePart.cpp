@@ -13,6 +13,7 @@
 #include "platform/Archive.h"
 
 #include <array>
+#include <cstdlib>
 #include <map>
 
 TV_IMPLEMENT_DYNAMIC(CBendablePart, CBendPart)
@@ -119,7 +120,15 @@ void CBendablePart::AddBendLines()
 int CBendablePart::OnMouseDown(CView* view, uint32_t flags, int x, int y)
 {
     if (m_bends && m_bends->OnMouseDown(view, flags, x, y))
+    {
+        // A bend handle took the press: the part's own arrows let go of the
+        // keypad, as a press beside them does, so that its steps reach the
+        // grabbed bend handle rather than moving the part along an arrow
+        // used before.
+        int& mode = view->GetRenderState().m_handleMode;
+        mode = -std::abs(mode);
         return 1;
+    }
     return CSelectorOwner::OnMouseDown(view, flags, x, y);
 }
 

@@ -177,10 +177,11 @@ void ApplyColourToType(CModel& model, const CColourMap& colours, CPart* part)
             other->ApplyColours(colours, &model);
 }
 
-void ApplyColourScheme(CModel& model, CView* view)
+void ApplyColourScheme(CModel& model, CView* view, const CModel::CIndexTable& table)
 {
     if (CDocumentLink* document = DocumentOf(model, view))
         document->BeginUndoStep(kChangingColourStepId);
+    model.SetColours(table);
     for (const auto& part : model.GetParts())
         part->ResetColours(&model);
 }

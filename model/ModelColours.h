@@ -43,6 +43,7 @@ bool ChangeColour(CModel& model, CView* view, const CColourEditor& editor, SColo
 void ApplyColour(CModel& model, CView* view, const CColourMap& colours, bool selectedOnly, bool setInScheme);
 // Every part of the part's catalogue index takes the colours.
 void ApplyColourToType(CModel& model, const CColourMap& colours, CPart* part);
-// After the model's table was replaced: every part takes its colours from
-// it, under "Changing Colour".
-void ApplyColourScheme(CModel& model, CView* view);
+// The table becomes the model's and every part takes its colours from it,
+// under one "Changing Colour" step taken before either changes, so that Undo
+// brings back the old table with the parts' colours.
+void ApplyColourScheme(CModel& model, CView* view, const CModel::CIndexTable& table);

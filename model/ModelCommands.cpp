@@ -145,7 +145,10 @@ bool CModel::Reposition(CView* view)
         part->Transform(toOrigin);
     CDocumentLink* document = DocumentOf(view, m_document);
     if (auto* doc = dynamic_cast<CTolvaneDoc*>(document))
+    {
         doc->TransformViewPoints(hint.m_matrix);
+        doc->NoteModelMoved(hint.m_matrix, toOrigin);
+    }
     if (document)
         document->UpdateAllViews(nullptr, kHintModelMoved, &hint);
     return true;
@@ -383,8 +386,7 @@ namespace
 
 // Reset Bending and Flatten: one whole-part operation under "Bending", and
 // then no bend is being edited any more and no copy waits for its source.
-// The view's edit modes stay as they are: the view leaves it in Add Bend
-// mode on top of whatever mode was on.
+// The view has put itself in Add Bend mode before.
 bool RunWholePartBend(CModel& model, CView* view, int op)
 {
     if (!view || !model.GetFirstSelected(view))

@@ -104,6 +104,7 @@ CUndoModel::CUndoModel(CTolvaneDoc& document) : m_document(document)
     document.m_lastSnapshotSize = snapshot.bytes.size();
     m_snapshot = PackSnapshot(snapshot.bytes);
     m_held = lists.Hold(snapshot.lists);
+    m_placement = document.GetPlacement();
 }
 
 CUndoModel::~CUndoModel()
@@ -130,6 +131,18 @@ void CUndoModel::SwapSnapshot()
     m_snapshot = PackSnapshot(current.bytes);
     m_takenAt = now;
     m_document.FreeUnusedLists();
+    // The parts are back where they stood when the snapshot was taken: a
+    // Reposition since then (it takes no step) is taken back from the
+    // viewpoints and the views' cameras too, so that they look at the same
+    // parts as before.
+    const CUndoableDocument::SPlacement placement = m_document.GetPlacement();
+    CModel::CMoveHint hint;
+    if (m_document.RestorePlacement(m_placement, hint.m_matrix))
+    {
+        m_document.TransformViewPoints(hint.m_matrix);
+        m_document.UpdateAllViews(nullptr, CModel::kHintModelMoved, &hint);
+    }
+    m_placement = placement;
 }
 
 CUndoModel::SSnapshot CUndoModel::TakeSnapshot(CTolvaneDoc& document, size_t sizeHint)

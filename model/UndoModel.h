@@ -2,6 +2,7 @@
 
 #include "framework/Undo.h"
 #include "model/DisplayListRegistry.h"
+#include "model/UndoableDocument.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -82,6 +83,8 @@ private:
 
     CTolvaneDoc& m_document;
     std::vector<uint8_t> m_snapshot;
+    // Where the parts of the snapshot stand against the viewpoints.
+    CUndoableDocument::SPlacement m_placement;
     std::vector<CDisplayListRegistry::SHeld> m_held;
     // The registry's clock when the snapshot was taken.
     uint64_t m_takenAt = 0;

@@ -74,6 +74,24 @@ public:
     const CUndoStack& GetUndoStack() const { return m_undoStack; }
     void ClearUndo();
 
+    // ---- the model's placement ----
+    // Where the parts stand against the named viewpoints and the views'
+    // cameras: Reposition moves every part and turns the cameras with them,
+    // and takes no step. Each step keeps the placement of its snapshot, so
+    // that Undo and Redo turn the cameras back with the parts.
+    struct SPlacement
+    {
+        // Original places to the current ones, and back.
+        double forward[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+        double back[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    };
+    const SPlacement& GetPlacement() const { return m_placement; }
+    // After every part was moved by toOrigin, the inverse of pivot.
+    void NoteModelMoved(const float pivot[16], const float toOrigin[16]);
+    // Puts the placement of a restored snapshot back; answers the matrix by
+    // which the cameras follow the parts (false: they stay as they are).
+    bool RestorePlacement(const SPlacement& placement, float follow[16]);
+
 protected:
     // After undo blocks were deleted (the lists that only they held may go).
     virtual void OnUndoBlocksDeleted() {}
@@ -87,4 +105,5 @@ private:
     uint32_t m_nextViewSerial = 1;
     bool m_modified = false;
     std::filesystem::path m_pathName;
+    SPlacement m_placement;
 };

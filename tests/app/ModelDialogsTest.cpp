@@ -376,6 +376,35 @@ private slots:
         QVERIFY(m_frame->Commands().IsEnabled(Cmd::editUndo));
     }
 
+    // Undo of an applied scheme brings the old table back with the parts'
+    // colours; Redo brings the scheme back.
+    void SchemeDialogIsUndoneWithItsTable()
+    {
+        CPart* strip = AddPart(kStrip);
+        strip->SetColour(0x00FF00);
+        const CModel::CIndexTable before = m_model->GetColours();
+        m_frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+        WhenShown<CColorSchemeDlg>(
+            [](CColorSchemeDlg& dialog)
+            {
+                dialog.Tree()->setCurrentItem(dialog.ItemOf(kStrip));
+                PickSwatch(dialog.ColourButton(), kRed);
+                ClickStandard(dialog, QDialogButtonBox::Ok);
+            });
+        m_frame->Commands().Trigger(Cmd::colourSchemes);
+        QCOMPARE(m_model->GetColours()[kStrip], kRed);
+
+        m_frame->Commands().Trigger(Cmd::editUndo);
+        CModel* model = m_document->Model();
+        QVERIFY(model->GetColours() == before);
+        QCOMPARE(model->GetParts().front()->GetColour(), 0x00FF00);
+        m_frame->Commands().Trigger(Cmd::editRedo);
+        model = m_document->Model();
+        QCOMPARE(model->GetColours()[kStrip], kRed);
+        QCOMPARE(model->GetParts().front()->GetColour(), kRed);
+    }
+
     // Catalogue keys such as "19a(1)" are value names of the settings store.
     void CatalogueKeysSurviveTheSettingsStore()
     {
@@ -551,7 +580,7 @@ private slots:
         m_frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
         CCommandTable& commands = m_frame->Commands();
-        ApplyColourScheme(*m_model, m_view);
+        ApplyColourScheme(*m_model, m_view, m_model->GetColours());
         commands.Trigger(Cmd::unit);
         CDefineUnitDlg* dialog = CDefineUnitDlg::Instance();
         QVERIFY(dialog && dialog->isVisible());

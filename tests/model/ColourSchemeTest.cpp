@@ -198,12 +198,39 @@ TEST_F(ColourSchemeTest, ApplyingASchemeResetsEveryPartToTheTable)
     a->SetColour(kGreen);
     CModel::CIndexTable table = Model().GetColours();
     table[51] = kRed;
-    Model().SetColours(table);
 
-    ApplyColourScheme(Model(), m_view.get());
+    ApplyColourScheme(Model(), m_view.get(), table);
     EXPECT_EQ(a->GetColour(), table[0]);
     EXPECT_EQ(b->GetColour(), kRed);
     EXPECT_TRUE(m_doc->CanUndo());
+}
+
+// Undo of a scheme brings the old table back with the parts' colours, also
+// for what is saved and added next; Redo brings the scheme back.
+TEST_F(ColourSchemeTest, UndoOfASchemeRestoresTheTableAndRedoTheScheme)
+{
+    CPart* a = AddTestPart(Model(), 0);
+    a->SetColour(kGreen);
+    // Undo puts another model in place: the part is found again by its id.
+    const int32_t id = a->GetPartId();
+    const CModel::CIndexTable before = Model().GetColours();
+    CModel::CIndexTable scheme = before;
+    scheme[0] = kRed;
+    scheme[51] = kRed;
+    ApplyColourScheme(Model(), m_view.get(), scheme);
+    ASSERT_EQ(Model().GetColours(), scheme);
+
+    ASSERT_TRUE(m_doc->Undo());
+    EXPECT_EQ(Model().GetColours(), before);
+    EXPECT_EQ(dynamic_cast<CPart*>(Model().FindObject(id))->GetColour(), kGreen);
+    ASSERT_TRUE(m_doc->OnSaveDocument(File("undone.mdl")));
+    CTolvaneDoc reopened(&m_host);
+    ASSERT_TRUE(reopened.OnOpenDocument(File("undone.mdl")));
+    EXPECT_EQ(reopened.GetModel()->GetColours(), before);
+
+    ASSERT_TRUE(m_doc->Redo());
+    EXPECT_EQ(Model().GetColours(), scheme);
+    EXPECT_EQ(dynamic_cast<CPart*>(Model().FindObject(id))->GetColour(), kRed);
 }
 
 TEST_F(ColourSchemeTest, AtMostFortyModelColoursAreOfferedAndNeverTheDefault)

@@ -16,12 +16,22 @@
 #include "model/UndoStack.h"
 #include "model/Unit.h"
 #include "model/Units.h"
+#include "model/ViewPoint.h"
+#include "model/ViewPoints.h"
+#include "model/ViewStack.h"
 #include "platform/Archive.h"
 #include "tests/support/GLContext.h"
 
+#include "framework/Geometry.h"
+#include "framework/Triplet.h"
+
 #include <GL/gl.h>
 
+#include <array>
+#include <map>
 #include <optional>
+#include <random>
+#include <string>
 
 namespace
 {
@@ -442,6 +452,286 @@ TEST_F(UndoTest, TwentyStepsHoldAboutTwentySnapshots)
     EXPECT_EQ(m_doc->GetUndoStack().GetCount(), 20u);
     EXPECT_GE(m_doc->GetUndoMemory(), snapshots);
     EXPECT_LE(m_doc->GetUndoMemory(), snapshots + snapshots / 4 + 20 * 8192);
+}
+
+// ---- viewpoints across Undo and Redo ----
+
+// A desktop whose view follows the model as the program's view does: its
+// camera and its history take the matrix of a whole-model move.
+class CFollowingHost : public CFakeHost
+{
+public:
+    void UpdateView(CView* view, CView* sender, int32_t hint, CObject* object) override
+    {
+        if (hint == CModel::kHintModelMoved)
+            if (const auto* moved = dynamic_cast<const CModel::CMoveHint*>(object))
+            {
+                float* camera = view->GetRenderState().m_modelView;
+                MultiplyMatrices(camera, moved->m_matrix, camera);
+                if (m_history)
+                    m_history->TransformAll(moved->m_matrix);
+            }
+        IDocumentHost::UpdateView(view, sender, hint, object);
+    }
+
+    CViewStack* m_history = nullptr;
+};
+
+enum class EOp
+{
+    add,
+    move,
+    remove,
+    merge,
+    reposition,
+    undo,
+    redo
+};
+
+// Where each part shows in each camera: the named viewpoint, the view's
+// camera and its history's current entry.
+using CSight = std::map<int32_t, std::array<float, 9>>;
+
+class ViewPointUndoTest : public DocumentTestBase
+{
+protected:
+    void SetUp() override
+    {
+        DocumentTestBase::SetUp();
+        Start();
+    }
+    void TearDown() override
+    {
+        Stop();
+        DocumentTestBase::TearDown();
+    }
+    // A document with two parts, a named viewpoint and a view with a camera
+    // and its history.
+    void Start()
+    {
+        {
+            // Two parts away from the origin, for Merge With.
+            CTolvaneDoc saved(nullptr);
+            ASSERT_TRUE(saved.OnNewDocument());
+            for (double x : {4.0, 6.0})
+                Place(AddTestPart(*saved.GetModel(), 0), CTriplet(x, 1, -2));
+            ASSERT_TRUE(saved.OnSaveDocument(File("merged.mdl")));
+        }
+        m_doc = std::make_unique<CTolvaneDoc>(&m_host);
+        ASSERT_TRUE(m_doc->OnNewDocument());
+        m_view = std::make_unique<CDocView>(*m_doc);
+        // Turned a quarter about z and moved back, so that the order of a
+        // product shows.
+        const float camera[16] = {0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 0.5f, 0, -20, 1};
+        std::copy(camera, camera + 16, m_view->GetRenderState().m_modelView);
+        m_history = std::make_unique<CViewStack>(m_view.get(), 10);
+        m_history->PushCurrent();
+        m_host.m_history = m_history.get();
+        ASSERT_TRUE(m_doc->GetViewPoints()->Save(u"Front", m_view.get()));
+        for (double x : {-1.0, 2.0})
+        {
+            m_doc->BeginUndoStep(257);
+            Place(AddTestPart(Model(), 0), CTriplet(x, 3, 0));
+        }
+        // The states before are not known to the run.
+        m_doc->ClearUndo();
+        m_states = {Sight()};
+        m_position = 0;
+    }
+    void Stop()
+    {
+        m_host.m_history = nullptr;
+        m_history.reset();
+        m_view.reset();
+        m_doc.reset();
+    }
+
+    CModel& Model() { return *m_doc->GetModel(); }
+    static void Place(CPart* part, const CTriplet& at)
+    {
+        float move[16];
+        MakeTranslationMatrix(move, at);
+        part->Transform(move);
+    }
+    std::vector<CPart*> Parts()
+    {
+        std::vector<CPart*> parts;
+        for (const auto& part : Model().GetParts())
+            parts.push_back(part.get());
+        return parts;
+    }
+    void SelectOnly(CPart* part)
+    {
+        Model().Select(m_view.get(), nullptr, 0);
+        if (part)
+            Model().Select(m_view.get(), part, 2);
+    }
+    CSight Sight()
+    {
+        const float* cameras[3] = {m_doc->GetViewPoints()->Find(u"Front")->GetModelView(),
+                                   m_view->GetRenderState().m_modelView,
+                                   m_history->GetCurrent()->GetModelView()};
+        CSight sight;
+        for (CPart* part : Parts())
+        {
+            float m[16];
+            part->GetMatrix(m);
+            std::array<float, 9>& eye = sight[part->GetPartId()];
+            for (int c = 0; c < 3; ++c)
+                for (int r = 0; r < 3; ++r)
+                    eye[size_t(c * 3 + r)] = cameras[c][r] * m[12] + cameras[c][4 + r] * m[13] +
+                                             cameras[c][8 + r] * m[14] + cameras[c][12 + r];
+        }
+        return sight;
+    }
+    // The cameras see the parts of the state as they saw them last.
+    static bool SameSight(const CSight& a, const CSight& b, std::string& why)
+    {
+        if (a.size() != b.size())
+        {
+            why = "other parts";
+            return false;
+        }
+        for (const auto& [id, eye] : a)
+        {
+            auto other = b.find(id);
+            if (other == b.end())
+            {
+                why = "part " + std::to_string(id) + " missing";
+                return false;
+            }
+            for (size_t i = 0; i < eye.size(); ++i)
+                if (std::fabs(eye[i] - other->second[i]) > 1e-3f)
+                {
+                    why = "part " + std::to_string(id) + " seen elsewhere by camera " + std::to_string(i / 3);
+                    return false;
+                }
+        }
+        return true;
+    }
+    // A new state after a step: the states that Redo could reach go, and the
+    // oldest when the stack is full.
+    void NewState()
+    {
+        m_states.resize(m_position + 1);
+        m_states.push_back(Sight());
+        ++m_position;
+        while (m_states.size() > m_doc->GetUndoStack().GetCount() + 1)
+        {
+            m_states.erase(m_states.begin());
+            --m_position;
+        }
+    }
+    // Runs one operation and checks the cameras against the state reached.
+    ::testing::AssertionResult Run(EOp op, std::mt19937& random)
+    {
+        std::vector<CPart*> parts = Parts();
+        auto any = [&]() -> CPart*
+        {
+            return parts.empty() ? nullptr
+                                 : parts[std::uniform_int_distribution<size_t>(0, parts.size() - 1)(random)];
+        };
+        std::uniform_real_distribution<double> offset(-3, 3);
+        std::string why;
+        switch (op)
+        {
+        case EOp::add:
+            m_doc->BeginUndoStep(257);
+            Place(AddTestPart(Model(), 0), CTriplet(offset(random), offset(random), offset(random)));
+            NewState();
+            return ::testing::AssertionSuccess();
+        case EOp::move:
+        case EOp::remove:
+        {
+            CPart* part = any();
+            if (!part)
+                return ::testing::AssertionSuccess();
+            SelectOnly(part);
+            if (op == EOp::remove)
+            {
+                if (!Model().DeleteSelected(m_view.get()))
+                    return ::testing::AssertionFailure() << "nothing deleted";
+            }
+            else
+            {
+                m_doc->BeginUndoStep(256);
+                Model().TranslateSelected(m_view.get(), int(random() % 3), offset(random));
+            }
+            NewState();
+            return ::testing::AssertionSuccess();
+        }
+        case EOp::merge:
+            if (!m_doc->MergeWith(File("merged.mdl")) || !m_doc->CommitMerge())
+                return ::testing::AssertionFailure() << "no merge";
+            NewState();
+            return ::testing::AssertionSuccess();
+        case EOp::reposition:
+            // No step: the cameras turn with the parts.
+            SelectOnly(random() % 4 == 0 ? nullptr : any());
+            Model().Reposition(m_view.get());
+            break;
+        case EOp::undo:
+            if (!m_doc->Undo())
+                return ::testing::AssertionSuccess();
+            --m_position;
+            break;
+        case EOp::redo:
+            if (!m_doc->Redo())
+                return ::testing::AssertionSuccess();
+            ++m_position;
+            break;
+        }
+        if (!SameSight(Sight(), m_states[m_position], why))
+            return ::testing::AssertionFailure() << why;
+        return ::testing::AssertionSuccess();
+    }
+
+    CFollowingHost m_host;
+    std::unique_ptr<CTolvaneDoc> m_doc;
+    std::unique_ptr<CDocView> m_view;
+    std::unique_ptr<CViewStack> m_history;
+    std::vector<CSight> m_states;
+    size_t m_position = 0;
+};
+
+TEST_F(ViewPointUndoTest, AfterUndoAndRedoTheCamerasSeeThePartsAsBefore)
+{
+    using enum EOp;
+    const struct
+    {
+        const char* name;
+        std::vector<EOp> ops;
+    } cases[] = {
+        {"merge, reposition, undo", {merge, reposition, undo}},
+        {"reposition, undo, redo", {reposition, undo, redo}},
+        {"move, reposition, undo twice, redo twice", {move, reposition, undo, undo, redo, redo}},
+        {"two repositions between steps",
+         {reposition, add, reposition, remove, reposition, undo, undo, undo, redo}},
+        {"reposition after undo, then redo", {add, undo, reposition, redo, undo}},
+    };
+    for (const auto& c : cases)
+    {
+        Stop();
+        Start();
+        std::mt19937 random(7);
+        for (size_t i = 0; i < c.ops.size(); ++i)
+            ASSERT_TRUE(Run(c.ops[i], random)) << c.name << ", operation " << i;
+    }
+}
+
+TEST_F(ViewPointUndoTest, ARandomRunOfEditsUndoesAndRedoesKeepsTheCamerasOnTheParts)
+{
+    std::mt19937 random(20261217);
+    const EOp ops[] = {EOp::add,        EOp::move, EOp::remove, EOp::merge,
+                       EOp::reposition, EOp::undo, EOp::undo,   EOp::redo};
+    for (int i = 0; i < 400; ++i)
+    {
+        const EOp op = ops[random() % std::size(ops)];
+        // The model stays small: merges only while it is.
+        if (op == EOp::merge && Model().GetPartCount() > 12)
+            continue;
+        ASSERT_TRUE(Run(op, random)) << "operation " << i << " (" << int(op) << ")";
+    }
 }
 
 // ---- display lists ----
