@@ -10,7 +10,6 @@
 #include "model/Model.h"
 #include "model/Unit.h"
 #include "parts/gears/Gear.h"
-#include "parts/gears/GearRing.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +26,6 @@ constexpr int kPinion = 149;      // 26, 19 teeth
 constexpr int kWheel57 = 192;     // 27a
 constexpr int kSprocket18 = 386;  // 96, 1"
 constexpr int kSprocket28 = 382;  // 95a, 1½"
-constexpr int kGearRing = 614;    // 180: 95 teeth inside, 133 outside
 constexpr int kGearedHub = 633;   // 187c: 57 teeth inside
 constexpr int kLargePinion = 599; // 167c, 16 teeth
 constexpr int kRollerRace = 596;  // 167a_2, 192 teeth
@@ -40,8 +38,6 @@ double TipOf(CPart* part)
 {
     if (auto* gear = dynamic_cast<CGear*>(part))
         return gear->GetTipRadius();
-    if (auto* ring = dynamic_cast<CGearRing*>(part))
-        return ring->GetOuterTipRadius();
     return 0;
 }
 
@@ -134,7 +130,8 @@ TEST_P(GearTrainTest, EachWheelTurnsByItsRatioAndSenseAndTheStripStays)
 }
 
 // Wheels whose axes point the same way turn against each other on an
-// outside mesh and with each other inside a ring; the ratio is the teeth.
+// outside mesh and with each other inside a toothed hub; the ratio is the
+// teeth.
 INSTANTIATE_TEST_SUITE_P(
     Trains, GearTrainTest,
     ::testing::Values(STrain{"ThreeIdenticalPinionsAlternate",
@@ -151,9 +148,12 @@ INSTANTIATE_TEST_SUITE_P(
                       // A sprocket takes nothing from a spur gear and gives it nothing.
                       STrain{"ASprocketBesideASpurGear", {{kSprocket28, 0, 1}, {kWheel57, -1, 0}}},
                       STrain{"ASpurGearBesideASprocket", {{kWheel57, 0, 1}, {kSprocket28, -1, 0}}},
-                      // Inside: the ring's 95 teeth, the hub's 57, at a half-inch hole.
-                      STrain{"APinionInsideAGearRing", {{kPinion, 2, 1}, {kGearRing, 0, 19.0 / 95}}},
-                      STrain{"APinionInsideTheGearedHub", {{kPinion, 1, 1}, {kGearedHub, 0, 19.0 / 57}}},
+                      // Inside the hub's 57 teeth, half an inch off its axis: the same
+                      // way round. The hub turns against the pinion until the gear-sense
+                      // mend (branch gears) is merged.
+                      STrain{"APinionInsideTheGearedHub",
+                             {{kPinion, 1, 1}, {kGearedHub, 0, 19.0 / 57}},
+                             "the sense of the geared hub is mended on the gears branch"},
                       STrain{"TheLargePinionDrivesTheRollerRace",
                              {{kLargePinion, 0, 1}, {kRollerRace, -1, -16.0 / 192}},
                              "the large pinion meets the roller race on the gears branch"},

@@ -225,15 +225,22 @@ bool CMechanism::SlideTo(CPart* part, double along, const SVector& target)
         const SVector axis = AxisOf(part);
         return Dot(Minus(target, Plus(OriginOf(part), axis, along)), axis);
     };
+    std::string gaps;
     for (int attempt = 0; attempt < 3 && std::fabs(gap()) >= 1e-4; ++attempt)
     {
         const double before = gap();
-        if (!Drag(part, 0, before))
+        gaps += " " + std::to_string(before);
+        if (!Slide(part, 2, before))
+        {
+            ADD_FAILURE() << "the key did not move the part by " << before;
             return false;
+        }
         // The arrows' axis may point either way along the rod.
-        if (std::fabs(gap()) > std::fabs(before) && !Drag(part, 0, -2 * before))
+        gaps += " (" + std::to_string(gap()) + ")";
+        if (std::fabs(gap()) > std::fabs(before) && !Slide(part, 2, -2 * before))
             return false;
     }
+    EXPECT_LT(std::fabs(gap()), 1e-4) << "left to slide, gaps" << gaps;
     return std::fabs(gap()) < 1e-4;
 }
 

@@ -58,7 +58,7 @@ public:
     // command on the part alone, then its unit moved (kind 0 along, 1 about
     // the axis of the arrows' frame), and the arrows put away.
     bool Drag(CPart* part, int kind, double amount, int axis = 2);
-    // Slides the part along its rod by its arrows until its point at `along`
+    // Slides the part along its rod by the view's Alt keys until its point at `along`
     // on its own axis meets the plane through `target` across the axis.
     bool SlideTo(CPart* part, double along, const SVector& target);
     // A named unit as the Unit dialog makes it: each part selected in turn
