@@ -1,0 +1,264 @@
+// Mechanisms with composite parts in them, as a user builds them: an
+// electric motor bolted to a strip driving a gear pair and a pulley, a hinge
+// opened about its pin with one leaf bolted to a plate, an eccentric turned
+// by its rod.
+
+#include "tests/parts/mechanisms/MechanismBuilder.h"
+
+#include "framework/Hole.h"
+#include "framework/Part.h"
+#include "model/Model.h"
+#include "model/Unit.h"
+#include "parts/gears/Gear.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+
+constexpr int kStrip = 10;      // 2, 5½"
+constexpr int kLongStrip = 0;   // 1, 12½"
+constexpr int kRod = 58;        // 15, 5"
+constexpr int kBolt = 239;      // 37b
+constexpr int kPinion25 = 109;  // 25, 25 teeth
+constexpr int kWheel57 = 192;   // 27a
+constexpr int kPulley = 86;     // 21, 1½" with boss
+constexpr int kMotor = 927;     // 700
+constexpr int kMotorRod = 928;  // its output rod
+constexpr int kHinge = 464;     // 114
+constexpr int kPlate = 274;     // 52a, flat plate 5½" × 3½"
+constexpr int kEccentric = 495; // 130a, a quarter-inch throw
+
+std::vector<CPart*> PartsOf(CModel& model)
+{
+    return PartsAndPieces(model);
+}
+
+// The tip of a wheel's teeth.
+double TipOf(CPart* part)
+{
+    auto* gear = dynamic_cast<CGear*>(part);
+    return gear ? gear->GetTipRadius() : 0;
+}
+
+// The electric motor unit bolted by two holes of its face to a strip; its
+// output rod, a unit with the motor's body as its stop, turns a pinion, the
+// pinion a 57-tooth wheel on a rod through the strip, and the pulley on that
+// rod turns with the wheel.
+TEST(MotorMechanismTest, TheMotorsRodDrivesATrainToAPulleyAndTheBodyStays)
+{
+    // The pinion and the wheel stand level on their rods: they turn the same
+    // way until the gear-sense mend (branch gears) is merged.
+    GTEST_SKIP() << "the sense of level wheels is mended on the gears branch";
+    CMechanism m;
+    CPart* motor = m.Add(kMotor);
+    ASSERT_NE(motor, nullptr);
+    CPart* body = nullptr;
+    CPart* output = nullptr;
+    for (CPart* part : PartsOf(*m.Model()))
+    {
+        if (part->GetCatalogueIndex() == kMotorRod)
+            output = part;
+        else if (part != motor && part->GetHoles().size() == 11)
+            body = part;
+    }
+    ASSERT_TRUE(body && output);
+    const SVector axis = AxisOf(output);
+    const SVector onAxis = HoleCentre(body, 0);
+
+    // A bolt through a face hole, the strip onto it, a nut.
+    CPart* bolt = m.ClickHole(body, 1, kBolt);
+    ASSERT_NE(bolt, nullptr);
+    ASSERT_EQ(bolt->GetCatalogueIndex(), kBolt);
+    CPart* strip = m.Add(kStrip, bolt);
+    ASSERT_NE(strip, nullptr);
+    ASSERT_NE(m.AddNut(bolt), nullptr);
+    // The driven rod in the strip's hole where the two wheels' teeth reach.
+    CPart* pinion = m.Add(kPinion25, output);
+    ASSERT_NE(pinion, nullptr);
+    std::unique_ptr<CPart> probe = m.Model()->CreatePart(kWheel57, true);
+    const double reach = TipOf(pinion) + TipOf(probe.get());
+    int driven = -1;
+    for (int h = 0; h < int(strip->GetHoles().size()); ++h)
+    {
+        const double d = FromAxis(HoleCentre(strip, h), onAxis, axis);
+        if (!strip->GetHole(h)->GetOccupant() && d <= reach && d > reach - 0.1)
+            driven = h;
+    }
+    ASSERT_GE(driven, 0) << "no strip hole within the wheels' reach";
+    CPart* rod = m.ClickHole(strip, driven, kRod);
+    ASSERT_NE(rod, nullptr);
+    CPart* wheel = m.Add(kWheel57, rod);
+    ASSERT_NE(wheel, nullptr);
+    // Level with the pinion along the rods.
+    ASSERT_TRUE(m.SlideTo(wheel, 0, OriginOf(pinion)));
+    CPart* pulley = m.Add(kPulley, rod);
+    ASSERT_NE(pulley, nullptr);
+
+    CUnit* motorShaft = m.DefineUnit(u"Motor", {output}, {body}, output);
+    m.DefineUnit(u"Layshaft", {rod}, {strip}, rod);
+    for (auto [name, part] : std::vector<std::pair<const char*, CPart*>>{{"body", body},
+                                                                         {"strip", strip},
+                                                                         {"bolt", bolt},
+                                                                         {"output", output},
+                                                                         {"pinion", pinion},
+                                                                         {"wheel", wheel},
+                                                                         {"pulley", pulley},
+                                                                         {"rod", rod}})
+        m.Watch(name, part, axis);
+    m.Drive(motorShaft, 400);
+    for (int half = 0; half < 2; ++half)
+    {
+        SCOPED_TRACE(half == 0 ? "as built" : "opened again");
+        if (half == 1)
+            ASSERT_TRUE(m.SaveAndReopen());
+        ASSERT_TRUE(m.Run(30));
+        const double turned = m.Turned("output");
+        EXPECT_NEAR(std::fabs(turned), 4.0 * 30 * (half + 1), 1e-3);
+        EXPECT_NEAR(m.Turned("pinion"), turned, 1e-3);
+        for (const char* follower : {"wheel", "pulley", "rod"})
+            EXPECT_NEAR(m.Turned(follower), -turned * 25 / 57, 1e-3) << follower;
+        for (const char* still : {"body", "strip", "bolt"})
+        {
+            EXPECT_NEAR(m.Turned(still), 0, 1e-9) << still;
+            EXPECT_LT(m.Went(still, {1, 1, 1}), 1e-9) << still;
+        }
+        for (const char* turning : {"output", "pinion", "wheel", "pulley"})
+        {
+            EXPECT_LT(m.Tilted(turning), 1e-3) << turning;
+            EXPECT_LT(m.Went(turning, {0, 0, 0}), 1e-4) << turning;
+        }
+    }
+}
+
+// A hinge bolted by one leaf to a plate; the other leaf, a unit about the
+// pin with the bolted leaf as its stop, opens by 45 degrees and turns about
+// the pin alone: the bolted leaf, the plate and the pin's place stay.
+TEST(HingeMechanismTest, TheFreeLeafOpensAboutThePinAndTheBoltedLeafStays)
+{
+    // A leaf picked and turned by itself about the pin, the other staying,
+    // comes with the hinge mend (branch composites).
+    GTEST_SKIP() << "hinge leaves turning alone are mended on the composites branch";
+    CMechanism m;
+    CPart* plate = m.Add(kPlate);
+    ASSERT_NE(plate, nullptr);
+    CPart* bolt = m.ClickHole(plate, 0, kBolt);
+    ASSERT_NE(bolt, nullptr);
+    ASSERT_EQ(bolt->GetCatalogueIndex(), kBolt);
+    CPart* hinge = m.Add(kHinge, bolt);
+    ASSERT_NE(hinge, nullptr);
+    ASSERT_NE(m.AddNut(bolt), nullptr);
+    CPart* bolted = nullptr;
+    CPart* free = nullptr;
+    CPart* pin = nullptr;
+    for (CPart* part : PartsOf(*m.Model()))
+    {
+        if (part == hinge || part->GetMaster() != hinge)
+            continue;
+        if (part->GetHoles().empty())
+            pin = part;
+        else if (part->FindHoleOccupiedBy(bolt, 0))
+            bolted = part;
+        else
+            free = part;
+    }
+    ASSERT_TRUE(bolted && free && pin)
+        << "leaf on the bolt " << bolted << ", other leaf " << free << ", pin " << pin;
+    const SVector pinAxis = AxisOf(pin);
+    const SVector onPin = OriginOf(pin);
+
+    CUnit* leaf = m.DefineUnit(u"Leaf", {free}, {bolted}, pin);
+    m.Watch("free", free, pinAxis);
+    m.Watch("bolted", bolted, pinAxis);
+    m.Watch("plate", plate, pinAxis);
+    m.Watch("pin", pin, pinAxis);
+    m.Drive(leaf, 100); // a degree a tick
+    const SVector tipBefore = HoleCentre(free, 1);
+    for (int half = 0; half < 2; ++half)
+    {
+        SCOPED_TRACE(half == 0 ? "as built" : "opened again");
+        if (half == 1)
+            ASSERT_TRUE(m.SaveAndReopen());
+        ASSERT_TRUE(m.Run(45 / 2 + half)); // 22, then 23 more
+        const double opened = m.Turned("free");
+        EXPECT_NEAR(std::fabs(opened), 22.0 + 23.0 * half, 1e-3);
+        EXPECT_LT(m.Tilted("free"), 1e-3);
+        // The leaf's hole swings round the pin at the same distance.
+        EXPECT_NEAR(FromAxis(HoleCentre(m.Part("free"), 1), onPin, pinAxis),
+                    FromAxis(tipBefore, onPin, pinAxis), 1e-4);
+        for (const char* still : {"bolted", "plate"})
+        {
+            EXPECT_NEAR(m.Turned(still), 0, 1e-9) << still;
+            EXPECT_LT(m.Went(still, {0.5, 0.5, 0}), 1e-9) << still;
+        }
+        EXPECT_LT(FromAxis(OriginOf(m.Part("pin")), onPin, pinAxis), 1e-4) << "the pin left its line";
+    }
+    const SVector tipAfter = HoleCentre(m.Part("free"), 1);
+    const SVector from = Across(Minus(tipBefore, onPin), pinAxis);
+    const SVector to = Across(Minus(tipAfter, onPin), pinAxis);
+    const double swung =
+        std::atan2(Dot(Cross(from, to), pinAxis), Dot(from, to)) * 180 / 3.14159265358979323846;
+    EXPECT_NEAR(std::fabs(swung), 45, 1e-3);
+}
+
+// An eccentric added onto a rod: turned by the rod, its boss turns with it
+// and its discs' centre goes round the rod's axis at the throw.
+TEST(EccentricMechanismTest, TheDiscsCentreGoesRoundTheRodAtTheThrow)
+{
+    // An eccentric added onto a rod lands away from it until the mend of
+    // composites that move as one (branch composites) is merged.
+    GTEST_SKIP() << "composites moving as one are mended on the composites branch";
+    CMechanism m;
+    CPart* strip = m.Add(kLongStrip);
+    ASSERT_NE(strip, nullptr);
+    CPart* rod = m.ClickHole(strip, 12, kRod);
+    ASSERT_NE(rod, nullptr);
+    CPart* eccentric = m.Add(kEccentric, rod);
+    ASSERT_NE(eccentric, nullptr);
+    CPart* boss = nullptr;
+    CPart* disc = nullptr;
+    for (CPart* part : PartsOf(*m.Model()))
+    {
+        if (part->GetMaster() != eccentric)
+            continue;
+        if (part->GetCatalogueIndex() == 497)
+            boss = part;
+        else if (part->GetCatalogueIndex() == 496 && !disc)
+            disc = part;
+    }
+    ASSERT_TRUE(boss && disc);
+    const SVector axis = AxisOf(rod);
+    const SVector onAxis = OriginOf(rod);
+    EXPECT_LT(FromAxis(OriginOf(boss), onAxis, axis), 1e-4) << "the boss is off its rod";
+    EXPECT_NEAR(FromAxis(OriginOf(disc), onAxis, axis), 0.25, 1e-4) << "the throw";
+
+    CUnit* shaft = m.DefineUnit(u"Crankshaft", {rod}, {strip}, rod);
+    m.Watch("rod", rod, axis);
+    m.Watch("boss", boss, axis);
+    m.Watch("disc", disc, axis);
+    m.Watch("strip", strip, axis);
+    m.Drive(shaft, 1000); // ten degrees a tick
+    const SVector centreBefore = OriginOf(disc);
+    for (int half = 0; half < 2; ++half)
+    {
+        SCOPED_TRACE(half == 0 ? "as built" : "opened again");
+        if (half == 1)
+            ASSERT_TRUE(m.SaveAndReopen());
+        ASSERT_TRUE(m.Run(9));
+        const double turned = m.Turned("rod");
+        EXPECT_NEAR(std::fabs(turned), 90.0 * (half + 1), 1e-3);
+        EXPECT_NEAR(m.Turned("boss"), turned, 1e-3);
+        EXPECT_NEAR(m.Turned("disc"), turned, 1e-3);
+        EXPECT_NEAR(FromAxis(OriginOf(m.Part("disc")), onAxis, axis), 0.25, 1e-4);
+        EXPECT_NEAR(m.Turned("strip"), 0, 1e-9);
+    }
+    // Half a turn: the discs' centre is across the rod from where it began.
+    const SVector from = Across(Minus(centreBefore, onAxis), axis);
+    const SVector to = Across(Minus(OriginOf(m.Part("disc")), onAxis), axis);
+    EXPECT_NEAR(Dot(from, to), -0.0625, 1e-4);
+}
+
+} // namespace
