@@ -135,6 +135,8 @@ private slots:
         QVERIFY(Selected(rod));
         const CFrame inFirstHole = FrameOf(rod);
         MarkSaved();
+        if (QTest::currentTestFailed())
+            return;
 
         QVERIFY(Click(HoleCentre(strip, 3)));
         QCOMPARE(Model()->GetPartCount(), size_t(2));
@@ -142,8 +144,12 @@ private slots:
         QVERIFY(strip->GetHole(1)->IsFree());
         QVERIFY(OffAxis(HoleCentre(strip, 3), rod) < 1e-4);
         ExpectShownModified();
+        if (QTest::currentTestFailed())
+            return;
 
         Undo();
+        if (QTest::currentTestFailed())
+            return;
         const std::vector<CPart*> parts = PartsOf(*Model());
         QCOMPARE(parts.size(), size_t(2));
         QCOMPARE(parts[0]->GetCatalogueIndex(), kRod);
@@ -152,6 +158,8 @@ private slots:
         QVERIFY(SameFrames(FrameOf(parts[0]), inFirstHole));
 
         Undo();
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(Model()->GetPartCount(), size_t(1));
         QCOMPARE(PartsOf(*Model()).front()->GetCatalogueIndex(), kStrip);
     }
@@ -181,6 +189,8 @@ private slots:
         QVERIFY(Selected(bolt));
         const CFrame boltFrame = FrameOf(bolt);
         MarkSaved();
+        if (QTest::currentTestFailed())
+            return;
 
         QVERIFY(Click(HoleCentre(free, 3)));
         QCOMPARE(Model()->GetPartCount(), size_t(3));
@@ -188,8 +198,12 @@ private slots:
         QVERIFY(SameFrames(FrameOf(bolt), boltFrame));
         QVERIFY(OffAxis(HoleCentre(free, 3), bolt) < 1e-4);
         ExpectShownModified();
+        if (QTest::currentTestFailed())
+            return;
 
         Undo();
+        if (QTest::currentTestFailed())
+            return;
         const std::vector<CPart*> parts = PartsOf(*Model());
         QCOMPARE(parts.size(), size_t(3));
         QVERIFY(SameFrames(FrameOf(parts[1]), placed));
