@@ -182,8 +182,11 @@ private slots:
         auto along = [&] { return Dot(Minus(Origin(HoleFrameOf(leaf, far)), farStart), axis); };
         auto othersStayed = [&]
         {
+            // The knuckle turns about its own axis, where it was.
+            const CFrame now = HoleFrameOf(leaf, 0);
+            const SVec moved = Minus(Origin(now), Origin(knuckle));
             return SameFrames(FrameOf(other), otherStart) && SameFrames(FrameOf(pin), pinStart) &&
-                   SameFrames(HoleFrameOf(leaf, 0), knuckle, 1e-4);
+                   Dot(moved, moved) < 1e-8 && Dot(SVec{now[8], now[9], now[10]}, axis) > 1 - 1e-6;
         };
 
         // The turning arc, dragged 40 degrees round its centre.
