@@ -317,6 +317,8 @@ bool CModel::RemoveFromPartList(CPart* part)
 int32_t CModel::RegisterObject(CSelectableObject* object)
 {
     const int32_t id = m_nextId++;
+    // What the new object will name is not in a removal batch's record.
+    m_removalIndex.built = false;
     // A part asks while it is being built: its own class answers then.
     const SRegistered entry{object, object && object->IsPart() != 0};
     auto [it, inserted] = m_objectIds.try_emplace(id, entry);
@@ -757,8 +759,13 @@ void CModel::FixUpAfterLoad()
         foreign.push_back(std::move(*it));
         it = m_parts.erase(it);
     }
-    for (const auto& gone : foreign)
-        UnhookPart(*gone);
+    {
+        std::vector<CPart*> dropped;
+        dropped.reserve(foreign.size());
+        for (const auto& gone : foreign)
+            dropped.push_back(gone.get());
+        UnhookParts(dropped);
+    }
     // Units, engagements and motion rows that name what the model does not
     // own (a dropped part, a part only the file's other records hold, a unit
     // not among the model's) go; the dropped parts are still there, so

@@ -124,6 +124,22 @@ public:
     // until DeleteDeferred (after a deletion command, and with the model).
     void DeferDelete(CPart* part);
     void DeleteDeferred();
+    // While one is open, the parts removed from the model are unhooked from
+    // what names them through one walk over the model, made at the first
+    // removal, rather than one walk each: deleting a whole selection, or
+    // trimming a copy, costs one walk. Removal makes no part; an object
+    // registered all the same has the walk made again. Scopes nest.
+    class CRemovalBatch
+    {
+    public:
+        explicit CRemovalBatch(CModel& model);
+        ~CRemovalBatch();
+        CRemovalBatch(const CRemovalBatch&) = delete;
+        CRemovalBatch& operator=(const CRemovalBatch&) = delete;
+
+    private:
+        CModel& m_model;
+    };
 
     // ---- object ids ----
     // Enters the object under the next id and answers it. Ids are full 32-bit
@@ -478,7 +494,11 @@ private:
     // pieces or their holes; and the last step of reading a file or the
     // clipboard: every reference names what the model owns, else it fails.
     CPointerSet<CPart> CollectOwnedParts() const;
-    void UnhookPart(const CPart& gone);
+    // The parts and their pieces: every holder outside them lets go of them.
+    void UnhookParts(std::span<CPart* const> gone);
+    // A part and its pieces, in a removal batch: through the batch's record
+    // of who names whom.
+    void UnhookInBatch(const std::vector<CPart*>& going);
     void CheckReferencesAfterLoad(CArchive& ar);
     void SerializeColours(CArchive& ar);
     void SerializeSet(CArchive& ar);
@@ -512,6 +532,15 @@ private:
     CPointerSet<void> m_liveParts;
     CPointerSet<CPart> m_partSet;
     std::vector<std::unique_ptr<CPart>> m_deferredDeletes;
+    // The open removal batch's record, made by one walk: every part that a
+    // holder names (its master, a link), with the holders.
+    struct SRemovalIndex
+    {
+        bool built = false;
+        std::unordered_map<const CPart*, std::vector<CPart*>> namers;
+    };
+    int m_removalBatches = 0;
+    SRemovalIndex m_removalIndex;
     int32_t m_nextId = 0;
     // Set while the whole model is being deleted.
     bool m_closing = false;

@@ -107,25 +107,28 @@ void CModel::TrimClipboardCopy()
     // are asked. A part that goes keeps the screws through it: a copied bolt
     // whose strips were not copied stays, free, instead of removing itself
     // with its last hole (screws not copied go in their own turn).
-    for (CPart* part : GetPartPointers())
     {
-        if (!IsInPartList(part))
-            continue;
-        // A composite decides piece by piece.
-        if (dynamic_cast<CCompositePart*>(part))
+        CRemovalBatch batch(*this);
+        for (CPart* part : GetPartPointers())
         {
-            part->SafeDelete(this);
-            continue;
-        }
-        if (part->GetRememberedSelection())
-            continue;
-        try
-        {
-            part->Remove(nullptr, this, 1);
-        }
-        catch (...)
-        {
-            // It stays in the copy.
+            if (!IsInPartList(part))
+                continue;
+            // A composite decides piece by piece.
+            if (dynamic_cast<CCompositePart*>(part))
+            {
+                part->SafeDelete(this);
+                continue;
+            }
+            if (part->GetRememberedSelection())
+                continue;
+            try
+            {
+                part->Remove(nullptr, this, 1);
+            }
+            catch (...)
+            {
+                // It stays in the copy.
+            }
         }
     }
     DeleteDeferred();

@@ -271,24 +271,28 @@ bool CModel::DeleteSelected(CView* view)
     const CRenderState& state = view->GetRenderState();
     bool deleted = false;
     // A target that said it was deleted but is still there is not asked
-    // again, so a walk that restarts always ends.
+    // again, so that the passes end. Each pass takes the selected parts in
+    // list order; a part that an earlier deletion took with it is passed
+    // over. The next pass finds what a deletion left selected.
     std::unordered_set<const CPart*> answered;
-    for (bool restart = true; restart;)
     {
-        restart = false;
-        for (const auto& part : m_parts)
+        CRemovalBatch batch(*this);
+        for (bool again = true; again;)
         {
-            if (!part->IsSelected(&state))
-                continue;
-            CPart* target = part->GetSelectedComponent(view);
-            if (!target || answered.count(target))
-                continue;
-            if (target->Delete(view, this))
+            again = false;
+            for (CPart* part : GetSelectedParts(view))
             {
-                answered.insert(target);
-                deleted = true;
-                restart = true;
-                break;
+                if (!m_partSet.Contains(part) || !part->IsSelected(&state))
+                    continue;
+                CPart* target = part->GetSelectedComponent(view);
+                if (!target || answered.count(target))
+                    continue;
+                if (target->Delete(view, this))
+                {
+                    answered.insert(target);
+                    deleted = true;
+                    again = true;
+                }
             }
         }
     }
@@ -321,7 +325,10 @@ bool CModel::RemovePart(CPart* part)
     const std::vector<CPart*> going = PartAndPieces(*part);
     const auto isGoing = [&going](const CPart* p)
     { return std::find(going.begin(), going.end(), p) != going.end(); };
-    UnhookPart(*part);
+    if (m_removalBatches > 0 && part->GetModel() == this)
+        UnhookInBatch(going);
+    else
+        UnhookParts({&part, 1});
     if (m_units)
         for (size_t i = 0; i < m_units->GetCount();)
         {
@@ -355,6 +362,18 @@ bool CModel::RemovePart(CPart* part)
         m_engagements.RemoveEngagementsOfPart(p);
     std::erase_if(m_redrawList, isGoing);
     return RemoveFromPartList(part);
+}
+
+CModel::CRemovalBatch::CRemovalBatch(CModel& model) : m_model(model)
+{
+    if (m_model.m_removalBatches++ == 0)
+        m_model.m_removalIndex.built = false;
+}
+
+CModel::CRemovalBatch::~CRemovalBatch()
+{
+    if (--m_model.m_removalBatches == 0)
+        m_model.m_removalIndex = {};
 }
 
 void CModel::DeferDelete(CPart* part)

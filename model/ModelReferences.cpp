@@ -25,7 +25,9 @@
 #include "platform/Archive.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -154,7 +156,7 @@ CPointerSet<CPart> CModel::CollectOwnedParts() const
     return parts;
 }
 
-void CModel::UnhookPart(const CPart& gone)
+void CModel::UnhookParts(std::span<CPart* const> gone)
 {
     CPointerSet<CPart> dying;
     CPointerSet<CHole> dyingHoles;
@@ -162,25 +164,33 @@ void CModel::UnhookPart(const CPart& gone)
     // step as it goes (each freed hole tells its screw, a screw frees its
     // holes and their owners hear of it: a nut goes with its bolt), and a
     // load leaves no hole and no screw naming the other alone. The holes are
-    // asked only for a part that names another model, which a load drops.
-    const bool foreign = gone.GetModel() != this;
+    // asked only for parts that name another model, which a load drops.
+    bool foreign = false;
     bool screwGoes = false;
     CPointerSet<CHole> passed;
-    for (CPart* part : PartAndPieces(const_cast<CPart&>(gone)))
+    for (CPart* top : gone)
     {
-        dying.Insert(part);
-        if (!foreign)
-            continue;
-        if (part->IsScrew())
-            if (auto* screw = dynamic_cast<CScrew*>(part))
-            {
-                screwGoes = true;
-                for (const CHole* hole : screw->GetThroughHoles())
-                    passed.Insert(hole);
-            }
-        for (const auto& hole : part->GetHoles())
-            dyingHoles.Insert(hole.get());
+        const bool topForeign = top->GetModel() != this;
+        foreign = foreign || topForeign;
+        ForEachPiece(top,
+                     [&](CPart* part)
+                     {
+                         dying.Insert(part);
+                         if (!topForeign)
+                             return;
+                         if (part->IsScrew())
+                             if (auto* screw = dynamic_cast<CScrew*>(part))
+                             {
+                                 screwGoes = true;
+                                 for (const CHole* hole : screw->GetThroughHoles())
+                                     passed.Insert(hole);
+                             }
+                         for (const auto& hole : part->GetHoles())
+                             dyingHoles.Insert(hole.get());
+                     });
     }
+    if (dying.Size() == 0)
+        return;
     std::vector<CPart*> released;
     std::vector<CHole*> freed;
     std::vector<const CHole*> forgotten;
@@ -188,7 +198,7 @@ void CModel::UnhookPart(const CPart& gone)
                   [&](CPart* part)
                   {
                       // Most parts name no other: asked first, as every
-                      // deletion walks the whole model.
+                      // removal outside a batch walks the whole model.
                       if (!foreign && !part->GetMaster() && part->GetLinkedParts().empty())
                           return;
                       // What goes with it keeps its own references: a piece
@@ -224,6 +234,40 @@ void CModel::UnhookPart(const CPart& gone)
                               screw->ForgetThroughHole(hole);
                       }
                   });
+}
+
+void CModel::UnhookInBatch(const std::vector<CPart*>& going)
+{
+    SRemovalIndex& index = m_removalIndex;
+    if (!index.built)
+    {
+        // The holders and references that a walk of its own would release.
+        index.namers.clear();
+        ForEachHolder(m_parts,
+                      [&index](CPart* part)
+                      {
+                          if (!part->GetMaster() && part->GetLinkedParts().empty())
+                              return;
+                          ForEachNamedPart(*part, false,
+                                           [&index, part](CPart* named, const CHole*)
+                                           { index.namers[named].push_back(part); });
+                      });
+        index.built = true;
+    }
+    for (CPart* part : going)
+    {
+        auto it = index.namers.find(part);
+        if (it == index.namers.end())
+            continue;
+        // What goes with it keeps its own references, and a holder freed
+        // since the walk is not touched; one removed but still alive lets go
+        // as well, as it goes too.
+        for (CPart* holder : it->second)
+            if (m_liveParts.Contains(static_cast<const void*>(holder)) &&
+                std::find(going.begin(), going.end(), holder) == going.end())
+                holder->ReleaseMaster(part);
+        index.namers.erase(it);
+    }
 }
 
 void CModel::CheckReferencesAfterLoad(CArchive& ar)

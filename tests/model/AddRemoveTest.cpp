@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/CmdUI.h"
@@ -212,6 +214,90 @@ TEST_F(AddRemoveTest, DeletingAPartDeletesTheUnitsItBreaks)
     other->Select(m_view.get(), 1);
     ASSERT_TRUE(m_model->DeleteSelected(m_view.get()));
     EXPECT_EQ(m_model->FindUnit(u"Arm"), nullptr);
+}
+
+// A selection goes in one Delete, as Select All and Delete takes it: every
+// part left lets go of each part that went, wherever the two stood in the
+// list and in the selection, and keeps where it is and what it names among
+// the parts left. The copy of the selection is trimmed of the others alike.
+TEST_F(AddRemoveTest, DeletingASelectionUnhooksThePartsLeftFromEveryPartGone)
+{
+    using SPairs = std::vector<std::pair<int, int>>;
+    struct SCase
+    {
+        const char* name;
+        SPairs links;   // both ways
+        SPairs masters; // follower, master
+        std::vector<int> selected;
+    };
+    const SCase cases[] = {
+        {"every part, each linked to the next", {{0, 1}, {1, 2}, {2, 3}, {3, 4}}, {}, {0, 1, 2, 3, 4}},
+        {"every other part, each linked to the next", {{0, 1}, {1, 2}, {2, 3}, {3, 4}}, {}, {0, 2, 4}},
+        {"a chain of masters cut in two places", {}, {{1, 0}, {2, 1}, {3, 2}, {4, 3}}, {1, 3}},
+        {"both ends of the list named from the middle", {{2, 0}, {2, 4}}, {{1, 0}, {3, 4}}, {0, 4}},
+        {"the middle named from both ends", {{0, 2}}, {{4, 2}, {2, 1}}, {1, 2}},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<CPart*> strips;
+        for (int i = 0; i < 5; ++i)
+        {
+            strips.push_back(Add<CTestStrip>(3));
+            Place(strips.back(), 2.0 * i, 1.0 + i, 0.5 * i);
+        }
+        for (const auto& [a, b] : c.links)
+            strips[a]->Link(strips[b], 1);
+        for (const auto& [follower, master] : c.masters)
+            strips[follower]->SetMaster(strips[master]);
+        std::vector<std::vector<float>> before;
+        for (CPart* strip : strips)
+        {
+            float m[16];
+            strip->GetMatrix(m);
+            before.emplace_back(m, m + 16);
+        }
+        m_model->DeselectAll(m_view.get());
+        for (int i : c.selected)
+            strips[i]->Select(m_view.get(), 1);
+        EXPECT_TRUE(m_model->CopyToClipboard(m_view.get()));
+        ASSERT_TRUE(m_model->DeleteSelected(m_view.get()));
+
+        const auto went = [&](const CPart* part)
+        {
+            for (int i : c.selected)
+                if (strips[i] == part)
+                    return true;
+            return false;
+        };
+        EXPECT_EQ(m_model->GetPartCount(), strips.size() - c.selected.size());
+        for (size_t i = 0; i < strips.size(); ++i)
+        {
+            CPart* strip = strips[i];
+            if (went(strip))
+                continue;
+            SCOPED_TRACE("strip " + std::to_string(i));
+            EXPECT_TRUE(m_model->IsInPartList(strip));
+            EXPECT_FALSE(went(strip->GetMaster()));
+            for (const CPart* linked : strip->GetLinkedParts())
+                EXPECT_FALSE(went(linked));
+            float m[16];
+            strip->GetMatrix(m);
+            EXPECT_EQ(std::vector<float>(m, m + 16), before[i]);
+        }
+        for (const auto& [a, b] : c.links)
+            if (!went(strips[a]) && !went(strips[b]))
+                EXPECT_TRUE(strips[a]->IsLinked(strips[b]) && strips[b]->IsLinked(strips[a]));
+        for (const auto& [follower, master] : c.masters)
+            if (!went(strips[follower]) && !went(strips[master]))
+                EXPECT_EQ(strips[follower]->GetMaster(), strips[master]);
+
+        // The next case in an empty model.
+        m_model->SelectAll(m_view.get());
+        if (m_model->GetPartCount() != 0)
+            ASSERT_TRUE(m_model->DeleteSelected(m_view.get()));
+        ASSERT_EQ(m_model->GetPartCount(), 0u);
+    }
 }
 
 TEST_F(AddRemoveTest, ClickOnAHoleAddsABoltAndThreadsTheHolesBehind)

@@ -252,16 +252,18 @@ protected:
     }
 
     // Over the cameras of the table, or only the first `cameras` of them.
-    void ExpectFramesAsDrawingEverything(size_t cameras = std::size(kCameras))
+    // Every mode zoomed onto the corner, where most parts are left out, and
+    // two elsewhere; or two everywhere. A mode changes the colours, the
+    // light and which of a part's faces and edges are drawn, not where the
+    // part reaches, which is all that the culling asks.
+    void ExpectFramesAsDrawingEverything(size_t cameras = std::size(kCameras), bool everyModeOnCorner = true)
     {
         for (const SCamera& camera : std::span(kCameras, cameras))
         {
             SCOPED_TRACE(camera.name);
             for (const SRenderMode& mode : kRenderModes)
             {
-                // Every mode zoomed onto the corner, where most parts are
-                // left out; two elsewhere.
-                if (!camera.onCorner && mode.flags != CRenderState::kModeFlat &&
+                if ((!camera.onCorner || !everyModeOnCorner) && mode.flags != CRenderState::kModeFlat &&
                     mode.flags != CRenderState::kModeSemiReal)
                     continue;
                 SCOPED_TRACE(mode.name);
@@ -390,8 +392,11 @@ TEST_F(CullingTest, OnePartOfEveryCatalogueEntryDrawsAndPicksAsDrawingEverything
     }
     EXPECT_GT(placed, 700);
     Finish();
-    // The whole view and the corner: the model is large.
-    ExpectFramesAsDrawingEverything(2);
+    // The whole view and the corner, in two modes: the model is large, and
+    // each mode compiles every part's lists anew (the test's main cost under
+    // the sanitizers). The joined model and the bent parts are compared in
+    // every mode.
+    ExpectFramesAsDrawingEverything(2, false);
     ExpectHitsAsDrawingEverything(2);
 }
 
