@@ -50,9 +50,6 @@ double TipOf(CPart* part)
 // rod turns with the wheel.
 TEST(MotorMechanismTest, TheMotorsRodDrivesATrainToAPulleyAndTheBodyStays)
 {
-    // The pinion and the wheel stand level on their rods: they turn the same
-    // way until the gear-sense mend (branch gears) is merged.
-    GTEST_SKIP() << "the sense of level wheels is mended on the gears branch";
     CMechanism m;
     CPart* motor = m.Add(kMotor);
     ASSERT_NE(motor, nullptr);
