@@ -4,6 +4,7 @@
 
 #include "framework/DocumentLink.h"
 #include "framework/Geometry.h"
+#include "framework/HoleClickSteps.h"
 #include "framework/Matrix.h"
 #include "framework/Part.h"
 #include "framework/RenderState.h"
@@ -40,6 +41,24 @@ constexpr double kFreeOccupantRadius = 0.0625;
 constexpr int32_t kChangingHoleStringId = 259;
 constexpr int32_t kIncompatibleHoleStringId = 150;
 
+// Marks the document and redraws after a click changed the model: unmarked,
+// the change would be lost at closing without a question.
+void EndChange(CView* view, CDocumentLink* document)
+{
+    view->Invalidate(true);
+    if (!document)
+        return;
+    document->SetModifiedFlag(true);
+    document->UpdateAllViews(view, CDocumentLink::kHintNone, nullptr);
+}
+
+// The model is as before the click; the step stays for Redo.
+void UndoFailedChange(CDocumentLink* document)
+{
+    if (auto* undoable = dynamic_cast<CUndoableDocument*>(document))
+        undoable->Undo();
+}
+
 CPointerSet<CHole>& LiveHoles()
 {
     static CPointerSet<CHole> holes;
@@ -74,7 +93,22 @@ bool WindowDepth(const CRenderState& state, const float point[3], double& depth)
     return true;
 }
 
+// Steps opened by hole clicks so far.
+uint32_t g_holeClickSteps = 0;
+
 } // namespace
+
+uint32_t GetHoleClickSteps()
+{
+    return g_holeClickSteps;
+}
+
+void BeginHoleClickStep(CDocumentLink* document)
+{
+    if (document)
+        document->BeginUndoStep(kChangingHoleStringId);
+    ++g_holeClickSteps;
+}
 
 CHole::CHole()
 {
@@ -649,14 +683,23 @@ int CHole::OnPick(CView* view, CModel* model, uint32_t flags, int mode)
     {
         if (screw->PassesThroughSameHole(this) || m_occupant)
             return 2;
-        if (screw->IsLoose())
+        // Through no hole yet: a rod answers IsLoose for how it is drawn.
+        if (screw->GetThroughHoles().empty())
         {
+            BeginHoleClickStep(document);
             InsertOccupant(screw, 0, 0, view);
+            EndChange(view, document);
             return threading;
         }
         if (!threading && m_owner && !screw->MovesWith(m_owner))
         {
-            SetOccupant(view, screw, 0);
+            BeginHoleClickStep(document);
+            if (SetOccupant(view, screw, 0) == 0)
+            {
+                UndoFailedChange(document);
+                return 4;
+            }
+            EndChange(view, document);
             return 0;
         }
         bool mayChange = threading != 0;
@@ -680,22 +723,17 @@ int CHole::OnPick(CView* view, CModel* model, uint32_t flags, int mode)
         if ((mode != 1 && !screw->CanPassThrough(this, 1, &lateral)) || !screw->AcceptsHoleKind(m_kind))
             return threading;
 
-        if (document)
-            document->BeginUndoStep(kChangingHoleStringId);
+        BeginHoleClickStep(document);
         view->SetCurrentUnit(nullptr);
         view->DeleteTemporaryUnit();
         view->SetPivotHole(nullptr);
         screw->DeleteSelectors();
         if (SetOccupant(view, screw, threading) == 0)
         {
-            // The model is as before the click; the step stays for Redo.
-            if (auto* undoable = dynamic_cast<CUndoableDocument*>(document))
-                undoable->Undo();
+            UndoFailedChange(document);
             return 4;
         }
-        view->Invalidate(true);
-        if (document)
-            document->UpdateAllViews(view, CDocumentLink::kHintNone, nullptr);
+        EndChange(view, document);
         return threading;
     }
 
@@ -720,6 +758,8 @@ int CHole::OnPick(CView* view, CModel* model, uint32_t flags, int mode)
     CPart* inserted = part.release();
     if (!model->InsertPart(view, inserted))
         return 0;
+    // The factory opened the "Adding" step.
+    ++g_holeClickSteps;
     model->Select(view, inserted, 1);
     return 1;
 }

@@ -6,6 +6,8 @@
 
 #include "framework/CmdUI.h"
 #include "framework/DocumentLink.h"
+#include "framework/Hole.h"
+#include "framework/HoleClickSteps.h"
 #include "framework/Part.h"
 #include "framework/PartChains.h"
 #include "framework/RenderState.h"
@@ -17,9 +19,13 @@
 #include "platform/Services.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <exception>
 #include <string>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -50,6 +56,64 @@ CDocumentLink* DocumentOf(CView* view, CDocumentLink* fallback)
 {
     CDocumentLink* document = view ? view->GetDocument() : nullptr;
     return document ? document : fallback;
+}
+
+// What the slide after a click may change of the selected screw: its frame,
+// the holes it passes and their slot offsets. Kept and put back, so that a
+// step can be taken before a change that is known only once it is made.
+struct SFitState
+{
+    std::array<float, 16> matrix{};
+    std::vector<std::pair<CHole*, CTriplet>> holes;
+};
+
+SFitState GetFitState(CScrew& screw)
+{
+    SFitState state;
+    screw.GetMatrix(state.matrix.data());
+    for (CHole* hole : screw.GetThroughHoles())
+        state.holes.emplace_back(hole, hole->GetSlotOffset());
+    return state;
+}
+
+void SetFitState(CScrew& screw, const SFitState& state)
+{
+    for (CHole* hole : CScrew::CHoleRefs(screw.GetThroughHoles()))
+    {
+        if (hole->IsOccupiedBy(&screw))
+        {
+            hole->AssignOccupant(nullptr);
+            hole->SetSlotOffset(CTriplet(0, 0, 0));
+        }
+        screw.RemoveThroughHole(hole);
+    }
+    for (const auto& [hole, offset] : state.holes)
+    {
+        hole->AssignOccupant(&screw);
+        hole->SetSlotOffset(offset);
+        screw.AttachToHole(hole, 0);
+    }
+    screw.SetMatrix(state.matrix.data());
+}
+
+// Equal within the rounding that threading the same holes again gives.
+bool IsSameFit(const SFitState& a, const SFitState& b)
+{
+    constexpr double kTolerance = 1e-6;
+    if (a.holes.size() != b.holes.size())
+        return false;
+    for (size_t i = 0; i < a.matrix.size(); ++i)
+        if (std::fabs(double(a.matrix[i]) - double(b.matrix[i])) > kTolerance)
+            return false;
+    for (size_t i = 0; i < a.holes.size(); ++i)
+    {
+        const CTriplet& p = a.holes[i].second;
+        const CTriplet& q = b.holes[i].second;
+        if (a.holes[i].first != b.holes[i].first || std::fabs(p.x - q.x) > kTolerance ||
+            std::fabs(p.y - q.y) > kTolerance || std::fabs(p.z - q.z) > kTolerance)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -149,6 +213,7 @@ void CModel::ProcessPick(CView* view, const std::vector<CSelectableObject*>& hit
         hits.front()->OnPick(view, this, keyFlags, selectMode);
         return;
     }
+    const uint32_t stepsBefore = GetHoleClickSteps();
     int flags = 1;
     for (CSelectableObject* hit : hits)
     {
@@ -166,7 +231,28 @@ void CModel::ProcessPick(CView* view, const std::vector<CSelectableObject*>& hit
     if (CScrew* screw = dynamic_cast<CScrew*>(GetSelectedScrew(view)))
         try
         {
+            const SFitState before = GetFitState(*screw);
             screw->AutoFit();
+            const SFitState after = GetFitState(*screw);
+            if (IsSameFit(before, after))
+            {
+                // Threaded again where it was: not a change of the model.
+                SetFitState(*screw, before);
+                return;
+            }
+            CDocumentLink* document = DocumentOf(view, m_document);
+            if (GetHoleClickSteps() == stepsBefore)
+            {
+                // Nothing of this click took a step yet: the slide gets its own.
+                SetFitState(*screw, before);
+                BeginHoleClickStep(document);
+                SetFitState(*screw, after);
+            }
+            if (document)
+            {
+                document->SetModifiedFlag(true);
+                document->UpdateAllViews(view, CDocumentLink::kHintNone, nullptr);
+            }
         }
         catch (const std::exception&)
         {

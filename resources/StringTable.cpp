@@ -43,6 +43,8 @@ constexpr SEntry kStrings[] = {
           u"this operation."},
     {151, u"You can only add a part that is compatible with the currently selected one. First select a part "
           u"in your model, then add a new part to it. No part has been added in this operation."},
+    {157, u"Press +, -, * to handle compression."},
+    {158, u"Press +, -, * to handle extension; hold down Shift and press +, -, * to handle torsion."},
     {159, u"Bitmap Files (*.bmp)|*.bmp|GIF Files (*.gif)|*.gif|JPEG Files (*.jpg)|*.jpg|PNG Files "
           u"(*.png)|*.png|TIFF Files (*.tif)|*.tif||"},
     {160, u"Save Set"},

@@ -1,6 +1,7 @@
 #include "parts/fasteners/Pulleys.h"
 
 #include "framework/Hole.h"
+#include "parts/fasteners/WheelParts.h"
 
 #include <cmath>
 
@@ -51,4 +52,10 @@ void C020c::PlaceHoles()
     CutHole(3, 0, -0.5);
     CutHole(4, 0, 0.5);
     CutSmallWindows(5);
+}
+
+// The centre cut is the only bore.
+int C020c::InsertIntoFreeHole(CView* view, CPart* screw, int n)
+{
+    return InsertThroughCentreBore(*this, view, screw, n, 0);
 }

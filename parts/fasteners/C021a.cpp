@@ -1,6 +1,7 @@
 #include "parts/fasteners/Pulleys.h"
 
 #include "framework/Hole.h"
+#include "parts/fasteners/WheelParts.h"
 
 #include <cmath>
 
@@ -47,4 +48,10 @@ void C021a::PlaceHoles()
         const double a = i * 45.0 * M_PI / 180;
         CutHole(1 + i, 0.5 * std::cos(a), 0.5 * std::sin(a));
     }
+}
+
+// The centre cut is the only bore.
+int C021a::InsertIntoFreeHole(CView* view, CPart* screw, int n)
+{
+    return InsertThroughCentreBore(*this, view, screw, n, 0);
 }

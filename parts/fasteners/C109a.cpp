@@ -30,3 +30,9 @@ int C109a::DrawGeometry(CRenderState& state)
 {
     return CPart::DrawGeometry(state);
 }
+
+// The centre cut is the only bore.
+int C109a::InsertIntoFreeHole(CView* view, CPart* screw, int n)
+{
+    return InsertThroughCentreBore(*this, view, screw, n, 0);
+}

@@ -39,6 +39,7 @@ TV_DECLARE_CATALOGUE_CLASS(
     C109a, CFacePlate, double GetThickness() override { return 0.032; } double GetWeight() override {
         return 15.0;
     } int HasBoss() override { return 0; } void PlaceHoles() override;
+    int InsertIntoFreeHole(CView* view, CPart* screw, int n) override;
     // The disc alone, as every outline part draws.
     int DrawGeometry(CRenderState& state) override;)
 TV_DECLARE_CATALOGUE_CLASS(C109a_2, CFacePlate, void PlaceHoles() override;)

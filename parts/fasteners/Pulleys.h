@@ -96,10 +96,12 @@ TV_PRESSED_PULLEY(C019c, kNoCompanions, std::unique_ptr<CPart> CreateGrubScrew(C
                   void CutLargeWindows(int first);)
 TV_PRESSED_PULLEY(C020a, kTwoInchRim)
 TV_PRESSED_PULLEY(
-    C020c, kTwoInchRim, int HasBoss() override { return 0; })
+    C020c, kTwoInchRim,
+    int HasBoss() override { return 0; } int InsertIntoFreeHole(CView* view, CPart* screw, int n) override;)
 TV_PRESSED_PULLEY(C021, kInchAndHalfRim)
 TV_PRESSED_PULLEY(
-    C021a, kInchAndHalfRim, int HasBoss() override { return 0; })
+    C021a, kInchAndHalfRim,
+    int HasBoss() override { return 0; } int InsertIntoFreeHole(CView* view, CPart* screw, int n) override;)
 TV_PRESSED_PULLEY(C022, kInchRim)
 TV_PRESSED_PULLEY(
     C022a, kInchRim, int HasBoss() override { return 0; } int DrawGeometry(CRenderState& state) override;)

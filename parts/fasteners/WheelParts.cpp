@@ -4,6 +4,7 @@
 #include "framework/Hole.h"
 #include "framework/Matrix.h"
 #include "framework/Mesh.h"
+#include "framework/Screw.h"
 #include "model/PartClassTable.h"
 #include "platform/Archive.h"
 
@@ -70,6 +71,22 @@ void CutCentre(CPart& part, int hole, double radius, double t)
 {
     if (CHole* h = part.GetHole(hole))
         h->BuildContour(&part, CTriplet(0, 0, 0), CTriplet(0, 0, 0), t, 0, 0, 0, radius, 0, 0, 0);
+}
+
+int InsertThroughCentreBore(CPart& part, CView* view, CPart* screw, int n, int bore)
+{
+    CHole* hole = part.GetHole(bore);
+    auto* asScrew = dynamic_cast<CScrew*>(screw);
+    if (hole && asScrew && hole->IsFree() && asScrew->AcceptsHoleKind(hole->GetKind()))
+    {
+        if (n == 0)
+        {
+            hole->SetOccupant(view, screw, 0);
+            return 1;
+        }
+        --n;
+    }
+    return part.CPart::InsertIntoFreeHole(view, screw, n);
 }
 
 std::unique_ptr<CPart> CreatePartOfClass(CModel* model, const char* className)

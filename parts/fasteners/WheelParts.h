@@ -31,5 +31,9 @@ bool HasOldThirdColour(const CArchive& ar);
 // the standard radius (or radius, invisible, for a centre cut).
 void CutRoundHole(CPart& part, int hole, double x, double y, double t);
 void CutCentre(CPart& part, int hole, double radius, double t);
+// Threads the screw through the part's centre cut where that is the part's
+// only bore: the cut is not visible, so the search of the visible free holes
+// would take a hole off the axis. The bore counts as the first free hole.
+int InsertThroughCentreBore(CPart& part, CView* view, CPart* screw, int n, int bore);
 // A part of the registered class name built with the model; null without one.
 std::unique_ptr<CPart> CreatePartOfClass(CModel* model, const char* className);

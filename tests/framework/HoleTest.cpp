@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "framework/CoreClasses.h"
@@ -551,6 +552,118 @@ TEST_F(HoleTest, ClickOnTheHoldingPartMovesTheBoltOnlyFromTheEndOfItsStack)
     MultiplyInverse(boltMatrix, world, relative);
     EXPECT_NEAR(relative[12], 0.0f, 1e-5);
     EXPECT_NEAR(relative[13], 0.0f, 1e-5);
+}
+
+// Every click on a hole that changes the model, through the walk the view
+// runs: one "Changing Hole" step before the change, and the document marked,
+// or the change would be lost at closing without a question.
+TEST_F(HoleTest, EveryHoleClickThatChangesTheModelTakesAStepAndMarksTheDocument)
+{
+    struct Case
+    {
+        const char* name;
+        // Builds the model with the bolt selected; answers the hole to click.
+        std::function<CHole*(CTestBolt*& bolt)> build;
+    } cases[] = {
+        {"a loose bolt goes into the hole",
+         [this](CTestBolt*& bolt)
+         {
+             CTestStrip* strip = AddStrip(3);
+             bolt = AddBolt(0.5);
+             Translate(bolt, 4, 4, 4);
+             return strip->GetHole(2);
+         }},
+        {"a free strip is fitted onto the bolt",
+         [this](CTestBolt*& bolt)
+         {
+             CTestStrip* held = AddStrip(3);
+             CTestStrip* free = AddStrip(3);
+             Translate(free, 3, 2, 1);
+             bolt = AddBolt(0.5);
+             EXPECT_EQ(held->GetHole(0)->InsertOccupant(bolt, 0, 0), 1);
+             return free->GetHole(1);
+         }},
+        {"the bolt changes to another hole of its strip",
+         [this](CTestBolt*& bolt)
+         {
+             CTestStrip* strip = AddStrip(3);
+             bolt = AddBolt(0.5);
+             EXPECT_EQ(strip->GetHole(0)->InsertOccupant(bolt, 0, 0), 1);
+             return strip->GetHole(2);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_view.reset();
+        m_model = std::make_unique<CModel>(&m_document);
+        m_view = std::make_unique<CJoinView>(m_model.get(), &m_document);
+        m_document.m_undoSteps.clear();
+        m_document.m_modified = false;
+        CTestBolt* bolt = nullptr;
+        CHole* hole = c.build(bolt);
+        ASSERT_NE(bolt, nullptr);
+        m_model->Select(m_view.get(), nullptr, 0);
+        bolt->Select(m_view.get(), 1);
+        const size_t parts = m_model->GetPartCount();
+
+        m_model->ProcessPick(m_view.get(), {hole}, 0);
+        EXPECT_EQ(m_document.m_undoSteps, std::vector<int32_t>{259});
+        EXPECT_TRUE(m_document.m_modified);
+        EXPECT_EQ(m_model->GetPartCount(), parts) << "nothing added";
+        EXPECT_EQ(hole->GetOccupant(), bolt);
+        EXPECT_TRUE(bolt->HasThroughHole(hole));
+        // In world terms: the clicked hole lies on the bolt's axis.
+        float world[16], boltMatrix[16], relative[16];
+        hole->GetWorldMatrix(world);
+        bolt->GetMatrix(boltMatrix);
+        MultiplyInverse(boltMatrix, world, relative);
+        EXPECT_NEAR(relative[12], 0.0f, 1e-5);
+        EXPECT_NEAR(relative[13], 0.0f, 1e-5);
+        const CTriplet axis = WorldAxis(*hole);
+        EXPECT_NEAR(std::fabs(axis.x * boltMatrix[8] + axis.y * boltMatrix[9] + axis.z * boltMatrix[10]), 1.0,
+                    1e-5);
+    }
+}
+
+TEST_F(HoleTest, TheSlideAfterAClickTakesAStepOnlyWhenItMovesTheBoltAndTheClickTookNone)
+{
+    // A bolt through a slotted strip and, 1/64 inch off its axis, a plain
+    // strip behind: the search slides the bolt along the slot onto the
+    // second hole's centre.
+    CTestStrip* slotted = AddStrip(1, 0.5);
+    CTestStrip* plain = AddStrip(1);
+    Translate(plain, 1.0 / 64, 0, CTestStrip::kThickness);
+    CTestBolt* bolt = AddBolt(0.5);
+    ASSERT_EQ(slotted->GetHole(0)->InsertOccupant(bolt, 0, 0), 1);
+    ASSERT_TRUE(bolt->ThreadThroughHole(plain->GetHole(0)));
+    bolt->Select(m_view.get(), 1);
+    float before[16];
+    bolt->GetMatrix(before);
+
+    // A click on a hole the bolt passes changes nothing itself.
+    m_model->ProcessPick(m_view.get(), {slotted->GetHole(0)}, 0);
+    float after[16];
+    bolt->GetMatrix(after);
+    ASSERT_GT(std::hypot(after[12] - before[12], after[13] - before[13]), 0.01) << "the bolt slid";
+    EXPECT_EQ(m_document.m_undoSteps, std::vector<int32_t>{259});
+    EXPECT_TRUE(m_document.m_modified);
+    EXPECT_TRUE(bolt->HasThroughHole(slotted->GetHole(0)) && bolt->HasThroughHole(plain->GetHole(0)));
+    float world[16], relative[16];
+    plain->GetHole(0)->GetWorldMatrix(world);
+    MultiplyInverse(after, world, relative);
+    EXPECT_NEAR(relative[12], 0.0f, 1.0 / 128) << "on the second hole's centre";
+
+    // Now where the search puts it: another click slides nothing, takes no step.
+    m_document.m_undoSteps.clear();
+    m_document.m_modified = false;
+    m_model->ProcessPick(m_view.get(), {plain->GetHole(0)}, 0);
+    float again[16];
+    bolt->GetMatrix(again);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(again[i], after[i]) << i;
+    EXPECT_TRUE(m_document.m_undoSteps.empty());
+    EXPECT_FALSE(m_document.m_modified);
 }
 
 // ---- drawing and picking ----
