@@ -232,8 +232,11 @@ TEST_P(CarriedWheelTest, TheWheelTurnsAboutItsCentreWithItsCarrierByTheTeeth)
               1e-4)
         << "the carrier's hole is not over the wheel's";
     ASSERT_NE(m.AddNut(first), nullptr);
-    CPart* second = m.ClickHole(carrier, across, kBolt);
+    // The second bolt through the carrier's hole and the wheel's under it.
+    CPart* second = m.ClickHoles({{carrier, across}, {wheel, c.holes[1]}}, kBolt);
     ASSERT_NE(second, nullptr);
+    ASSERT_EQ(second->GetCatalogueIndex(), kBolt);
+    EXPECT_NE(wheel->FindHoleOccupiedBy(second, 0), nullptr) << "the second bolt missed the wheel";
     ASSERT_NE(m.AddNut(second), nullptr);
 
     // The axle through the carrier's middle hole, on the wheel's centre.
