@@ -44,6 +44,23 @@ double TipOf(CPart* part)
     return gear ? gear->GetTipRadius() : 0;
 }
 
+// The hole of `part` that lies over the hole of `under`, on its axis and
+// close to it; -1 when none does.
+int HoleOver(CPart* part, CPart* under, int hole)
+{
+    float m[16];
+    under->GetHole(hole)->GetWorldMatrix(m);
+    const SVector centre = {m[12], m[13], m[14]};
+    const SVector axis = Unit({m[8], m[9], m[10]});
+    for (int h = 0; h < int(part->GetHoles().size()); ++h)
+    {
+        const SVector c = HoleCentre(part, h);
+        if (FromAxis(c, centre, axis) < 1e-3 && Distance(c, centre) < 0.25)
+            return h;
+    }
+    return -1;
+}
+
 // The electric motor unit bolted by two holes of its face to a strip; its
 // output rod, a unit with the motor's body as its stop, turns a pinion, the
 // pinion a 57-tooth wheel on a rod through the strip, and the pulley on that
@@ -73,6 +90,20 @@ TEST(MotorMechanismTest, TheMotorsRodDrivesATrainToAPulleyAndTheBodyStays)
     CPart* strip = m.Add(kStrip, bolt);
     ASSERT_NE(strip, nullptr);
     ASSERT_NE(m.AddNut(bolt), nullptr);
+    // A second bolt clicked where a strip hole lies over another hole of the
+    // face passes through both.
+    CPart* second = nullptr;
+    for (int h = 2; h < int(body->GetHoles().size()) && !second; ++h)
+    {
+        const int over = HoleOver(strip, body, h);
+        if (over >= 0 && !body->GetHole(h)->GetOccupant() && !strip->GetHole(over)->GetOccupant())
+            second = m.ClickHoles({{strip, over}, {body, h}}, kBolt);
+    }
+    ASSERT_NE(second, nullptr) << "no strip hole over another hole of the motor's face";
+    ASSERT_EQ(second->GetCatalogueIndex(), kBolt);
+    EXPECT_NE(body->FindHoleOccupiedBy(second, 0), nullptr);
+    EXPECT_NE(strip->FindHoleOccupiedBy(second, 0), nullptr);
+    ASSERT_NE(m.AddNut(second), nullptr);
     // The driven rod in the strip's hole where the two wheels' teeth reach.
     CPart* pinion = m.Add(kPinion25, output);
     ASSERT_NE(pinion, nullptr);
@@ -100,6 +131,7 @@ TEST(MotorMechanismTest, TheMotorsRodDrivesATrainToAPulleyAndTheBodyStays)
     for (auto [name, part] : std::vector<std::pair<const char*, CPart*>>{{"body", body},
                                                                          {"strip", strip},
                                                                          {"bolt", bolt},
+                                                                         {"second bolt", second},
                                                                          {"output", output},
                                                                          {"pinion", pinion},
                                                                          {"wheel", wheel},
@@ -118,7 +150,7 @@ TEST(MotorMechanismTest, TheMotorsRodDrivesATrainToAPulleyAndTheBodyStays)
         EXPECT_NEAR(m.Turned("pinion"), turned, 1e-3);
         for (const char* follower : {"wheel", "pulley", "rod"})
             EXPECT_NEAR(m.Turned(follower), -turned * 25 / 57, 1e-3) << follower;
-        for (const char* still : {"body", "strip", "bolt"})
+        for (const char* still : {"body", "strip", "bolt", "second bolt"})
         {
             EXPECT_NEAR(m.Turned(still), 0, 1e-9) << still;
             EXPECT_LT(m.Went(still, {1, 1, 1}), 1e-9) << still;
