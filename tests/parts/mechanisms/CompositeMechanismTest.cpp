@@ -61,6 +61,15 @@ int HoleOver(CPart* part, CPart* under, int hole)
     return -1;
 }
 
+// Whether one of the part's own holes lies on the line.
+bool OnLine(CPart* part, const SVector& on, const SVector& axis)
+{
+    for (int h = 0; h < int(part->GetHoles().size()); ++h)
+        if (FromAxis(HoleCentre(part, h), on, axis) < 1e-3)
+            return true;
+    return false;
+}
+
 // The electric motor unit bolted by two holes of its face to a strip; its
 // output rod, a unit with the motor's body as its stop, turns a pinion, the
 // pinion a 57-tooth wheel on a rod through the strip, and the pulley on that
@@ -168,9 +177,6 @@ TEST(MotorMechanismTest, TheMotorsRodDrivesATrainToAPulleyAndTheBodyStays)
 // the pin alone: the bolted leaf, the plate and the pin's place stay.
 TEST(HingeMechanismTest, TheFreeLeafOpensAboutThePinAndTheBoltedLeafStays)
 {
-    // A leaf picked and turned by itself about the pin, the other staying,
-    // comes with the hinge mend (branch composites).
-    GTEST_SKIP() << "hinge leaves turning alone are mended on the composites branch";
     CMechanism m;
     CPart* plate = m.Add(kPlate);
     ASSERT_NE(plate, nullptr);
@@ -189,7 +195,7 @@ TEST(HingeMechanismTest, TheFreeLeafOpensAboutThePinAndTheBoltedLeafStays)
             continue;
         if (part->GetHoles().empty())
             pin = part;
-        else if (part->FindHoleOccupiedBy(bolt, 0))
+        else if (OnLine(part, OriginOf(bolt), AxisOf(bolt)))
             bolted = part;
         else
             free = part;
@@ -233,19 +239,13 @@ TEST(HingeMechanismTest, TheFreeLeafOpensAboutThePinAndTheBoltedLeafStays)
     EXPECT_NEAR(std::fabs(swung), 45, 1e-3);
 }
 
-// An eccentric added onto a rod: turned by the rod, its boss turns with it
-// and its discs' centre goes round the rod's axis at the throw.
+// An eccentric with a rod clicked into its boss and a strip on the rod:
+// turned by the rod, its boss turns with it and its discs' centre goes round
+// the rod's axis at the throw.
 TEST(EccentricMechanismTest, TheDiscsCentreGoesRoundTheRodAtTheThrow)
 {
-    // An eccentric added onto a rod lands away from it until the mend of
-    // composites that move as one (branch composites) is merged.
-    GTEST_SKIP() << "composites moving as one are mended on the composites branch";
     CMechanism m;
-    CPart* strip = m.Add(kLongStrip);
-    ASSERT_NE(strip, nullptr);
-    CPart* rod = m.ClickHole(strip, 12, kRod);
-    ASSERT_NE(rod, nullptr);
-    CPart* eccentric = m.Add(kEccentric, rod);
+    CPart* eccentric = m.Add(kEccentric);
     ASSERT_NE(eccentric, nullptr);
     CPart* boss = nullptr;
     CPart* disc = nullptr;
@@ -259,6 +259,18 @@ TEST(EccentricMechanismTest, TheDiscsCentreGoesRoundTheRodAtTheThrow)
             disc = part;
     }
     ASSERT_TRUE(boss && disc);
+    // The rod clicked into the boss's bore, a strip onto the rod to hold it.
+    int bore = -1;
+    for (int h = 0; h < int(boss->GetHoles().size()) && bore < 0; ++h)
+        if (boss->GetHole(h)->IsVisible() &&
+            FromAxis(HoleCentre(boss, h), OriginOf(boss), AxisOf(boss)) < 1e-4)
+            bore = h;
+    ASSERT_GE(bore, 0) << "the boss has no bore to click";
+    CPart* rod = m.ClickHole(boss, bore, kRod);
+    ASSERT_NE(rod, nullptr);
+    ASSERT_EQ(rod->GetCatalogueIndex(), kRod);
+    CPart* strip = m.Add(kLongStrip, rod);
+    ASSERT_NE(strip, nullptr);
     const SVector axis = AxisOf(rod);
     const SVector onAxis = OriginOf(rod);
     EXPECT_LT(FromAxis(OriginOf(boss), onAxis, axis), 1e-4) << "the boss is off its rod";
