@@ -1,5 +1,7 @@
 #include "framework/CompositePart.h"
 
+#include "framework/Geometry.h"
+#include "framework/Hole.h"
 #include "framework/RenderState.h"
 #include "framework/View.h"
 #include "model/Model.h"
@@ -8,6 +10,7 @@
 #include "platform/ArchiveCollections.h"
 
 #include <algorithm>
+#include <array>
 
 TV_IMPLEMENT_DYNAMIC(CCompositePart, CPart)
 
@@ -52,6 +55,33 @@ bool CCompositePart::HasSubPart(const CPart* piece) const
 {
     return std::any_of(m_subParts.begin(), m_subParts.end(),
                        [piece](const std::unique_ptr<CPart>& p) { return p.get() == piece; });
+}
+
+bool CCompositePart::Carries(const CPart* part) const
+{
+    for (const auto& piece : m_subParts)
+    {
+        if (piece.get() == part)
+            return true;
+        if (const auto* inner = dynamic_cast<const CCompositePart*>(piece.get());
+            inner && inner->Carries(part))
+            return true;
+    }
+    return false;
+}
+
+bool CCompositePart::IsPlaced() const
+{
+    const CPart* outer = this;
+    // A few deep at most; a loop of masters never ends the walk otherwise.
+    for (int depth = 0; depth < 8; ++depth)
+    {
+        const auto* up = dynamic_cast<const CCompositePart*>(outer->GetMaster());
+        if (!up || !up->HasSubPart(outer))
+            break;
+        outer = up;
+    }
+    return m_model && m_model->IsInPartList(outer);
 }
 
 std::vector<CPart*> CCompositePart::SnapshotPieces() const
@@ -242,22 +272,83 @@ int CCompositePart::Transform(const float m[16])
     return answer;
 }
 
-int CCompositePart::Rotate(CView* view, double angle, int axis, CHole* pivotHole, CPart*)
+std::vector<CPart*> CCompositePart::SelectedPiecesAlone(CView* view)
+{
+    std::vector<CPart*> pieces;
+    CPart* component = GetSelectedComponent(view);
+    if (!component || component == this)
+        return pieces;
+    const CRenderState* state = &view->GetRenderState();
+    for (const auto& piece : m_subParts)
+        if (piece->IsSelected(state))
+            pieces.push_back(piece.get());
+    return pieces;
+}
+
+void CCompositePart::CarryPieces(const float before[16])
+{
+    float inverse[16];
+    if (!InvertMatrix(before, inverse))
+        return;
+    float change[16];
+    MultiplyMatrices(m_matrix, inverse, change);
+    for (CPart* piece : SnapshotPieces())
+        piece->Transform(change);
+}
+
+int CCompositePart::Rotate(CView* view, double angle, int axis, CHole* pivotHole, CPart* reference)
 {
     if (!view || !IsSelected(&view->GetRenderState()))
         return 0;
-    CPart::Rotate(view, angle, axis, pivotHole, nullptr);
-    for (const auto& piece : m_subParts)
-        piece->Rotate(view, angle, axis, pivotHole, this);
-    return 1;
+    // A command on some pieces alone (a hinge leaf) turns just those.
+    if (!reference)
+        if (const std::vector<CPart*> alone = SelectedPiecesAlone(view); !alone.empty())
+        {
+            int answer = 0;
+            for (CPart* piece : alone)
+                answer |= piece->Rotate(view, angle, axis, pivotHole, nullptr);
+            return answer;
+        }
+    // The assembly turns as one about one frame: each piece turning about a
+    // pivot of its own would pull it apart.
+    float before[16];
+    GetMatrix(before);
+    const int answer = CPart::Rotate(view, angle, axis, pivotHole, reference);
+    CarryPieces(before);
+    return answer;
+}
+
+int CCompositePart::Translate(CView* view, int axis, float distance, CHole* hole, CPart* screw)
+{
+    if (!hole && !screw)
+        if (const std::vector<CPart*> alone = SelectedPiecesAlone(view); !alone.empty())
+        {
+            int answer = 0;
+            for (CPart* piece : alone)
+                answer |= piece->Translate(view, axis, distance, nullptr, nullptr);
+            return answer;
+        }
+    float before[16];
+    GetMatrix(before);
+    const int answer = CPart::Translate(view, axis, distance, hole, screw);
+    CarryPieces(before);
+    return answer;
 }
 
 int CCompositePart::CollectMovingSet(CUnit* unit, int stops, CPart* fromPart, CHole* fromHole, int extra)
 {
-    if (!unit || !unit->AddMovedPart(this))
+    if (!unit)
         return 0;
-    for (const auto& piece : m_subParts)
-        piece->CollectMovingSet(unit, stops, fromPart, fromHole, extra);
+    // Held as a stop, the whole assembly holds.
+    const bool added = stops ? unit->AddStop(this, true) : unit->AddMovedPart(this);
+    if (!added)
+        return 0;
+    for (CPart* piece : SnapshotPieces())
+        // A master is where the walk began: a bendable piece asks whether its
+        // moving set comes back round to it, which its own assembly does not
+        // make so.
+        if (!unit->IsMaster(piece))
+            piece->CollectMovingSet(unit, stops, fromPart, fromHole, extra);
     return 1;
 }
 
@@ -287,12 +378,14 @@ int CCompositePart::PivotOn(CView* view, CPart* part)
 
 int CCompositePart::GetPivotHole(CHole*& out)
 {
-    out = nullptr;
+    // Held from outside, the assembly turns about that hole; the joins of
+    // its own pieces hold nothing.
+    out = FindOuterJoin(nullptr);
     for (const auto& piece : m_subParts)
     {
-        piece->GetPivotHole(out);
         if (out)
             break;
+        piece->GetPivotHole(out);
     }
     return GetFixingCount() <= 1 ? 1 : 0;
 }
@@ -301,10 +394,48 @@ int CCompositePart::GetPivotHole(CHole*& out)
 
 int CCompositePart::InsertIntoFreeHole(CView* view, CPart* screw, int n)
 {
-    for (CPart* piece : SnapshotPieces())
-        if (piece->InsertIntoFreeHole(view, screw, n))
-            return 1;
+    const std::vector<CPart*> pieces = SnapshotPieces();
+    for (CPart* piece : pieces)
+    {
+        std::vector<std::array<float, 16>> before(pieces.size() + 1);
+        GetMatrix(before[0].data());
+        for (size_t i = 0; i < pieces.size(); ++i)
+            pieces[i]->GetMatrix(before[i + 1].data());
+        if (!piece->InsertIntoFreeHole(view, screw, n))
+            continue;
+        // A new assembly is not among the model's parts yet, so the fit moved
+        // only what that piece is joined to: its frame and the other pieces
+        // come along now.
+        if (!IsPlaced())
+            FollowPiece(piece, pieces, before);
+        return 1;
+    }
     return 0;
+}
+
+void CCompositePart::FollowPiece(CPart* moved, const std::vector<CPart*>& pieces,
+                                 const std::vector<std::array<float, 16>>& before)
+{
+    const auto at = std::find(pieces.begin(), pieces.end(), moved);
+    if (at == pieces.end() || before.size() != pieces.size() + 1)
+        return;
+    float inverse[16];
+    if (!InvertMatrix(before[size_t(at - pieces.begin()) + 1].data(), inverse))
+        return;
+    float now[16], change[16];
+    moved->GetMatrix(now);
+    MultiplyMatrices(now, inverse, change);
+    auto stayed = [](CPart* part, const std::array<float, 16>& was)
+    {
+        float m[16];
+        part->GetMatrix(m);
+        return std::equal(std::begin(m), std::end(m), was.begin());
+    };
+    if (stayed(this, before[0]))
+        CPart::Transform(change);
+    for (size_t i = 0; i < pieces.size(); ++i)
+        if (pieces[i] != moved && stayed(pieces[i], before[i + 1]))
+            pieces[i]->Transform(change);
 }
 
 CHole* CCompositePart::GetJoiningHole(const CPart* part)
@@ -324,14 +455,38 @@ int CCompositePart::GetFixingCount()
     return count;
 }
 
+CHole* CCompositePart::FindOuterJoin(const CHole* excluded, int* count)
+{
+    CHole* first = nullptr;
+    int found = 0;
+    for (const auto& piece : m_subParts)
+    {
+        const bool bossed = piece->HasBoss() || piece->NeedsGrubScrew();
+        CHole* grubHole = bossed && !piece->GetHoles().empty() ? piece->GetGrubScrewHole() : nullptr;
+        for (const auto& hole : piece->GetHoles())
+        {
+            CPart* occupant = hole->GetOccupant();
+            if (!occupant || hole.get() == excluded || hole.get() == grubHole || Carries(occupant))
+                continue;
+            if (!first)
+                first = hole.get();
+            ++found;
+        }
+    }
+    if (count)
+        *count = found;
+    return first;
+}
+
 CHole* CCompositePart::FindConnectedHole(int, int any, const CHole* excluded)
 {
-    if (!any && !excluded && GetFixingCount() != 1)
+    // Only a join with a part from outside connects the assembly: the hidden
+    // screws and bolts between its own pieces move with it.
+    int count = 0;
+    CHole* outer = FindOuterJoin(excluded, &count);
+    if (!any && !excluded && count != 1)
         return nullptr;
-    for (const auto& piece : m_subParts)
-        if (CHole* hole = piece->FindConnectedHole(1, any, excluded); hole && hole != excluded)
-            return hole;
-    return nullptr;
+    return outer;
 }
 
 CHole* CCompositePart::FindHoleOccupiedBy(const CPart* part, int)

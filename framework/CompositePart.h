@@ -2,6 +2,7 @@
 
 #include "framework/Part.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,15 @@ public:
     CPart* AddSubPart(std::unique_ptr<CPart> piece);
     const CPieceList& GetSubParts() const { return m_subParts; }
     bool HasSubPart(const CPart* piece) const;
+    // The piece, or a piece of a piece: what moves when the composite does.
+    bool Carries(const CPart* part) const;
+    // Whether the assembly (the outermost one holding it) is among the
+    // model's parts: while it is being built, its pieces are placed one by
+    // one and move alone.
+    bool IsPlaced() const;
+    // Whether the whole assembly moves when this piece of it moves; a class
+    // whose pieces turn by themselves answers false for those.
+    virtual bool MovesWithPiece(const CPart* piece) { return HasSubPart(piece); }
 
     // The weight of the frame itself; the pieces add theirs.
     virtual double GetOwnWeight() { return 0.0; }
@@ -37,6 +47,7 @@ public:
     void OnSlaveRemoved(CPart* piece, CView* view, CModel* model, int keep) override;
     CHole* GetJoiningHole(const CPart* part) override;
     int Rotate(CView* view, double angle, int axis, CHole* pivotHole, CPart* reference) override;
+    int Translate(CView* view, int axis, float distance, CHole* hole, CPart* screw) override;
     int CollectMovingSet(CUnit* unit, int stops, CPart* fromPart, CHole* fromHole, int extra) override;
     int IsMarkedTransparent(const CRenderState* state, int onlyUnselected) override;
     void HideIfSelectionIs(int selected, CView* view) override;
@@ -77,6 +88,20 @@ protected:
 private:
     // The pieces as they are now, for walks during which pieces may leave.
     std::vector<CPart*> SnapshotPieces() const;
+    // The first hole of a piece that holds a part from outside the assembly
+    // (not a grub screw in its boss); null when none does. With `count`, the
+    // number of such holes.
+    CHole* FindOuterJoin(const CHole* excluded, int* count = nullptr);
+    // What stayed behind of the assembly (the frame, pieces) follows the
+    // piece that moved from its frame in `before` (the composite's own
+    // first, then the pieces').
+    void FollowPiece(CPart* moved, const std::vector<CPart*>& pieces,
+                     const std::vector<std::array<float, 16>>& before);
+    // The pieces follow the composite's own frame from where it was.
+    void CarryPieces(const float before[16]);
+    // The selected pieces when the view has only some of them selected (a
+    // hinge leaf): those move by themselves. Empty otherwise.
+    std::vector<CPart*> SelectedPiecesAlone(CView* view);
     // The last piece left on its own while its removal is still running: the
     // composite leaves the model, and the model deletes it (with that piece)
     // once the removal has returned.

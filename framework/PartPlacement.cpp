@@ -81,12 +81,18 @@ void CPart::PropagateUnitStops(CUnit* unit)
         return;
     CollectUnitParts(unit, nullptr);
     for (CPart* moved : std::vector<CPart*>(unit->GetMovedParts()))
+    {
+        // A piece goes where its assembly goes, whatever axis it shares.
+        if (auto* whole = dynamic_cast<CCompositePart*>(moved->GetMaster());
+            whole && whole->MovesWithPiece(moved) && unit->IsMoved(whole))
+            continue;
         for (CPart* stop : std::vector<CPart*>(unit->GetStops()))
             if (moved != stop && moved->IsCoaxialWith(stop, 0))
             {
                 unit->AddStop(moved, false);
                 break;
             }
+    }
 }
 
 // ---- bounds ----
@@ -638,6 +644,11 @@ int CPart::CollectMovingSet(CUnit* unit, int stops, CPart* fromPart, CHole* from
         fixing->CollectMovingSet(unit, stops, this);
     if (!fromPart)
         CollectLinked(unit, stops);
+    // A piece takes its whole assembly along: the composite's own frame and
+    // the pieces that no hole or link of this one reaches.
+    if (auto* whole = dynamic_cast<CCompositePart*>(m_master);
+        whole && whole->MovesWithPiece(this) && whole->IsPlaced())
+        whole->CollectMovingSet(unit, stops, nullptr, nullptr, 0);
     return 1;
 }
 

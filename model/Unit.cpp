@@ -1,5 +1,7 @@
 #include "model/Unit.h"
 
+#include "framework/CompositePart.h"
+
 #include "framework/DocumentLink.h"
 #include "framework/Hole.h"
 #include "framework/Part.h"
@@ -312,9 +314,11 @@ bool CUnit::Move(CView* view, int kind, double amount, int axis)
     // carries its set along.
     const bool pivotAlone =
         !IsNamed() && !hole && kind == kRotation && part == m_pivot && !m_pivot->IsScrewPart();
+    // A composite that moved took its pieces with it.
+    const auto* whole = dynamic_cast<const CCompositePart*>(part);
     if (!pivotAlone)
         for (CPart* moved : std::vector<CPart*>(m_movedParts))
-            if (moved != part)
+            if (moved != part && !(whole && whole->Carries(moved)))
                 moved->TransformBy(before, afterInverse);
 
     if (view)

@@ -1,6 +1,7 @@
 #include "DriveModels.h"
 
 #include "PlateModels.h"
+#include "ToothForms.h"
 
 #include <cmath>
 #include <vector>
@@ -92,13 +93,36 @@ void Ring(CMeshBuilder& mesh, const SFrame& frame, double inner, double outer, d
 
 CMeshBuilder BuildPlasticSprocket()
 {
-    // Drawn lifted by 0.11778 and turned a quarter about x.
-    const SFrame frame{{0, 0.11778, 0}, {1, 0, 0}, {0, 0, -1}, {0, 1, 0}};
+    // Built in the part's frame, then drawn lifted by 0.11778 and turned a
+    // quarter about x: the part's z is the mesh's y.
+    const double t = 0.0625, tip = (20 / 38.0 + 0.05) / 2, root = tip - 0.05;
+    CMeshBuilder part;
+    // Twenty chain teeth, their tips chamfered on both faces so that the
+    // chain runs on; the wheel's inner wall lies within the hub's.
+    ToothedDisc(part, {SprocketOutline(20, tip, root, 0.02, 10, 6), 0.14, 100, -t / 2, t / 2,
+                       root + 0.35 * (tip - root), 0.02});
+    // The hub on the front face: a collar, then the threaded spigot the
+    // collet nut screws onto, round the bore.
+    const double collar = 0.15625, spigot = 0.125, thread = 0.012, top = 0.21875, c = 0.008;
+    std::vector<SProfilePoint> hub = {{kBore, -t / 2, false},      {collar - c, -t / 2, false},
+                                      {collar, -t / 2 + c, false}, {collar, 0.09 - c, false},
+                                      {collar - c, 0.09, false},   {spigot, 0.09, false},
+                                      {spigot, 0.1, false}};
+    const int crests = 8;
+    const double pitch = (top - c - 0.1) / crests;
+    for (int i = 0; i < crests; ++i)
+    {
+        const double z = 0.1 + i * pitch;
+        hub.push_back({spigot - thread, z + pitch / 2, false});
+        hub.push_back({spigot, z + pitch, false});
+    }
+    hub.push_back({spigot - c, top, false});
+    hub.push_back({kBore + c, top, false});
+    hub.push_back({kBore, top - c, false});
+    hub.push_back({kBore, -t / 2, false});
+    part.Sweep(CMeshBuilder::LatheRings({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}, hub), 80);
     CMeshBuilder mesh;
-    const double tip = (20 / 38.0 + 0.05) / 2;
-    // The wheel's inner edge lies within the hub's wall.
-    Band(mesh, frame, {0, 0.15, 0}, {20, tip, tip - 0.05}, 40, -0.03125, 0.03125);
-    Ring(mesh, frame, kBore, 0.15625, -0.03125, 0.21875, 40);
+    AppendInFrame(mesh, part, {0, 0.11778, 0}, {1, 0, 0}, {0, 0, -1}, {0, 1, 0});
     return mesh;
 }
 
@@ -167,9 +191,11 @@ CMeshBuilder BuildGearedRollerRacePlate()
 
 CMeshBuilder BuildGearedRollerRaceRing()
 {
-    const SFrame frame{{0, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
-    CMeshBuilder mesh;
+    // Drawn turned over about x, as the plate is.
+    CMeshBuilder ring;
     const double t = 0.047;
-    Band(mesh, frame, {0, 5.5, 0}, {192, 6.065, 5.906, 2}, 768, -t / 2, t / 2);
+    ToothedDisc(ring, {SpurOutline(192, 6.065, 5.906, 3), 5.5, 384, -t / 2, t / 2});
+    CMeshBuilder mesh;
+    AppendInFrame(mesh, ring, {0, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 0, -1});
     return mesh;
 }

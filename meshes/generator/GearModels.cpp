@@ -1,6 +1,7 @@
 #include "GearModels.h"
 
 #include "PlateModels.h"
+#include "ToothForms.h"
 
 #include <cmath>
 #include <functional>
@@ -66,16 +67,6 @@ void Quad(CMeshBuilder& mesh, SVec a, SVec b, SVec c, SVec d, SVec normal)
     mesh.Triangle(va, n, vc, n, vd, n);
 }
 
-// A triangle whose normal is its own face's, turned to agree with `side`.
-void FacingTriangle(CMeshBuilder& mesh, SVec a, SVec b, SVec c, SVec side)
-{
-    SVec normal = Normalised(Cross(b - a, c - a));
-    if (Dot(normal, side) < 0)
-        normal = -1.0 * normal;
-    const int n = mesh.Normal(normal);
-    mesh.Triangle(mesh.Vertex(a), n, mesh.Vertex(b), n, mesh.Vertex(c), n);
-}
-
 SVec Polar(double radius, double angle, double z)
 {
     return {radius * std::cos(angle), radius * std::sin(angle), z};
@@ -126,28 +117,6 @@ void Sleeve(CMeshBuilder& mesh, double radius, double z0, double z1, int steps)
                                          {kBore, z1, false},
                                          {kBore, z0, false}}),
                steps);
-}
-
-// A contrate's toothed rim between radii inner and outer: from z = 0 down to
-// the crests at -face, the roots `height` higher, 2n points round.
-void CrownTeeth(CMeshBuilder& mesh, int n, double inner, double outer, double face, double height)
-{
-    const int count = 2 * n;
-    auto depth = [&](int k) { return k % 2 ? -(face - height) : -face; };
-    auto angle = [&](int k) { return 2 * M_PI * (k % count) / count; };
-    for (int k = 0; k < count; ++k)
-    {
-        const double a0 = angle(k), a1 = angle(k + 1), middle = (a0 + (k + 1 == count ? 2 * M_PI : a1)) / 2;
-        const SVec o0 = Polar(outer, a0, 0), o1 = Polar(outer, a1, 0);
-        const SVec i0 = Polar(inner, a0, 0), i1 = Polar(inner, a1, 0);
-        const SVec od0 = Polar(outer, a0, depth(k)), od1 = Polar(outer, a1, depth(k + 1));
-        const SVec id0 = Polar(inner, a0, depth(k)), id1 = Polar(inner, a1, depth(k + 1));
-        Quad(mesh, o0, o1, od1, od0, Polar(1, middle, 0));
-        Quad(mesh, i0, i1, id1, id0, Polar(-1, middle, 0));
-        Quad(mesh, i0, o0, o1, i1, kZ);
-        FacingTriangle(mesh, id0, od0, od1, -1.0 * kZ);
-        FacingTriangle(mesh, id0, od1, id1, -1.0 * kZ);
-    }
 }
 
 // The web of a wheel from `inner` to `outer` between z0 and z1, with eight
@@ -232,31 +201,35 @@ CMeshBuilder BuildTriAxleGear()
 CMeshBuilder BuildTriAxleContrate()
 {
     CMeshBuilder part;
-    const double t = 0.078125;
-    // The rim under the teeth, the web with its eight holes and the hub.
+    const double t = 0.078125, radius = 0.75, face = 0.1875, height = 0.09375;
+    const double root = -t / 2 - (face - height), c = 0.01;
+    // The rim and the skirt under the teeth, a toothed ring's depth inside
+    // the rim; its foot a hair short of the teeth's roots, which stand on it.
     part.Sweep(CMeshBuilder::LatheRings({0, 0, 0}, kZ, kX, kY,
                                         {{0.64, -t / 2, false},
-                                         {0.75, -t / 2, false},
-                                         {0.75, t / 2, false},
+                                         {radius - t, -t / 2, false},
+                                         {radius - t, root + 0.004, false},
+                                         {radius, root + 0.004, false},
+                                         {radius, t / 2 - c, false},
+                                         {radius - c, t / 2, false},
                                          {0.64, t / 2, false},
                                          {0.64, -t / 2, false}}),
-               104);
+               208);
     EightHoleWeb(part, 0.15, 0.655, -t / 2 + 0.0005, t / 2 - 0.0005);
-    Sleeve(part, 0.2, -0.189453125, 0.099609375, 32);
-    CMeshBuilder teeth;
-    CrownTeeth(teeth, 52, 0.75 - t, 0.75, 0.1875, 0.09375);
-    // The teeth stand on the -z face.
-    const std::vector<int32_t>& corners = teeth.Corners();
-    for (size_t i = 0; i < corners.size(); i += 6)
-    {
-        int c[6];
-        for (int k = 0; k < 3; ++k)
-        {
-            const SVec v = teeth.Vertices()[size_t(corners[i + 2 * k])];
-            c[2 * k] = part.Vertex({v.x, v.y, v.z - t / 2 + 0.01});
-            c[2 * k + 1] = part.Normal(teeth.Normals()[size_t(corners[i + 2 * k + 1])]);
-        }
-        part.Triangle(c[0], c[1], c[2], c[3], c[4], c[5]);
-    }
+    // The hub, its ends chamfered.
+    const double hub = 0.2, z0 = -0.189453125, z1 = 0.099609375;
+    part.Sweep(CMeshBuilder::LatheRings({0, 0, 0}, kZ, kX, kY,
+                                        {{kBore, z0, false},
+                                         {hub - c, z0, false},
+                                         {hub, z0 + c, false},
+                                         {hub, z1 - c, false},
+                                         {hub - c, z1, false},
+                                         {kBore, z1, false},
+                                         {kBore, z0, false}}),
+               48);
+    // Fifty-two teeth standing on the -z side like a rack's bent round:
+    // flat crests, straight flanks a little rounded at the crest, the
+    // spaces between them level with the skirt's foot.
+    CrownTeethRing(part, SpurOutline(52, height, 0, 3, 0.62, 0.3), radius - t, radius, root, root + 0.02, -1);
     return Posed(part, {{0, 0, -0.0390625}, {{180, 2}, {90, 0}}});
 }

@@ -5,6 +5,7 @@
 #include "framework/Hole.h"
 #include "framework/RenderState.h"
 #include "framework/View.h"
+#include "model/Model.h"
 #include "parts/composite/CompositePieces.h"
 #include "platform/Archive.h"
 
@@ -62,6 +63,11 @@ void CHinge::GetReferenceFrame(CView* view, float out[16])
         return;
     for (int i = 0; i < 3; ++i)
         out[12 + i] = float(sum[i] / count);
+}
+
+bool CHinge::MovesWithPiece(const CPart* piece)
+{
+    return HasSubPart(piece) && dynamic_cast<const CHingePin*>(piece) != nullptr;
 }
 
 // ---- the leaves ----
@@ -128,6 +134,26 @@ void CHingeLeaf::CreateDefaultBends()
 int CHingeLeaf::IsSlaved()
 {
     return m_master && m_attachmentMode == kFixed ? 1 : 0;
+}
+
+int CHingeLeaf::OnPick(CView* view, CModel* model, uint32_t flags, int mode)
+{
+    if (!view || !model)
+        return 0;
+    if (!(flags & kMouseShiftKey) && IsSoleUnfixedSelection(view))
+        return 0;
+    if (view->GetTemporaryUnit())
+        if (CPart* first = model->GetFirstSelected(view); first && first->PivotOn(view, this))
+            return 0;
+    model->Select(view, this, mode);
+    return 1;
+}
+
+int CHingeLeaf::BeginDrag(CView* view)
+{
+    if (view && !view->GetPivotHole() && !m_holes.empty() && !m_holes[0]->IsFree())
+        view->SetPivotHole(m_holes[0].get());
+    return CBendPart::BeginDrag(view);
 }
 
 CHole* CHingeLeaf::GetFixingHole()

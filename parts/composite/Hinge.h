@@ -22,6 +22,9 @@ public:
     // The arrows and the pivot sit at the centroid of the selected pieces
     // (of all of them when the hinge as a whole is selected); not turned.
     void GetReferenceFrame(CView* view, float out[16]) override;
+    // The leaves turn about the pin by themselves: only the pin takes the
+    // whole hinge along.
+    bool MovesWithPiece(const CPart* piece) override;
 
 protected:
     // Leaf +1, leaf -1, the pin; then the pin is threaded through the
@@ -55,6 +58,10 @@ public:
     int MountOn(CPart* hinge) override;
     void CreateDefaultBends() override;
     int IsSlaved() override;
+    // A leaf is picked by itself, not as its hinge.
+    int OnPick(CView* view, CModel* model, uint32_t flags, int mode) override;
+    // A leaf turns about its knuckle on the pin, whatever else holds it.
+    int BeginDrag(CView* view) override;
     CHole* GetFixingHole() override;
     // Turning about the knuckle: along x and y and about z only.
     int GetEnabledArrows(CView* view) override;

@@ -4,12 +4,14 @@
 // - as many empty pictures cleared and read back from an offscreen
 //   framebuffer of the thumbnails' size.
 // Indexes whose family is not registered yet are passed over quickly; the
-// figure per thumbnail counts only those drawn. Then each part's thumbnail
-// beside one draw of the same part already built (its display list made and
-// called once, as the thumbnail draws it), per catalogue category: their
-// ratio, the worst class's, and how many classes pass three times one draw.
-// Run under a display (Xvfb); the figures are medians of a few runs
-// (TOLVANE_BENCH_RUNS, 5 when unset).
+// figure per thumbnail counts only those drawn (medians of TOLVANE_BENCH_RUNS
+// passes, 5 when unset). Then each part's thumbnail beside one draw of the
+// same part already built (its display lists made and called once, as the
+// thumbnail draws it), the two run by turns and each taken as the median of
+// its runs; per catalogue category their ratio, the worst class's, and how
+// many classes pass two and three times one draw (the bound: none over
+// three). A part's first thumbnail, which pays its class's once-only costs,
+// is reported apart. Run under a display (Xvfb).
 
 #include "AppTestMain.h"
 
@@ -46,6 +48,22 @@ int Runs()
     return ok && runs > 0 ? runs : 5;
 }
 
+// Runs of each part in the comparison with one draw (TOLVANE_BENCH_REPEATS,
+// 5 when unset).
+int Repeats()
+{
+    bool ok = false;
+    const int repeats = qEnvironmentVariableIntValue("TOLVANE_BENCH_REPEATS", &ok);
+    return ok && repeats > 0 ? repeats : 5;
+}
+
+double MedianOf(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    const size_t n = times.size();
+    return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+}
+
 double Median(const std::function<void()>& run)
 {
     std::vector<double> times;
@@ -56,8 +74,7 @@ double Median(const std::function<void()>& run)
         run();
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return MedianOf(times);
 }
 
 std::vector<int> CatalogueParts()
@@ -178,7 +195,7 @@ private slots:
         struct SFamily
         {
             int classes = 0;
-            double thumbnails = 0, draws = 0;
+            double thumbnails = 0, draws = 0, builds = 0, firsts = 0;
             double worst = 0;
             int worstIndex = -1;
             int overTwo = 0, overThree = 0;
@@ -186,52 +203,103 @@ private slots:
         std::map<int, SFamily> families;
         SFamily all;
         constexpr double kBound = 3.0;
+        const int repeats = Repeats();
         for (int index : parts)
         {
+            // The first thumbnail of a class pays what its class does once
+            // in the program (a mesh's edge flags, tables made on first
+            // use): reported apart, not set against the bound.
             QPixmap picture;
-            bool drawn = false;
-            const double thumbnail = Median([&] { drawn = thumbnails.RenderThumbnail(index, picture); });
-            if (!drawn)
+            QElapsedTimer firstTimer;
+            firstTimer.start();
+            if (!thumbnails.RenderThumbnail(index, picture))
                 continue;
+            const double first = double(firstTimer.nsecsElapsed()) / 1e6;
 
             QVERIFY(context.makeCurrent(&surface));
             QOpenGLFramebufferObject buffer(CBitmapManager::kThumbnailSize, CBitmapManager::kThumbnailSize,
                                             QOpenGLFramebufferObject::Depth);
-            QVERIFY(buffer.bind());
             CModel scratch;
             std::unique_ptr<CPart> part = scratch.CreatePart(index, false);
             QVERIFY(part != nullptr);
             CRenderState state;
-            glViewport(0, 0, CBitmapManager::kThumbnailSize, CBitmapManager::kThumbnailSize);
-            glMatrixMode(GL_PROJECTION);
-            glLoadIdentity();
-            gluPerspective(10.0, 1.0, 0.1, 400.0);
-            glMatrixMode(GL_MODELVIEW);
-            glLoadIdentity();
-            part->PlaceForThumbnail();
-            glRotatef(40.0f, 1.0f, 0.0f, 0.0f);
-            glRotatef(40.0f, 0.0f, 1.0f, 0.0f);
-            glEnable(GL_DEPTH_TEST);
-            const double draw = Median(
-                [&]
+            bool ok = true;
+            auto draw = [&]
+            {
+                // Made current untimed: the thumbnail's own switch to its
+                // context and back is part of the thumbnail.
+                ok = context.makeCurrent(&surface) && buffer.bind() && ok;
+                glViewport(0, 0, CBitmapManager::kThumbnailSize, CBitmapManager::kThumbnailSize);
+                glMatrixMode(GL_PROJECTION);
+                glLoadIdentity();
+                gluPerspective(10.0, 1.0, 0.1, 400.0);
+                glMatrixMode(GL_MODELVIEW);
+                glLoadIdentity();
+                part->PlaceForThumbnail();
+                glRotatef(40.0f, 1.0f, 0.0f, 0.0f);
+                glRotatef(40.0f, 0.0f, 1.0f, 0.0f);
+                glEnable(GL_DEPTH_TEST);
+                InvalidateAll(*part);
+                scratch.FlushDisplayLists();
+                QElapsedTimer timer;
+                timer.start();
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                part->DrawCached(state);
+                glFinish();
+                return double(timer.nsecsElapsed()) / 1e6;
+            };
+            auto thumbnail = [&]
+            {
+                QElapsedTimer timer;
+                timer.start();
+                const bool drawn = thumbnails.RenderThumbnail(index, picture);
+                const double ms = double(timer.nsecsElapsed()) / 1e6;
+                ok = drawn && ok;
+                return ms;
+            };
+            auto build = [&]
+            {
+                QElapsedTimer timer;
+                timer.start();
+                CModel other;
+                std::unique_ptr<CPart> built = other.CreatePart(index, false);
+                return double(timer.nsecsElapsed()) / 1e6;
+            };
+            // Interleaved, so that a busy spell of the machine falls on both
+            // sides alike; medians, so that a single spell does not count.
+            // A class over the bound is looked at again with more runs.
+            std::vector<double> thumbnailTimes, drawTimes, buildTimes;
+            auto measure = [&](int runs)
+            {
+                for (int r = 0; r < runs; ++r)
                 {
-                    InvalidateAll(*part);
-                    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-                    part->DrawCached(state);
-                    glFinish();
-                });
+                    thumbnailTimes.push_back(thumbnail());
+                    drawTimes.push_back(draw());
+                    buildTimes.push_back(build());
+                }
+                return MedianOf(thumbnailTimes) / std::max(MedianOf(drawTimes), 1e-6);
+            };
+            double ratio = measure(repeats);
+            if (ratio > kBound)
+                ratio = measure(2 * repeats);
+            QVERIFY(ok);
+            const double thumbnailTime = MedianOf(thumbnailTimes), drawTime = MedianOf(drawTimes),
+                         buildTime = MedianOf(buildTimes);
+
+            QVERIFY(context.makeCurrent(&surface));
             InvalidateAll(*part);
             scratch.FlushDisplayLists();
             part.reset();
             buffer.release();
             context.doneCurrent();
 
-            const double ratio = thumbnail / std::max(draw, 1e-6);
             for (SFamily* family : {&families[GetCatalogueCategory(index)], &all})
             {
                 ++family->classes;
-                family->thumbnails += thumbnail;
-                family->draws += draw;
+                family->thumbnails += thumbnailTime;
+                family->draws += drawTime;
+                family->builds += buildTime;
+                family->firsts += first;
                 if (ratio > family->worst)
                 {
                     family->worst = ratio;
@@ -243,16 +311,20 @@ private slots:
                     ++family->overThree;
             }
             if (ratio > 2)
-                std::printf("  %.2f times: %s, thumbnail %.2f ms, one draw %.2f ms\n", ratio,
-                            QString::fromStdU16String(GetCatalogueText(index, 1)).toUtf8().constData(),
-                            thumbnail, draw);
+                std::printf("  %.2f times: %s, thumbnail %.3f ms, one draw %.3f ms, building it %.3f ms, "
+                            "first thumbnail %.3f ms\n",
+                            ratio, QString::fromStdU16String(GetCatalogueText(index, 1)).toUtf8().constData(),
+                            thumbnailTime, drawTime, buildTime, first);
         }
+        std::printf("medians of %d or %d interleaved runs of each part's thumbnail and one draw\n", repeats,
+                    3 * repeats);
         auto print = [&](const char* what, int category, const SFamily& f)
         {
-            std::printf("%-10s %3d: %4d classes, thumbnails %8.1f ms, one draw each %8.1f ms, ratio %5.2f; "
-                        "worst %6.2f (%s), over twice: %d, over %.0f times: %d (bound 0)\n",
+            std::printf("%-10s %3d: %4d classes, thumbnails %8.1f ms, one draw each %8.1f ms, ratio %5.2f "
+                        "(building the parts %7.1f ms, first thumbnails %8.1f ms); worst %6.2f (%s), "
+                        "over twice: %d, over %.0f times: %d (bound 0)\n",
                         what, category, f.classes, f.thumbnails, f.draws,
-                        f.thumbnails / std::max(f.draws, 1e-6), f.worst,
+                        f.thumbnails / std::max(f.draws, 1e-6), f.builds, f.firsts, f.worst,
                         QString::fromStdU16String(GetCatalogueText(f.worstIndex, 1)).toUtf8().constData(),
                         f.overTwo, kBound, f.overThree);
         };

@@ -187,4 +187,124 @@ TEST(MeshesTest, EdgeFlagsOutlineTheCreasesOnly)
     EXPECT_EQ(drift.GetEdgeFlags()[0], flags);
 }
 
+// The toothed meshes come near the triangle counts of their parts' guide
+// figures, within a factor of two either way, group by group.
+TEST(MeshesTest, ToothedMeshesComeNearTheirGuideCounts)
+{
+    struct SCase
+    {
+        const char* name;
+        CMesh& (*mesh)();
+        std::vector<int> guide;
+    };
+    const SCase cases[] = {
+        {"tri-axle pinion 25b", &TriAxlePinion12Mesh, {528}},
+        {"tri-axle pinion 25d", &TriAxlePinion24Mesh, {1318}},
+        {"tri-axle pinion 26", &TriAxlePinion19Mesh, {1100}},
+        {"tri-axle rod connector 213d", &TriAxleRodConnectorMesh, {590}},
+        {"large toothed pinion 167c", &LargeToothedPinionMesh, {1056, 140}},
+        {"tri-axle gear 27a", &TriAxleGearMesh, {4034}},
+        {"tri-axle contrate 28", &TriAxleContrateMesh, {9745}},
+        {"plastic sprocket P96", &PlasticSprocketMesh, {10136}},
+        {"geared hub 187c", &GearedHubMesh, {7348}},
+        {"geared roller race 167a", &GearedRollerRaceMesh, {5444, 9328}},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const CMesh& mesh = c.mesh();
+        ASSERT_TRUE(mesh.IsValid()) << mesh.GetFault();
+        ASSERT_EQ(mesh.GetGroupCount(), int(c.guide.size()));
+        for (size_t g = 0; g < c.guide.size(); ++g)
+        {
+            const int count = mesh.GetTriangleCounts()[g];
+            EXPECT_GE(2 * count, c.guide[g]) << "group " << g;
+            EXPECT_LE(count, 2 * c.guide[g]) << "group " << g;
+        }
+    }
+}
+
+// Each toothed mesh has its part's number of teeth: the vertices at the
+// tips (the farthest from the axis, or for a crown the farthest along it on
+// its teeth's side) gather round as many angles, the axis being the mesh's
+// thinnest extent.
+TEST(MeshesTest, ToothedMeshesHaveTheirPartsTeeth)
+{
+    struct SCase
+    {
+        const char* name;
+        CMesh& (*mesh)();
+        int group;
+        int crown; // 0 for teeth round the rim, -1 or +1 for the side along the axis they stand on
+        int teeth;
+    };
+    const SCase cases[] = {
+        {"tri-axle pinion 25b", &TriAxlePinion12Mesh, 0, 0, 12},
+        {"tri-axle pinion 25d", &TriAxlePinion24Mesh, 0, 0, 24},
+        {"tri-axle pinion 26", &TriAxlePinion19Mesh, 0, 0, 19},
+        {"large toothed pinion 167c", &LargeToothedPinionMesh, 0, 0, 16},
+        {"tri-axle gear 27a", &TriAxleGearMesh, 0, 0, 57},
+        {"tri-axle contrate 28", &TriAxleContrateMesh, 0, -1, 52},
+        {"plastic sprocket P96", &PlasticSprocketMesh, 0, 0, 20},
+        {"geared roller race 167a", &GearedRollerRaceMesh, 1, 0, 192},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const CMesh& mesh = c.mesh();
+        ASSERT_TRUE(mesh.IsValid()) << mesh.GetFault();
+        const double inches = CMesh::ScaleToInches(mesh.GetUnit());
+        std::vector<Point> points;
+        const int32_t* corners = mesh.GetCorners()[size_t(c.group)];
+        for (int32_t i = 0; i < mesh.GetTriangleCounts()[size_t(c.group)] * 3; ++i)
+        {
+            const Point p = Vertex(mesh, c.group, corners[2 * i]);
+            points.push_back({p[0] * inches, p[1] * inches, p[2] * inches});
+        }
+        Point low{1e9, 1e9, 1e9}, high{-1e9, -1e9, -1e9};
+        for (const Point& p : points)
+            for (size_t a = 0; a < 3; ++a)
+            {
+                low[a] = std::min(low[a], p[a]);
+                high[a] = std::max(high[a], p[a]);
+            }
+        size_t axis = 0;
+        for (size_t a = 1; a < 3; ++a)
+            if (high[a] - low[a] < high[axis] - low[axis])
+                axis = a;
+        const size_t u = (axis + 1) % 3, v = (axis + 2) % 3;
+        // Every piece of a toothed mesh turns into itself about the axis, so
+        // that the points' mean lies on it, whatever the count of teeth.
+        double cu = 0, cv = 0;
+        for (const Point& p : points)
+        {
+            cu += p[u] / double(points.size());
+            cv += p[v] / double(points.size());
+        }
+        auto radius = [&](const Point& p) { return std::hypot(p[u] - cu, p[v] - cv); };
+        double farthest = 0;
+        for (const Point& p : points)
+            farthest = std::max(farthest, radius(p));
+        auto atTip = [&](const Point& p)
+        {
+            if (c.crown == 0)
+                return radius(p) > farthest - 0.002;
+            return (c.crown < 0 ? p[axis] - low[axis] : high[axis] - p[axis]) < 0.002 &&
+                   radius(p) > 0.5 * farthest;
+        };
+        std::vector<double> angles;
+        for (const Point& p : points)
+            if (atTip(p))
+                angles.push_back(std::atan2(p[v] - cv, p[u] - cu));
+        ASSERT_FALSE(angles.empty());
+        std::sort(angles.begin(), angles.end());
+        const double pitch = 2 * M_PI / c.teeth;
+        int gaps = angles.front() + 2 * M_PI - angles.back() > pitch / 2 ? 1 : 0;
+        for (size_t i = 1; i < angles.size(); ++i)
+            if (angles[i] - angles[i - 1] > pitch / 2)
+                ++gaps;
+        EXPECT_EQ(gaps, c.teeth);
+    }
+}
+
 } // namespace

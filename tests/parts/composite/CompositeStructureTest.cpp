@@ -520,9 +520,11 @@ TEST_F(CompositeStructureTest, RemovingTheHingePinFreesTheLeaves)
     CPart* first = Piece(hinge, 0);
     CPart* second = Piece(hinge, 1);
     CPart* pin = Piece(hinge, 2);
-    // A click on a leaf selects the hinge; one on the pin the pin alone.
+    // A click on a leaf selects that leaf alone, one on the pin the pin alone.
     first->OnPick(m_view.get(), m_model.get(), 0, 1);
-    EXPECT_TRUE(m_view->m_state.IsPartSelected(hinge));
+    EXPECT_FALSE(m_view->m_state.IsPartSelected(hinge));
+    EXPECT_TRUE(m_view->m_state.IsPartSelected(first));
+    EXPECT_FALSE(m_view->m_state.IsPartSelected(second));
     m_model->Select(m_view.get(), nullptr, 1);
     pin->OnPick(m_view.get(), m_model.get(), 0, 1);
     EXPECT_FALSE(m_view->m_state.IsPartSelected(hinge));

@@ -116,21 +116,12 @@ TEST_F(CompositeMeshHolesTest, EveryFreeHoleShowsThroughTheMeshAndTakesAClickedB
     for (const SMeshHoles& c : kMeshHoles)
     {
         SCOPED_TRACE("index " + std::to_string(c.index));
-        CModel model(&m_document);
-        CJoinView view(&model, &m_document);
-        CPart* part = model.CreatePart(c.index, false).release();
-        ASSERT_NE(part, nullptr);
-        part->AddToModel(&model);
-        const std::vector<CPart*> pieces = PartAndPieces(part);
-        // A tapped hole is looked through its own wall only.
-        auto clickOptions = [&](size_t p, int i)
-        {
-            SHoleSightOptions o;
-            const CHole* hole = pieces[p]->GetHole(i);
-            if (hole->GetKind() == 1)
-                o.reach = hole->GetThickness() / 2 + 0.03;
-            return o;
-        };
+        SLonePart lone(&m_document, c.index);
+        ASSERT_NE(lone.part, nullptr);
+        CModel& model = lone.model;
+        CJoinView& view = lone.view;
+        const std::vector<CPart*> pieces = PartAndPieces(lone.part);
+        auto clickOptions = [&](size_t p, int i) { return OwnWallOptions(pieces[p], i); };
         auto options = [&](size_t p, int i)
         {
             SHoleSightOptions o = clickOptions(p, i);

@@ -87,21 +87,15 @@ TEST_F(MeshHolesTest, EveryHoleShowsThroughTheMeshAndTakesAClickedBolt)
     for (const SMeshHoles& c : kMeshHoles)
     {
         SCOPED_TRACE("index " + std::to_string(c.index));
-        CModel model(&m_document);
-        CJoinView view(&model, &m_document);
-        CPart* part = model.CreatePart(c.index, false).release();
-        ASSERT_NE(part, nullptr);
-        part->AddToModel(&model);
+        SLonePart lone(&m_document, c.index);
+        ASSERT_NE(lone.part, nullptr);
+        CModel& model = lone.model;
+        CJoinView& view = lone.view;
+        CPart* part = lone.part;
         const int holes = int(part->GetHoles().size());
         // A tapped hole is looked through its own wall only (a rod fills
         // the bore beyond it); one taken by the part's own grub screw is skipped.
-        auto options = [&](int i)
-        {
-            SHoleSightOptions o = c.options;
-            if (part->GetHole(i)->GetKind() == 1)
-                o.reach = part->GetHole(i)->GetThickness() / 2 + 0.03;
-            return o;
-        };
+        auto options = [&](int i) { return OwnWallOptions(part, i, c.options); };
         // Across a boss's tapped hole its curved face leaves the thin slab
         // looked through just beyond the edge: the part is looked for along
         // the boss only.

@@ -85,15 +85,6 @@ protected:
         GLTest::TearDown();
     }
 
-    // A fresh part of the case alone in a new model.
-    CPart* NewPart(std::unique_ptr<CModel>& model, const SMeshHoleCase& c)
-    {
-        model = std::make_unique<CModel>(&m_doc);
-        CPart* part = model->CreatePart(c.index, false).release();
-        part->AddToModel(model.get());
-        return part;
-    }
-
     static SHoleSightOptions Options(const SMeshHoleCase& c, int hole)
     {
         SHoleSightOptions options;
@@ -111,32 +102,35 @@ TEST_F(MeshHolesTest, EveryHoleIsOpenDownItsAxisAndTakesABoltThere)
     for (const SMeshHoleCase& c : kCases)
     {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<CModel> model;
-        CPart* part = NewPart(model, c);
-        ASSERT_NE(part, nullptr);
-        const int count = int(part->GetHoles().size());
-        ASSERT_GT(count, 0);
-        {
-            CJoinView view(model.get(), &m_doc);
-            for (int i = 0; i < count; ++i)
-                if (!c.bossHoles.count(i))
-                    ExpectOpenDownHole(*model, view, part, i, kAllSides, Options(c, i));
-        }
         // Each place once, each on a part of its own: a slot's copies stand
         // where it does, and a bolt put into one hole may stand across the
         // axis of the next.
-        std::vector<CTriplet> done;
-        for (int i = 0; i < count; ++i)
+        std::vector<int> clicks;
         {
-            const CTriplet at = part->GetHole(i)->GetPosition();
-            if (c.bossHoles.count(i) || std::find(done.begin(), done.end(), at) != done.end())
-                continue;
-            done.push_back(at);
-            std::unique_ptr<CModel> own;
-            CPart* fresh = NewPart(own, c);
-            CJoinView view(own.get(), &m_doc);
-            ExpectClickPutsBoltOnAxis(*own, view, fresh, i,
-                                      fresh->GetHole(i)->GetKind() == 2 ? kTriAxleRod : kBolt, Options(c, i));
+            SLonePart lone(&m_doc, c.index);
+            ASSERT_NE(lone.part, nullptr);
+            const int count = int(lone.part->GetHoles().size());
+            ASSERT_GT(count, 0);
+            std::vector<CTriplet> done;
+            for (int i = 0; i < count; ++i)
+            {
+                if (c.bossHoles.count(i))
+                    continue;
+                ExpectOpenDownHole(lone.model, lone.view, lone.part, i, kAllSides, Options(c, i));
+                const CTriplet at = lone.part->GetHole(i)->GetPosition();
+                if (std::find(done.begin(), done.end(), at) == done.end())
+                {
+                    done.push_back(at);
+                    clicks.push_back(i);
+                }
+            }
+        }
+        for (const int i : clicks)
+        {
+            SLonePart fresh(&m_doc, c.index);
+            ExpectClickPutsBoltOnAxis(fresh.model, fresh.view, fresh.part, i,
+                                      fresh.part->GetHole(i)->GetKind() == 2 ? kTriAxleRod : kBolt,
+                                      Options(c, i));
         }
     }
 }
@@ -151,6 +145,7 @@ TEST(MeshSizesTest, MeshesHaveTheirPartsSizes)
         std::function<CMesh&()> mesh;
         std::array<double, 3> size;
         double tolerance;
+        int group = 0, groups = -1;
     };
     const double pinion12 = 2 * 0.1856299212598425;
     const std::vector<SSizeCase> cases = {
@@ -166,10 +161,13 @@ TEST(MeshSizesTest, MeshesHaveTheirPartsSizes)
         {"tri-axle gear 27a", TriAxleGearMesh, {0.23046875, 1.53125, 1.53125}, 0.002},
         {"tri-axle contrate 28", TriAxleContrateMesh, {0, 1.5, 1.5}, 0.002},
         {"geared hub 187c", GearedHubMesh, {1.0, 2.0625, 2.0625}, 0.001},
+        // Its hub stands a quarter inch from the back face.
+        {"plastic sprocket P96", PlasticSprocketMesh, {0.25, 0.57632, 0.57632}, 0.001},
+        {"geared roller race 167a's ring", GearedRollerRaceMesh, {0.047, 12.13, 12.13}, 0.002, 1, 1},
     };
     for (const SSizeCase& c : cases)
     {
-        const SMeshBounds bounds = MeshBounds(c.mesh());
+        const SMeshBounds bounds = MeshBounds(c.mesh(), c.group, c.groups);
         std::array<double, 3> size = {bounds.Size(0), bounds.Size(1), bounds.Size(2)};
         std::sort(size.begin(), size.end());
         for (size_t k = 0; k < 3; ++k)

@@ -76,6 +76,25 @@ void SetRenderMode(CView& view, uint32_t mode)
 
 } // namespace
 
+SLonePart::SLonePart(CDocumentLink* document, int index) : model(document), view(&model, document)
+{
+    part = model.CreatePart(index, false).release();
+    if (!part)
+    {
+        ADD_FAILURE() << "index " << index << " makes no part";
+        return;
+    }
+    part->AddToModel(&model);
+}
+
+SHoleSightOptions OwnWallOptions(CPart* part, int hole, SHoleSightOptions options)
+{
+    const CHole* h = part->GetHole(hole);
+    if (h && h->GetKind() == 1)
+        options.reach = h->GetThickness() / 2 + 0.03;
+    return options;
+}
+
 SHoleSight LookDownHole(CModel& model, CView& view, CPart* part, int hole, uint32_t renderMode,
                         const SHoleSightOptions& options)
 {

@@ -7,15 +7,29 @@
 // and a mesh's extent in inches. Need the offscreen GL context current (a
 // GLTest), the families registered, and a model holding the part alone.
 
+#include "model/Model.h"
+#include "tests/support/JoinView.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 
-class CJoinView;
+class CDocumentLink;
 class CMesh;
-class CModel;
 class CPart;
 class CView;
+
+// One part of a catalogue index, added to a model of its own, and a view on
+// that model: where a class's hole checks start. `part` is null (with a
+// failure) when the index makes none; the model owns it.
+struct SLonePart
+{
+    SLonePart(CDocumentLink* document, int index);
+
+    CModel model;
+    CJoinView view;
+    CPart* part = nullptr;
+};
 
 // What the camera down a hole's axis sees. Directions are in the hole's
 // frame: +x along a slot, and the window's x across it.
@@ -69,6 +83,10 @@ void ExpectOpenDownHole(CModel& model, CView& view, CPart* part, int hole, uint3
 // found the body or nothing. The bolt stays in the model.
 CPart* ExpectClickPutsBoltOnAxis(CModel& model, CJoinView& view, CPart* part, int hole, int boltIndex = 239,
                                  const SHoleSightOptions& options = {});
+
+// The options with the reach cut to the hole's own wall when it is tapped:
+// a rod or the bore beyond it is not the hole's to show.
+SHoleSightOptions OwnWallOptions(CPart* part, int hole, SHoleSightOptions options = {});
 
 // The extent of a mesh's vertices in inches (its stored unit scaled), over
 // groups [firstGroup, firstGroup + groupCount), every group for -1.
