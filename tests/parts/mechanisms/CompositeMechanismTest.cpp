@@ -44,15 +44,38 @@ double TipOf(CPart* part)
     return gear ? gear->GetTipRadius() : 0;
 }
 
+// The hole of `part` that lies over the hole of `under`, on its axis and
+// close to it; -1 when none does.
+int HoleOver(CPart* part, CPart* under, int hole)
+{
+    float m[16];
+    under->GetHole(hole)->GetWorldMatrix(m);
+    const SVector centre = {m[12], m[13], m[14]};
+    const SVector axis = Unit({m[8], m[9], m[10]});
+    for (int h = 0; h < int(part->GetHoles().size()); ++h)
+    {
+        const SVector c = HoleCentre(part, h);
+        if (FromAxis(c, centre, axis) < 1e-3 && Distance(c, centre) < 0.25)
+            return h;
+    }
+    return -1;
+}
+
+// Whether one of the part's own holes lies on the line.
+bool OnLine(CPart* part, const SVector& on, const SVector& axis)
+{
+    for (int h = 0; h < int(part->GetHoles().size()); ++h)
+        if (FromAxis(HoleCentre(part, h), on, axis) < 1e-3)
+            return true;
+    return false;
+}
+
 // The electric motor unit bolted by two holes of its face to a strip; its
 // output rod, a unit with the motor's body as its stop, turns a pinion, the
 // pinion a 57-tooth wheel on a rod through the strip, and the pulley on that
 // rod turns with the wheel.
 TEST(MotorMechanismTest, TheMotorsRodDrivesATrainToAPulleyAndTheBodyStays)
 {
-    // The pinion and the wheel stand level on their rods: they turn the same
-    // way until the gear-sense mend (branch gears) is merged.
-    GTEST_SKIP() << "the sense of level wheels is mended on the gears branch";
     CMechanism m;
     CPart* motor = m.Add(kMotor);
     ASSERT_NE(motor, nullptr);
@@ -76,6 +99,20 @@ TEST(MotorMechanismTest, TheMotorsRodDrivesATrainToAPulleyAndTheBodyStays)
     CPart* strip = m.Add(kStrip, bolt);
     ASSERT_NE(strip, nullptr);
     ASSERT_NE(m.AddNut(bolt), nullptr);
+    // A second bolt clicked where a strip hole lies over another hole of the
+    // face passes through both.
+    CPart* second = nullptr;
+    for (int h = 2; h < int(body->GetHoles().size()) && !second; ++h)
+    {
+        const int over = HoleOver(strip, body, h);
+        if (over >= 0 && !body->GetHole(h)->GetOccupant() && !strip->GetHole(over)->GetOccupant())
+            second = m.ClickHoles({{strip, over}, {body, h}}, kBolt);
+    }
+    ASSERT_NE(second, nullptr) << "no strip hole over another hole of the motor's face";
+    ASSERT_EQ(second->GetCatalogueIndex(), kBolt);
+    EXPECT_NE(body->FindHoleOccupiedBy(second, 0), nullptr);
+    EXPECT_NE(strip->FindHoleOccupiedBy(second, 0), nullptr);
+    ASSERT_NE(m.AddNut(second), nullptr);
     // The driven rod in the strip's hole where the two wheels' teeth reach.
     CPart* pinion = m.Add(kPinion25, output);
     ASSERT_NE(pinion, nullptr);
@@ -103,6 +140,7 @@ TEST(MotorMechanismTest, TheMotorsRodDrivesATrainToAPulleyAndTheBodyStays)
     for (auto [name, part] : std::vector<std::pair<const char*, CPart*>>{{"body", body},
                                                                          {"strip", strip},
                                                                          {"bolt", bolt},
+                                                                         {"second bolt", second},
                                                                          {"output", output},
                                                                          {"pinion", pinion},
                                                                          {"wheel", wheel},
@@ -121,7 +159,7 @@ TEST(MotorMechanismTest, TheMotorsRodDrivesATrainToAPulleyAndTheBodyStays)
         EXPECT_NEAR(m.Turned("pinion"), turned, 1e-3);
         for (const char* follower : {"wheel", "pulley", "rod"})
             EXPECT_NEAR(m.Turned(follower), -turned * 25 / 57, 1e-3) << follower;
-        for (const char* still : {"body", "strip", "bolt"})
+        for (const char* still : {"body", "strip", "bolt", "second bolt"})
         {
             EXPECT_NEAR(m.Turned(still), 0, 1e-9) << still;
             EXPECT_LT(m.Went(still, {1, 1, 1}), 1e-9) << still;
@@ -139,9 +177,6 @@ TEST(MotorMechanismTest, TheMotorsRodDrivesATrainToAPulleyAndTheBodyStays)
 // the pin alone: the bolted leaf, the plate and the pin's place stay.
 TEST(HingeMechanismTest, TheFreeLeafOpensAboutThePinAndTheBoltedLeafStays)
 {
-    // A leaf picked and turned by itself about the pin, the other staying,
-    // comes with the hinge mend (branch composites).
-    GTEST_SKIP() << "hinge leaves turning alone are mended on the composites branch";
     CMechanism m;
     CPart* plate = m.Add(kPlate);
     ASSERT_NE(plate, nullptr);
@@ -160,7 +195,7 @@ TEST(HingeMechanismTest, TheFreeLeafOpensAboutThePinAndTheBoltedLeafStays)
             continue;
         if (part->GetHoles().empty())
             pin = part;
-        else if (part->FindHoleOccupiedBy(bolt, 0))
+        else if (OnLine(part, OriginOf(bolt), AxisOf(bolt)))
             bolted = part;
         else
             free = part;
@@ -204,19 +239,13 @@ TEST(HingeMechanismTest, TheFreeLeafOpensAboutThePinAndTheBoltedLeafStays)
     EXPECT_NEAR(std::fabs(swung), 45, 1e-3);
 }
 
-// An eccentric added onto a rod: turned by the rod, its boss turns with it
-// and its discs' centre goes round the rod's axis at the throw.
+// An eccentric with a rod clicked into its boss and a strip on the rod:
+// turned by the rod, its boss turns with it and its discs' centre goes round
+// the rod's axis at the throw.
 TEST(EccentricMechanismTest, TheDiscsCentreGoesRoundTheRodAtTheThrow)
 {
-    // An eccentric added onto a rod lands away from it until the mend of
-    // composites that move as one (branch composites) is merged.
-    GTEST_SKIP() << "composites moving as one are mended on the composites branch";
     CMechanism m;
-    CPart* strip = m.Add(kLongStrip);
-    ASSERT_NE(strip, nullptr);
-    CPart* rod = m.ClickHole(strip, 12, kRod);
-    ASSERT_NE(rod, nullptr);
-    CPart* eccentric = m.Add(kEccentric, rod);
+    CPart* eccentric = m.Add(kEccentric);
     ASSERT_NE(eccentric, nullptr);
     CPart* boss = nullptr;
     CPart* disc = nullptr;
@@ -230,6 +259,18 @@ TEST(EccentricMechanismTest, TheDiscsCentreGoesRoundTheRodAtTheThrow)
             disc = part;
     }
     ASSERT_TRUE(boss && disc);
+    // The rod clicked into the boss's bore, a strip onto the rod to hold it.
+    int bore = -1;
+    for (int h = 0; h < int(boss->GetHoles().size()) && bore < 0; ++h)
+        if (boss->GetHole(h)->IsVisible() &&
+            FromAxis(HoleCentre(boss, h), OriginOf(boss), AxisOf(boss)) < 1e-4)
+            bore = h;
+    ASSERT_GE(bore, 0) << "the boss has no bore to click";
+    CPart* rod = m.ClickHole(boss, bore, kRod);
+    ASSERT_NE(rod, nullptr);
+    ASSERT_EQ(rod->GetCatalogueIndex(), kRod);
+    CPart* strip = m.Add(kLongStrip, rod);
+    ASSERT_NE(strip, nullptr);
     const SVector axis = AxisOf(rod);
     const SVector onAxis = OriginOf(rod);
     EXPECT_LT(FromAxis(OriginOf(boss), onAxis, axis), 1e-4) << "the boss is off its rod";

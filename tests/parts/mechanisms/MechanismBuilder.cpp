@@ -155,19 +155,32 @@ CPart* CMechanism::Add(int index, CPart* onto)
 
 CPart* CMechanism::ClickHole(CPart* owner, int hole, int chosenKind, CPart* selected)
 {
+    return ClickHoles({{owner, hole}}, chosenKind, selected);
+}
+
+CPart* CMechanism::ClickHoles(const std::vector<std::pair<CPart*, int>>& stack, int chosenKind,
+                              CPart* selected)
+{
     CModel* model = Model();
     model->Select(m_view.get(), nullptr, 0);
     if (selected)
         model->Select(m_view.get(), selected, 1);
     m_view->m_chosenPartKind = chosenKind;
-    CHole* clicked = owner->GetHole(hole);
-    EXPECT_NE(clicked, nullptr) << "hole " << hole;
-    if (!clicked)
+    std::vector<CSelectableObject*> hits;
+    for (const auto& [owner, hole] : stack)
+    {
+        CHole* clicked = owner->GetHole(hole);
+        EXPECT_NE(clicked, nullptr) << "hole " << hole;
+        if (!clicked)
+            return nullptr;
+        hits.push_back(clicked);
+    }
+    if (hits.empty())
         return nullptr;
-    // The view hands the hole its click as the model's pick does.
-    model->ProcessPick(m_view.get(), {clicked}, 0);
+    // The view hands the holes their click as the model's pick does.
+    model->ProcessPick(m_view.get(), hits, 0);
     m_view->m_chosenPartKind = -1;
-    return clicked->GetOccupant();
+    return static_cast<CHole*>(hits.front())->GetOccupant();
 }
 
 CPart* CMechanism::AddNut(CPart* screw)

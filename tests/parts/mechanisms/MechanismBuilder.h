@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CModel;
@@ -49,6 +50,10 @@ public:
     // With `selected` selected (nothing when null) and the kind chosen in the
     // Parts pane, a click on the hole; what occupies the hole afterwards.
     CPart* ClickHole(CPart* owner, int hole, int chosenKind, CPart* selected = nullptr);
+    // The same click where several holes lie one over another: the view
+    // hands the model every hole under the cursor, nearest first.
+    CPart* ClickHoles(const std::vector<std::pair<CPart*, int>>& stack, int chosenKind,
+                      CPart* selected = nullptr);
     // The nut command on the selected screw; the new nut or null.
     CPart* AddNut(CPart* screw);
     // The selected part moved or turned by the keys' moves of the view.

@@ -47,7 +47,6 @@ struct SPulley
 {
     const char* what;
     int index;
-    const char* pending = nullptr;
 };
 
 void PrintTo(const SPulley& pulley, std::ostream* out)
@@ -64,8 +63,6 @@ class PulleyOnARodTest : public ::testing::TestWithParam<SPulley>
 TEST_P(PulleyOnARodTest, ThePulleyTurnsWithItsRodAboutTheRodsAxis)
 {
     const SPulley& pulley = GetParam();
-    if (pulley.pending)
-        GTEST_SKIP() << pulley.pending;
     CMechanism m;
     SShaft shaft = BuildShaft(m);
     ASSERT_NE(shaft.rod, nullptr);
@@ -95,16 +92,13 @@ TEST_P(PulleyOnARodTest, ThePulleyTurnsWithItsRodAboutTheRodsAxis)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pulleys, PulleyOnARodTest,
-    ::testing::Values(SPulley{"OneAndAHalfInchWithBoss", 86}, SPulley{"OneInchWithBoss", 90},
-                      SPulley{"ThreeInchWithBoss", 71},
-                      // Their centre cut is their bore; the mend that threads
-                      // them through it is on the holes branch.
-                      SPulley{"TwoInchWithoutBoss", 85,
-                              "the bore of boss-less pulleys is mended on the holes branch"},
-                      SPulley{"OneAndAHalfInchWithoutBoss", 88,
-                              "the bore of boss-less pulleys is mended on the holes branch"}),
-    [](const ::testing::TestParamInfo<SPulley>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Pulleys, PulleyOnARodTest,
+                         ::testing::Values(SPulley{"OneAndAHalfInchWithBoss", 86},
+                                           SPulley{"OneInchWithBoss", 90}, SPulley{"ThreeInchWithBoss", 71},
+                                           // Their centre cut is their only bore.
+                                           SPulley{"TwoInchWithoutBoss", 85},
+                                           SPulley{"OneAndAHalfInchWithoutBoss", 88}),
+                         [](const ::testing::TestParamInfo<SPulley>& info)
+                         { return std::string(info.param.what); });
 
 } // namespace
