@@ -209,14 +209,9 @@ double CSprocketGear::GetMotionRatio(CView* view, CUnit* ownUnit, CPart* other, 
     const double engaged = CPart::GetMotionRatio(view, ownUnit, other, otherUnit, kind, outKind);
     if (engaged != 0.0)
         return engaged;
-    auto* sprocket =
-        other && other->IsKindOf(TV_RUNTIME_CLASS(CSprocketGear)) ? dynamic_cast<CGear*>(other) : nullptr;
-    if (!sprocket)
-        return 0.0;
-    if (const std::optional<double> settled =
-            SettledMotionRatio(*this, view, ownUnit, other, otherUnit, kind, outKind))
-        return *settled;
-    // Sprockets are joined by a chain, not by their teeth: both turn the same
-    // way, where meshed spur gears would turn against each other.
-    return -SpurMeshRatio(view, ownUnit, *sprocket, otherUnit);
+    // Sprockets whose teeth overlap mesh as spur gears do, and with nothing
+    // else.
+    if (other && other->IsKindOf(TV_RUNTIME_CLASS(CSprocketGear)))
+        return CGear::GetMotionRatio(view, ownUnit, other, otherUnit, kind, outKind);
+    return 0.0;
 }

@@ -5,6 +5,7 @@
 // line by how much.
 
 #include "AppTestMain.h"
+#include "MainWindowSession.h"
 
 #include "app/AppDocument.h"
 #include "app/CataloguePane.h"
@@ -109,28 +110,11 @@ private slots:
     }
     void init()
     {
-        m_services = std::make_unique<SMemoryServices>();
-        m_services->Install();
-        m_frame = std::make_unique<CMainFrame>();
-        QVERIFY(m_frame->Create([] { return 24; }));
-        m_frame->resize(1000, 760);
-        m_frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
-        m_frame->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
-        QVERIFY(m_frame->NewDocument());
-        QTRY_VERIFY(View() != nullptr);
-        QVERIFY(QTest::qWaitForWindowExposed(View()));
-        Idle();
-        m_services->profile.SetString(u"Settings", u"BigAngularStep", u"30");
-        m_services->profile.SetString(u"Settings", u"SmallAngularStep", u"2.5");
+        QVERIFY(m_session.Open());
+        m_session.Services().profile.SetString(u"Settings", u"BigAngularStep", u"30");
+        m_session.Services().profile.SetString(u"Settings", u"SmallAngularStep", u"2.5");
     }
-    void cleanup()
-    {
-        m_frame.reset();
-        InstallServices({});
-        m_services.reset();
-    }
+    void cleanup() { m_session.Close(); }
 
     // Reset Bending and Flatten straighten the strip from whichever edit
     // mode the view is in, and leave it in Add Bend mode alone; Undo brings
@@ -158,22 +142,22 @@ private slots:
         QVERIFY(strip);
         const std::array<CTriplet, 2> flat = Ends(strip);
         CTolvaneView* view = View();
-        m_frame->Commands().Trigger(Cmd::addBend);
+        m_session.Frame()->Commands().Trigger(Cmd::addBend);
         QVERIFY(Model()->RunBendCommand(1, 30.0f, view));
         Idle();
         const std::array<CTriplet, 2> bent = Ends(strip);
         QVERIFY(Length(Minus(bent[1], flat[1])) + Length(Minus(bent[0], flat[0])) > 0.5);
 
         if (mode == 0x20)
-            m_frame->Commands().Trigger(Cmd::editBending);
+            m_session.Frame()->Commands().Trigger(Cmd::editBending);
         else
             view->SetEditMode(mode);
         Idle();
         QCOMPARE(view->GetRenderState().m_viewFlags & CRenderState::kEditModeMask, mode);
-        CAppDocument* document = m_frame->ActiveDocument();
+        CAppDocument* document = m_session.Frame()->ActiveDocument();
         const size_t steps = document->Doc().GetUndoStack().GetCount();
-        QVERIFY(m_frame->Commands().IsEnabled(command));
-        m_frame->Commands().Trigger(command);
+        QVERIFY(m_session.Frame()->Commands().IsEnabled(command));
+        m_session.Frame()->Commands().Trigger(command);
         Idle();
         strip = dynamic_cast<CBendablePart*>(Newest());
         QVERIFY(strip);
@@ -196,7 +180,7 @@ private slots:
         QVERIFY(document->IsModified());
         QCOMPARE(document->Doc().GetUndoStack().GetCount(), steps + 1);
 
-        m_frame->Commands().Trigger(Cmd::editUndo);
+        m_session.Frame()->Commands().Trigger(Cmd::editUndo);
         Idle();
         strip = dynamic_cast<CBendablePart*>(Newest());
         QCOMPARE(strip->GetBends()->GetCount(), 1);
@@ -235,7 +219,7 @@ private slots:
         QVERIFY(Length(Minus(Ends(strip)[0], placed[0])) > 0.1);
         const std::array<CTriplet, 2> flat = Ends(strip);
 
-        m_frame->Commands().Trigger(Cmd::addBend);
+        m_session.Frame()->Commands().Trigger(Cmd::addBend);
         Idle();
         QCOMPARE(strip->GetBends()->GetCount(), 1);
         auto* bend = dynamic_cast<CBend*>(strip->GetBends()->GetAt(0));
@@ -245,7 +229,7 @@ private slots:
         const SLine line{CTriplet(frame[12], frame[13], frame[14]), CTriplet(frame[4], frame[5], frame[6])};
         QVERIFY(std::fabs(Length(line.direction) - 1) < 1e-4);
         const uint32_t arrowColour = CBendSelector::ChannelColour(strip->GetSelectorColourChannel(), 0xF0);
-        CAppDocument* document = m_frame->ActiveDocument();
+        CAppDocument* document = m_session.Frame()->ActiveDocument();
         const size_t steps = document->Doc().GetUndoStack().GetCount();
 
         // Which end stays and which way the far end turns for a positive
@@ -327,7 +311,7 @@ private slots:
         // Undo goes back through every angle to the flat strip, Redo forward.
         for (size_t i = angles.size() - 1; i > 0; --i)
         {
-            m_frame->Commands().Trigger(Cmd::editUndo);
+            m_session.Frame()->Commands().Trigger(Cmd::editUndo);
             Idle();
             auto* part = dynamic_cast<CBendablePart*>(Newest());
             QVERIFY(part && part->HasBends());
@@ -337,7 +321,7 @@ private slots:
         }
         for (size_t i = 1; i < angles.size(); ++i)
         {
-            m_frame->Commands().Trigger(Cmd::editRedo);
+            m_session.Frame()->Commands().Trigger(Cmd::editRedo);
             Idle();
             auto* part = dynamic_cast<CBendablePart*>(Newest());
             QVERIFY(part && part->HasBends());
@@ -347,15 +331,10 @@ private slots:
     }
 
 private:
-    void Idle()
-    {
-        QCoreApplication::processEvents();
-        m_frame->OnIdleUpdate();
-        QCoreApplication::processEvents();
-    }
+    void Idle() { m_session.Idle(); }
 
-    CTolvaneView* View() const { return dynamic_cast<CTolvaneView*>(m_frame->FindActiveView()); }
-    CModel* Model() const { return m_frame->ActiveDocument()->Model(); }
+    CTolvaneView* View() const { return m_session.View(); }
+    CModel* Model() const { return m_session.Frame()->ActiveDocument()->Model(); }
     CPart* Newest() const
     {
         return Model()->GetParts().empty() ? nullptr : Model()->GetParts().front().get();
@@ -364,9 +343,9 @@ private:
     // A strip from the catalogue pane, selected by a click on it.
     CBendablePart* AddSelectedStrip()
     {
-        CResizableDlgBar* pane = m_frame->PartsPane();
-        if (m_frame->PartsBar()->isHidden())
-            m_frame->PartsBar()->show();
+        CResizableDlgBar* pane = m_session.Frame()->PartsPane();
+        if (m_session.Frame()->PartsBar()->isHidden())
+            m_session.Frame()->PartsBar()->show();
         Idle();
         QAbstractItemView* list = pane->CurrentListView();
         const int row = pane->RowOfIndex(kStrip);
@@ -410,43 +389,9 @@ private:
         return {first, CTriplet(m[12], m[13], m[14])};
     }
 
-    // Where a model point shows, in the view's logical pixels.
-    std::optional<QPoint> At(const CTriplet& point) const
-    {
-        double x = 0, y = 0;
-        if (!View()->ProjectToWindow(point, x, y))
-            return std::nullopt;
-        const double ratio = View()->devicePixelRatioF();
-        return QPoint(int(std::floor((x + 0.5) / ratio)), int(std::floor((y + 0.5) / ratio)));
-    }
+    std::optional<QPoint> At(const CTriplet& point) const { return m_session.At(point); }
 
-    // A pixel of the colour (0x00BBGGRR) inside a patch of it in the view's
-    // current frame, that the view reads back the same when it hit-tests.
-    std::optional<QPoint> FindColour(uint32_t colour)
-    {
-        CTolvaneView* view = View();
-        const QImage image = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
-        const double ratio = view->devicePixelRatioF();
-        const QRgb wanted = qRgb(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
-        auto is = [&](int x, int y)
-        {
-            return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
-                   (image.pixel(x, y) & 0xFFFFFFu) == (wanted & 0xFFFFFFu);
-        };
-        for (int y = 1; y < image.height() - 1; ++y)
-            for (int x = 1; x < image.width() - 1; ++x)
-                if (is(x, y) && is(x - 1, y) && is(x + 1, y) && is(x, y - 1) && is(x, y + 1))
-                {
-                    if (view->ReadPixelColour(x, y) != colour)
-                        continue;
-                    const QPoint logical(int(std::floor((x + 0.5) / ratio)),
-                                         int(std::floor((y + 0.5) / ratio)));
-                    if (QPoint(int(logical.x() * ratio), int(logical.y() * ratio)) != QPoint(x, y))
-                        continue;
-                    return logical;
-                }
-        return std::nullopt;
-    }
+    std::optional<QPoint> FindColour(uint32_t colour) { return m_session.FindColour(colour); }
 
     // A left-button press at the first point, moves to the others and the
     // release at the last, with the modifiers held throughout.
@@ -482,8 +427,7 @@ private:
         Drag(points, modifiers);
     }
 
-    std::unique_ptr<SMemoryServices> m_services;
-    std::unique_ptr<CMainFrame> m_frame;
+    CMainWindowSession m_session;
 };
 
 TOLVANE_QTEST_MAIN(CBendingViewTest)

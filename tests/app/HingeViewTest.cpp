@@ -4,6 +4,7 @@
 // the pin and the other leaf stay, and Undo takes each turn back.
 
 #include "AppTestMain.h"
+#include "MainWindowSession.h"
 
 #include "app/AppDocument.h"
 #include "app/CataloguePane.h"
@@ -97,28 +98,8 @@ private slots:
         RegisterCoreClasses();
         RegisterAllParts();
     }
-    void init()
-    {
-        m_services = std::make_unique<SMemoryServices>();
-        m_services->Install();
-        m_frame = std::make_unique<CMainFrame>();
-        QVERIFY(m_frame->Create([] { return 24; }));
-        m_frame->resize(1000, 760);
-        m_frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
-        m_frame->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
-        QVERIFY(m_frame->NewDocument());
-        QTRY_VERIFY(View() != nullptr);
-        QVERIFY(QTest::qWaitForWindowExposed(View()));
-        Idle();
-    }
-    void cleanup()
-    {
-        m_frame.reset();
-        InstallServices({});
-        m_services.reset();
-    }
+    void init() { QVERIFY(m_session.Open()); }
+    void cleanup() { m_session.Close(); }
 
     void ALeafIsOpenedAboutThePin()
     {
@@ -131,7 +112,7 @@ private slots:
         CPart* leaf = hinge->GetSubParts().at(0).get();
         CPart* other = hinge->GetSubParts().at(1).get();
         CPart* pin = hinge->GetSubParts().at(2).get();
-        m_services->profile.SetString(u"Settings", u"BigAngularStep", u"30");
+        m_session.Services().profile.SetString(u"Settings", u"BigAngularStep", u"30");
         CTolvaneView* view = View();
         // Seen at a slant along the pin, so that its turning arc shows open.
         view->GetRenderState().m_pendingRotX = -60;
@@ -196,7 +177,7 @@ private slots:
         leaf->GetSelectorFrame(view, frame);
         const std::optional<QPoint> centre = At(CTriplet(frame[12], frame[13], frame[14]));
         QVERIFY(centre);
-        CAppDocument* document = m_frame->ActiveDocument();
+        CAppDocument* document = m_session.Frame()->ActiveDocument();
         DragRound(*arc, *centre, 40);
         const double dragged = turned();
         QVERIFY2(std::fabs(dragged) > 5, qPrintable(QString::number(dragged)));
@@ -226,15 +207,10 @@ private slots:
     }
 
 private:
-    void Idle()
-    {
-        QCoreApplication::processEvents();
-        m_frame->OnIdleUpdate();
-        QCoreApplication::processEvents();
-    }
+    void Idle() { m_session.Idle(); }
 
-    CTolvaneView* View() const { return dynamic_cast<CTolvaneView*>(m_frame->FindActiveView()); }
-    CModel* Model() const { return m_frame->ActiveDocument()->Model(); }
+    CTolvaneView* View() const { return m_session.View(); }
+    CModel* Model() const { return m_session.Frame()->ActiveDocument()->Model(); }
     CPart* Newest() const { return Model()->GetParts().front().get(); }
     // A piece of the hinge as the model holds it now (an undo rebuilds it).
     CPart* SubPart(size_t i) const
@@ -251,35 +227,9 @@ private:
         return 0;
     }
 
-    QAbstractItemView* ChooseInPane(int index)
-    {
-        CResizableDlgBar* pane = m_frame->PartsPane();
-        if (m_frame->PartsBar()->isHidden())
-            m_frame->PartsBar()->show();
-        Idle();
-        QAbstractItemView* list = pane->CurrentListView();
-        const int row = pane->RowOfIndex(index);
-        if (!list || row < 0)
-            return nullptr;
-        const QModelIndex item = list->model()->index(row, 0);
-        list->scrollTo(item);
-        QCoreApplication::processEvents();
-        const QRect rect = list->visualRect(item);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
-        Idle();
-        if (m_frame->GetChosenPartKind() != index || QApplication::focusWidget() != list)
-            return nullptr;
-        return list;
-    }
+    QAbstractItemView* ChooseInPane(int index) { return m_session.ChooseInPane(index); }
 
-    std::optional<QPoint> At(const CTriplet& point) const
-    {
-        double x = 0, y = 0;
-        if (!View()->ProjectToWindow(point, x, y))
-            return std::nullopt;
-        const double ratio = View()->devicePixelRatioF();
-        return QPoint(int(std::floor((x + 0.5) / ratio)), int(std::floor((y + 0.5) / ratio)));
-    }
+    std::optional<QPoint> At(const CTriplet& point) const { return m_session.At(point); }
 
     // A point on the leaf's face, between two of its holes away from the pin.
     static CTriplet LeafPoint(CPart* leaf)
@@ -289,33 +239,7 @@ private:
         return CTriplet((a[12] + b[12]) / 2, (a[13] + b[13]) / 2, (a[14] + b[14]) / 2);
     }
 
-    // A pixel of the colour (0x00BBGGRR) with its neighbours of the same
-    // colour, that the view also reads back so; in logical pixels.
-    std::optional<QPoint> FindColour(uint32_t colour)
-    {
-        CTolvaneView* view = View();
-        const QImage image = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
-        const double ratio = view->devicePixelRatioF();
-        const QRgb wanted = qRgb(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
-        auto is = [&](int x, int y)
-        {
-            return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
-                   (image.pixel(x, y) & 0xFFFFFFu) == (wanted & 0xFFFFFFu);
-        };
-        for (int y = 1; y < image.height() - 1; ++y)
-            for (int x = 1; x < image.width() - 1; ++x)
-                if (is(x, y) && is(x - 1, y) && is(x + 1, y) && is(x, y - 1) && is(x, y + 1))
-                {
-                    if (view->ReadPixelColour(x, y) != colour)
-                        continue;
-                    const QPoint logical(int(std::floor((x + 0.5) / ratio)),
-                                         int(std::floor((y + 0.5) / ratio)));
-                    if (QPoint(int(logical.x() * ratio), int(logical.y() * ratio)) != QPoint(x, y))
-                        continue;
-                    return logical;
-                }
-        return std::nullopt;
-    }
+    std::optional<QPoint> FindColour(uint32_t colour) { return m_session.FindColour(colour); }
 
     void DragRound(const QPoint& from, const QPointF& centre, double degrees)
     {
@@ -336,8 +260,7 @@ private:
         Idle();
     }
 
-    std::unique_ptr<SMemoryServices> m_services;
-    std::unique_ptr<CMainFrame> m_frame;
+    CMainWindowSession m_session;
 };
 
 TOLVANE_QTEST_MAIN(CHingeViewTest)

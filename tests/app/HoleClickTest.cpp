@@ -3,6 +3,7 @@
 // the title, the Undo command and the status bar show the user.
 
 #include "AppTestMain.h"
+#include "MainWindowSession.h"
 
 #include "app/AppDocument.h"
 #include "app/CataloguePane.h"
@@ -96,28 +97,8 @@ private slots:
         RegisterCoreClasses();
         RegisterAllParts();
     }
-    void init()
-    {
-        m_services = std::make_unique<SMemoryServices>();
-        m_services->Install();
-        m_frame = std::make_unique<CMainFrame>();
-        QVERIFY(m_frame->Create([] { return 24; }));
-        m_frame->resize(1000, 760);
-        m_frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
-        m_frame->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
-        QVERIFY(m_frame->NewDocument());
-        QTRY_VERIFY(View() != nullptr);
-        QVERIFY(QTest::qWaitForWindowExposed(View()));
-        Idle();
-    }
-    void cleanup()
-    {
-        m_frame.reset();
-        InstallServices({});
-        m_services.reset();
-    }
+    void init() { QVERIFY(m_session.Open()); }
+    void cleanup() { m_session.Close(); }
 
     // A rod chosen in the pane and clicked into a strip's hole, then into
     // another: the move is its own step, so Undo puts the rod back in its
@@ -231,53 +212,31 @@ private slots:
         QTest::mouseClick(View(), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
         Idle();
         QVERIFY(!Selected(spring));
-        QCOMPARE(m_frame->MessagePane()->text(), QStringLiteral("Ready"));
+        QCOMPARE(m_session.Frame()->MessagePane()->text(), QStringLiteral("Ready"));
 
         const std::optional<QPoint> onSpring = PartPixel();
         QVERIFY2(onSpring, "the spring is not on screen");
         QTest::mouseClick(View(), Qt::LeftButton, Qt::NoModifier, *onSpring);
         Idle();
         QVERIFY(Selected(spring));
-        QCOMPARE(m_frame->MessagePane()->text(), prompt);
+        QCOMPARE(m_session.Frame()->MessagePane()->text(), prompt);
     }
 
 private:
-    void Idle()
-    {
-        QCoreApplication::processEvents();
-        m_frame->OnIdleUpdate();
-        QCoreApplication::processEvents();
-    }
+    void Idle() { m_session.Idle(); }
 
-    CTolvaneView* View() const { return dynamic_cast<CTolvaneView*>(m_frame->FindActiveView()); }
-    CModel* Model() const { return m_frame->ActiveDocument()->Model(); }
+    CTolvaneView* View() const { return m_session.View(); }
+    CModel* Model() const { return m_session.Frame()->ActiveDocument()->Model(); }
     bool Selected(const CPart* part) const { return View()->GetRenderState().IsPartSelected(part) != 0; }
 
-    // Clicks the part's row in the pane's list; false unless that chose it.
-    bool ChooseInPane(int index)
-    {
-        CResizableDlgBar* pane = m_frame->PartsPane();
-        if (m_frame->PartsBar()->isHidden())
-            m_frame->PartsBar()->show();
-        Idle();
-        QAbstractItemView* list = pane->CurrentListView();
-        const int row = pane->RowOfIndex(index);
-        if (!list || row < 0)
-            return false;
-        const QModelIndex item = list->model()->index(row, 0);
-        list->scrollTo(item);
-        QCoreApplication::processEvents();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(item).center());
-        Idle();
-        return m_frame->GetChosenPartKind() == index;
-    }
+    bool ChooseInPane(int index) { return m_session.ChooseInPane(index, false) != nullptr; }
 
     // The part chosen in the pane and added with Enter into the empty model.
     CPart* AddFirstPart(int index)
     {
         if (!ChooseInPane(index))
             return nullptr;
-        QTest::keyClick(m_frame->PartsPane()->CurrentListView(), Qt::Key_Return);
+        QTest::keyClick(m_session.Frame()->PartsPane()->CurrentListView(), Qt::Key_Return);
         Idle();
         if (Model()->GetPartCount() != 1)
             return nullptr;
@@ -326,21 +285,21 @@ private:
     // As after saving: the window shows no change.
     void MarkSaved()
     {
-        m_frame->ActiveDocument()->SetModified(false);
+        m_session.Frame()->ActiveDocument()->SetModified(false);
         Idle();
-        QVERIFY(!m_frame->isWindowModified());
+        QVERIFY(!m_session.Frame()->isWindowModified());
     }
 
     // The asterisk in the titles, Undo offered, and a question at closing.
     void ExpectShownModified()
     {
-        CAppDocument* document = m_frame->ActiveDocument();
+        CAppDocument* document = m_session.Frame()->ActiveDocument();
         QVERIFY(document->IsModified());
-        QVERIFY(m_frame->isWindowModified());
-        QVERIFY(m_frame->windowTitle().contains(QStringLiteral("[*]")));
+        QVERIFY(m_session.Frame()->isWindowModified());
+        QVERIFY(m_session.Frame()->windowTitle().contains(QStringLiteral("[*]")));
         for (CChildFrame* frame : document->Frames())
             QVERIFY(frame->isWindowModified());
-        QVERIFY(m_frame->Commands().IsEnabled(Cmd::editUndo));
+        QVERIFY(m_session.Frame()->Commands().IsEnabled(Cmd::editUndo));
         const CUndoBlock* step = document->Doc().GetUndoStack().GetCurrentBlock();
         QVERIFY(step);
         QCOMPARE(LoadQString(step->GetNameId()), QStringLiteral("Changing Hole"));
@@ -348,13 +307,12 @@ private:
 
     void Undo()
     {
-        QVERIFY(m_frame->Commands().IsEnabled(Cmd::editUndo));
-        m_frame->Commands().Trigger(Cmd::editUndo);
+        QVERIFY(m_session.Frame()->Commands().IsEnabled(Cmd::editUndo));
+        m_session.Frame()->Commands().Trigger(Cmd::editUndo);
         Idle();
     }
 
-    std::unique_ptr<SMemoryServices> m_services;
-    std::unique_ptr<CMainFrame> m_frame;
+    CMainWindowSession m_session;
 };
 
 TOLVANE_QTEST_MAIN(CHoleClickTest)

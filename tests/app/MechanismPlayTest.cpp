@@ -2,6 +2,7 @@
 // the wheels move on screen, the strip that holds them does not.
 
 #include "AppTestMain.h"
+#include "MainWindowSession.h"
 
 #include "app/AppDocument.h"
 #include "app/CataloguePane.h"
@@ -67,26 +68,8 @@ private slots:
         RegisterCoreClasses();
         RegisterAllParts();
     }
-    void init()
-    {
-        m_services = std::make_unique<SMemoryServices>();
-        m_services->Install();
-        m_frame = std::make_unique<CMainFrame>();
-        QVERIFY(m_frame->Create([] { return 24; }));
-        m_frame->resize(1000, 760);
-        m_frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
-        QVERIFY(m_frame->NewDocument());
-        QTRY_VERIFY(View() != nullptr);
-        QVERIFY(QTest::qWaitForWindowExposed(View()));
-        Idle();
-    }
-    void cleanup()
-    {
-        m_frame.reset();
-        InstallServices({});
-        m_services.reset();
-    }
+    void init() { QVERIFY(m_session.Open(false)); }
+    void cleanup() { m_session.Close(); }
 
     // The pinion's shaft is driven from the panel's first row; ticks of the
     // motion timer, stepped one by one, turn the pinion and the 57-tooth
@@ -131,10 +114,10 @@ private slots:
         model->Select(view, nullptr, 0);
 
         // The panel's first row drives the pinion's shaft at a degree a tick.
-        m_frame->MotionBar()->show();
+        m_session.Frame()->MotionBar()->show();
         g_motionBarDirty = true;
-        m_frame->UpdateBars();
-        CMotionDlgBar* panel = m_frame->MotionPane();
+        m_session.Frame()->UpdateBars();
+        CMotionDlgBar* panel = m_session.Frame()->MotionPane();
         QComboBox* units = panel->Row(0).unit;
         units->setCurrentIndex(units->findText(QStringLiteral("Pinion shaft")));
         panel->OnUnitSelected(0);
@@ -220,12 +203,7 @@ private:
         double x, y, z;
     };
 
-    void Idle()
-    {
-        QCoreApplication::processEvents();
-        m_frame->OnIdleUpdate();
-        QCoreApplication::processEvents();
-    }
+    void Idle() { m_session.Idle(); }
     QImage Picture()
     {
         View()->update();
@@ -243,29 +221,11 @@ private:
             return std::nullopt;
         return QPoint(int(std::floor(x + 0.5)), int(std::floor(y + 0.5)));
     }
-    // Clicks the part's row in the pane's list.
-    bool ChooseInPane(int index)
-    {
-        CResizableDlgBar* pane = m_frame->PartsPane();
-        if (m_frame->PartsBar()->isHidden())
-            m_frame->PartsBar()->show();
-        Idle();
-        QAbstractItemView* list = pane->CurrentListView();
-        const int row = pane->RowOfIndex(index);
-        if (!list || row < 0)
-            return false;
-        const QModelIndex item = list->model()->index(row, 0);
-        list->scrollTo(item);
-        QCoreApplication::processEvents();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(item).center());
-        Idle();
-        return m_frame->GetChosenPartKind() == index;
-    }
-    CTolvaneView* View() const { return dynamic_cast<CTolvaneView*>(m_frame->FindActiveView()); }
-    CModel* Model() const { return m_frame->ActiveDocument()->Model(); }
+    bool ChooseInPane(int index) { return m_session.ChooseInPane(index, false) != nullptr; }
+    CTolvaneView* View() const { return m_session.View(); }
+    CModel* Model() const { return m_session.Frame()->ActiveDocument()->Model(); }
 
-    std::unique_ptr<SMemoryServices> m_services;
-    std::unique_ptr<CMainFrame> m_frame;
+    CMainWindowSession m_session;
 };
 
 TOLVANE_QTEST_MAIN(CMechanismPlayTest)

@@ -3,6 +3,7 @@
 // from an empty model to a saved file opened again.
 
 #include "AppTestMain.h"
+#include "MainWindowSession.h"
 
 #include "app/AppDocument.h"
 #include "app/CataloguePane.h"
@@ -122,28 +123,8 @@ private slots:
         RegisterCoreClasses();
         RegisterAllParts();
     }
-    void init()
-    {
-        m_services = std::make_unique<SMemoryServices>();
-        m_services->Install();
-        m_frame = std::make_unique<CMainFrame>();
-        QVERIFY(m_frame->Create([] { return 24; }));
-        m_frame->resize(1000, 760);
-        m_frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
-        m_frame->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
-        QVERIFY(m_frame->NewDocument());
-        QTRY_VERIFY(View() != nullptr);
-        QVERIFY(QTest::qWaitForWindowExposed(View()));
-        Idle();
-    }
-    void cleanup()
-    {
-        m_frame.reset();
-        InstallServices({});
-        m_services.reset();
-    }
+    void init() { QVERIFY(m_session.Open()); }
+    void cleanup() { m_session.Close(); }
 
     // Enter in the view runs Add Part: the model, not the view, decides
     // whether it may. An empty model takes the chosen part; a strip alone
@@ -155,12 +136,12 @@ private slots:
         // A click on empty space takes the focus to the view.
         QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         QCOMPARE(QApplication::focusWidget(), view);
-        QVERIFY(m_frame->Commands().IsEnabled(Cmd::addPart));
+        QVERIFY(m_session.Frame()->Commands().IsEnabled(Cmd::addPart));
         QTest::keyClick(view, Qt::Key_Return);
         Idle();
         QCOMPARE(Model()->GetPartCount(), size_t(1));
         QCOMPARE(Newest()->GetCatalogueIndex(), kStrip);
-        QVERIFY(!m_frame->Commands().IsEnabled(Cmd::addPart));
+        QVERIFY(!m_session.Frame()->Commands().IsEnabled(Cmd::addPart));
         QTest::keyClick(view, Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(Model()->GetPartCount(), size_t(1));
     }
@@ -228,7 +209,7 @@ private slots:
         QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, *arrowPoint + towards);
         Idle();
         QVERIFY(!view->HasMouseCapture());
-        QVERIFY(m_frame->ActiveDocument()->IsModified());
+        QVERIFY(m_session.Frame()->ActiveDocument()->IsModified());
         const std::vector<SPartRecord> moved = Record(*Model());
         QCOMPARE(moved.size(), before.size());
         const double play = strip->GetHole(1)->GetRadius() - bolt->GetRadius();
@@ -308,15 +289,15 @@ private slots:
         QTemporaryDir directory;
         QVERIFY(directory.isValid());
         const QString path = directory.filePath(QStringLiteral("First model.mdl"));
-        CAppDocument* document = m_frame->ActiveDocument();
+        CAppDocument* document = m_session.Frame()->ActiveDocument();
         document->SetSavePathChooser([path](const QString&) { return std::optional<QString>(path); });
         QVERIFY(document->Save());
         QVERIFY(!document->IsModified());
         QCOMPARE(document->Path(), path);
-        m_frame->CloseDocument(document);
-        QTRY_VERIFY(m_frame->Documents().empty());
+        m_session.Frame()->CloseDocument(document);
+        QTRY_VERIFY(m_session.Frame()->Documents().empty());
 
-        CAppDocument* reopened = m_frame->OpenDocumentFile(path);
+        CAppDocument* reopened = m_session.Frame()->OpenDocumentFile(path);
         QVERIFY(reopened);
         QVERIFY(reopened->Model());
         const std::vector<SPartRecord> loaded = Record(*reopened->Model());
@@ -370,15 +351,15 @@ private slots:
         QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, *stripPoint);
         Idle();
         QVERIFY(Selected(strip));
-        m_services->profile.SetString(u"Settings", u"BigAngularStep", u"30");
-        m_services->profile.SetString(u"Settings", u"SmallAngularStep", u"2.5");
+        m_session.Services().profile.SetString(u"Settings", u"BigAngularStep", u"30");
+        m_session.Services().profile.SetString(u"Settings", u"SmallAngularStep", u"2.5");
         // Tilted, so that the bend arrow's plane is not seen edge-on.
         view->GetRenderState().m_pendingRotX = -50;
         view->GetRenderState().m_pendingRotZ = 20;
         view->update();
         Idle();
 
-        m_frame->Commands().Trigger(Cmd::addBend);
+        m_session.Frame()->Commands().Trigger(Cmd::addBend);
         Idle();
         QCOMPARE(strip->GetBends()->GetCount(), 1);
         auto* bend = dynamic_cast<CBend*>(strip->GetBends()->GetAt(0));
@@ -395,7 +376,7 @@ private slots:
         std::optional<QPoint> centre = At(CTriplet(frame[12], frame[13], frame[14]));
         QVERIFY(centre);
 
-        CAppDocument* document = m_frame->ActiveDocument();
+        CAppDocument* document = m_session.Frame()->ActiveDocument();
         const size_t stepsBefore = document->Doc().GetUndoStack().GetCount();
         // The two end holes: the bend lifts one of them out of the plane.
         auto ends = [&](CPart* part)
@@ -429,7 +410,7 @@ private slots:
         QCOMPARE(document->Doc().GetUndoStack().GetCount(), stepsBefore + 3);
 
         // Edit Bending: the handles give way to a pick sphere per bend.
-        m_frame->Commands().Trigger(Cmd::editBending);
+        m_session.Frame()->Commands().Trigger(Cmd::editBending);
         Idle();
         Shot(QStringLiteral("bend-3-edit-bending"));
         QVERIFY(!FindColour(bendColour));
@@ -474,50 +455,16 @@ private slots:
     }
 
 private:
-    void Idle()
-    {
-        QCoreApplication::processEvents();
-        m_frame->OnIdleUpdate();
-        QCoreApplication::processEvents();
-    }
+    void Idle() { m_session.Idle(); }
 
-    CTolvaneView* View() const { return dynamic_cast<CTolvaneView*>(m_frame->FindActiveView()); }
-    CModel* Model() const { return m_frame->ActiveDocument()->Model(); }
+    CTolvaneView* View() const { return m_session.View(); }
+    CModel* Model() const { return m_session.Frame()->ActiveDocument()->Model(); }
     CPart* Newest() const { return Parts(*Model()).front(); }
     bool Selected(const CPart* part) const { return View()->GetRenderState().IsPartSelected(part) != 0; }
 
-    // Clicks the part's row in the pane's list; null unless that chose it and
-    // gave the list the focus.
-    QAbstractItemView* ChooseInPane(int index)
-    {
-        CResizableDlgBar* pane = m_frame->PartsPane();
-        if (m_frame->PartsBar()->isHidden())
-            m_frame->PartsBar()->show();
-        Idle();
-        QAbstractItemView* list = pane->CurrentListView();
-        const int row = pane->RowOfIndex(index);
-        if (!list || row < 0)
-            return nullptr;
-        const QModelIndex item = list->model()->index(row, 0);
-        list->scrollTo(item);
-        QCoreApplication::processEvents();
-        const QRect rect = list->visualRect(item);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
-        Idle();
-        if (m_frame->GetChosenPartKind() != index || QApplication::focusWidget() != list)
-            return nullptr;
-        return list;
-    }
+    QAbstractItemView* ChooseInPane(int index) { return m_session.ChooseInPane(index); }
 
-    // Where a model point shows, in the view's logical pixels.
-    std::optional<QPoint> At(const CTriplet& point) const
-    {
-        double x = 0, y = 0;
-        if (!View()->ProjectToWindow(point, x, y))
-            return std::nullopt;
-        const double ratio = View()->devicePixelRatioF();
-        return QPoint(int(std::floor((x + 0.5) / ratio)), int(std::floor((y + 0.5) / ratio)));
-    }
+    std::optional<QPoint> At(const CTriplet& point) const { return m_session.At(point); }
 
     // A point on the strip's face between its third and fourth holes.
     static CTriplet StripPoint(CPart* strip)
@@ -535,38 +482,10 @@ private:
     {
         const QString folder = qEnvironmentVariable("TOLVANE_SCREENSHOT_DIR");
         if (!folder.isEmpty())
-            m_frame->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+            m_session.Frame()->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
 
-    // A pixel of the colour (0x00BBGGRR) in the view's current frame, with
-    // its neighbours of the same colour, away from the edges the rasteriser
-    // may blend, and one that the view reads back the same when it
-    // hit-tests; in the view's logical pixels.
-    std::optional<QPoint> FindColour(uint32_t colour)
-    {
-        CTolvaneView* view = View();
-        const QImage image = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
-        const double ratio = view->devicePixelRatioF();
-        const QRgb wanted = qRgb(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
-        auto is = [&](int x, int y)
-        {
-            return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
-                   (image.pixel(x, y) & 0xFFFFFFu) == (wanted & 0xFFFFFFu);
-        };
-        for (int y = 1; y < image.height() - 1; ++y)
-            for (int x = 1; x < image.width() - 1; ++x)
-                if (is(x, y) && is(x - 1, y) && is(x + 1, y) && is(x, y - 1) && is(x, y + 1))
-                {
-                    if (view->ReadPixelColour(x, y) != colour)
-                        continue;
-                    const QPoint logical(int(std::floor((x + 0.5) / ratio)),
-                                         int(std::floor((y + 0.5) / ratio)));
-                    if (QPoint(int(logical.x() * ratio), int(logical.y() * ratio)) != QPoint(x, y))
-                        continue;
-                    return logical;
-                }
-        return std::nullopt;
-    }
+    std::optional<QPoint> FindColour(uint32_t colour) { return m_session.FindColour(colour); }
 
     // A pixel of one of the part's handles of those types: the arrows are
     // told apart by their colour.
@@ -633,8 +552,7 @@ private:
                       int(std::lround(40 * (y1 - y0) / length / ratio)));
     }
 
-    std::unique_ptr<SMemoryServices> m_services;
-    std::unique_ptr<CMainFrame> m_frame;
+    CMainWindowSession m_session;
 };
 
 TOLVANE_QTEST_MAIN(CScriptedUseTest)

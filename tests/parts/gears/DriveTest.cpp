@@ -71,8 +71,8 @@ protected:
 
 // Each case: the asking part at the origin, the other where given; the
 // expected ratio before the orientation sign, 0 for no mesh. Inside the hub
-// and between sprockets the wheels keep their sense: their ratios are
-// negative, against the sign of wheels that mesh side by side.
+// the wheels keep their sense: its ratios are negative, against the sign of
+// wheels that mesh side by side.
 TEST_F(DriveMeshTest, RingsHubSprocketsAndRacesMeshByTheirOwnRules)
 {
     const double outerLow = 1.725 + 0.2265625, outerHigh = 1.775 + 0.2734375;
@@ -113,8 +113,8 @@ TEST_F(DriveMeshTest, RingsHubSprocketsAndRacesMeshByTheirOwnRules)
         {"the hub, pinion 26 too far up", kHub, kPinion19, {0.5, 0, 0.63}, 0.0},
         {"the hub about a sprocket within", kHub, kSprocket18, {0.3, 0, 0}, -57 / 18.0},
         {"a sprocket within the hub", kSprocket18, kHub, {0.3, 0, 0}, 0.0},
-        {"two 95s", kSprocket36, kSprocket36, {2.0, 0, 0}, -1.0},
-        {"95 and 95b", kSprocket36, kSprocket56, {2.5, 0, 0}, -36 / 56.0},
+        {"two 95s", kSprocket36, kSprocket36, {2.0, 0, 0}, 1.0},
+        {"95 and 95b", kSprocket36, kSprocket56, {2.5, 0, 0}, 36 / 56.0},
         {"95 and a pinion", kSprocket36, kPinion19, {1.2, 0, 0}, 0.0},
         {"a pinion and 95", kPinion19, kSprocket36, {1.2, 0, 0}, 0.0},
         {"the roller race and a gear wheel", kRollerRace, kWheel57, {6.7, 0, 0}, 0.0},

@@ -308,10 +308,10 @@ const SSenseCase kSenseCases[] = {
     OnStrip("two large toothed pinions, end for end", kLargePinion, kLargePinion, 2, true, 0, -1, 1),
     OnStrip("two worms side by side", kWorm, kWorm, 1, false, kAsAdded, -1, 1),
     OnStrip("two worms, one slid along", kWorm, kWorm, 1, false, 0.2, -1, 1),
-    // Sprockets pass their turn on as a chain does: the same way.
-    OnStrip("two sprockets as added", kSprocket18, kSprocket18, 2, false, kAsAdded, 1, 1),
-    OnStrip("two sprockets, one slid along", kSprocket18, kSprocket18, 2, false, 0.03, 1, 1),
-    OnStrip("two sprockets, one rod end for end", kSprocket18, kSprocket18, 2, true, 0, 1, 1),
+    // Sprockets whose teeth overlap mesh as spur gears do: against each other.
+    OnStrip("two sprockets as added", kSprocket18, kSprocket18, 2, false, kAsAdded, -1, 1),
+    OnStrip("two sprockets, one slid along", kSprocket18, kSprocket18, 2, false, 0.03, -1, 1),
+    OnStrip("two sprockets, one rod end for end", kSprocket18, kSprocket18, 2, true, 0, -1, 1),
     OnStrip("a sprocket beside a spur gear", kSprocket18, kWheel57, 2, false, 0, 0, 1),
     // Inside a ring's or the hub's teeth the pinion turns the same way,
     // outside them against it.

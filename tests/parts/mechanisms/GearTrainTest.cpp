@@ -139,9 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         STrain{"ThreeIdenticalPinionsAlternate", {{kPinion, 0, 1}, {kPinion, -1, -1}, {kPinion, -1, 1}}},
         STrain{"APinionDrivesAFiftySevenToothWheel", {{kPinion, 0, 1}, {kWheel57, -1, -19.0 / 57}}},
         STrain{"TheWheelDrivesThePinionBack", {{kWheel57, 0, 1}, {kPinion, -1, -57.0 / 19}}},
-        // Sprockets pass their turn on as the chain that joins them
-        // does: the same way round.
-        STrain{"TwoSprocketsSideBySide", {{kSprocket18, 0, 1}, {kSprocket28, -1, 18.0 / 28}}},
+        // Sprockets whose teeth overlap mesh as spur gears do.
+        STrain{"TwoSprocketsSideBySide", {{kSprocket18, 0, 1}, {kSprocket28, -1, -18.0 / 28}}},
         // A sprocket takes nothing from a spur gear and gives it nothing.
         STrain{"ASprocketBesideASpurGear", {{kSprocket28, 0, 1}, {kWheel57, -1, 0}}},
         STrain{"ASpurGearBesideASprocket", {{kWheel57, 0, 1}, {kSprocket28, -1, 0}}},
