@@ -343,19 +343,9 @@ private:
     // A strip from the catalogue pane, selected by a click on it.
     CBendablePart* AddSelectedStrip()
     {
-        CResizableDlgBar* pane = m_session.Frame()->PartsPane();
-        if (m_session.Frame()->PartsBar()->isHidden())
-            m_session.Frame()->PartsBar()->show();
-        Idle();
-        QAbstractItemView* list = pane->CurrentListView();
-        const int row = pane->RowOfIndex(kStrip);
-        if (!list || row < 0)
+        QAbstractItemView* list = m_session.ChooseInPane(kStrip, false);
+        if (!list)
             return nullptr;
-        const QModelIndex item = list->model()->index(row, 0);
-        list->scrollTo(item);
-        QCoreApplication::processEvents();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(item).center());
-        Idle();
         QTest::keyClick(list, Qt::Key_Return);
         Idle();
         auto* strip = dynamic_cast<CBendablePart*>(Newest());
