@@ -191,11 +191,11 @@ void CBitmapManager::UpdateColours(const CModel::CIndexTable& colours)
     m_coloursChanged = false;
 }
 
-void CBitmapManager::ApplyColours(CModel& scratch) const
+std::unique_ptr<CModel> CBitmapManager::MakeScratchModel() const
 {
-    // Until a document's colours were taken, the default scheme stands.
-    if (!m_coloursChanged)
-        scratch.SetColours(m_colours);
+    // Until a document's colours were taken, the default scheme stands;
+    // after, the profile's scheme is not read again for every picture.
+    return m_coloursChanged ? std::make_unique<CModel>() : std::make_unique<CModel>(m_colours);
 }
 
 bool CBitmapManager::SetUpSurface()
@@ -302,8 +302,8 @@ bool CBitmapManager::RenderThumbnail(int index, QPixmap& out)
         return false;
     // A private model: building a nut or bolt here must not change the
     // document's default kinds, and the part's ids and lists stay out of it.
-    CModel scratch;
-    ApplyColours(scratch);
+    const std::unique_ptr<CModel> model = MakeScratchModel();
+    CModel& scratch = *model;
     if (!SetUpSurface())
         return false;
 

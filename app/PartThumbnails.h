@@ -77,7 +77,7 @@ private:
     bool SetUpSurface();
     void SetUpLights();
     void PlaceCamera(CPart& part);
-    void ApplyColours(CModel& scratch) const;
+    std::unique_ptr<CModel> MakeScratchModel() const;
     // Renders a part into its slot and marks it rendered, drawn or not.
     void RenderInto(int index);
 

@@ -296,43 +296,45 @@ void CCompositePart::CarryPieces(const float before[16])
         piece->Transform(change);
 }
 
-int CCompositePart::Rotate(CView* view, double angle, int axis, CHole* pivotHole, CPart* reference)
+template <class Move> int CCompositePart::MoveAloneOrWhole(CView* view, bool mayBeAlone, Move move)
 {
-    if (!view || !IsSelected(&view->GetRenderState()))
-        return 0;
-    // A command on some pieces alone (a hinge leaf) turns just those.
-    if (!reference)
+    if (mayBeAlone)
         if (const std::vector<CPart*> alone = SelectedPiecesAlone(view); !alone.empty())
         {
             int answer = 0;
             for (CPart* piece : alone)
-                answer |= piece->Rotate(view, angle, axis, pivotHole, nullptr);
+                answer |= move(*piece, true);
             return answer;
         }
-    // The assembly turns as one about one frame: each piece turning about a
-    // pivot of its own would pull it apart.
+    // About one frame: each piece moving about a pivot of its own would pull
+    // the assembly apart.
     float before[16];
     GetMatrix(before);
-    const int answer = CPart::Rotate(view, angle, axis, pivotHole, reference);
+    const int answer = move(*this, false);
     CarryPieces(before);
     return answer;
 }
 
+int CCompositePart::Rotate(CView* view, double angle, int axis, CHole* pivotHole, CPart* reference)
+{
+    if (!view || !IsSelected(&view->GetRenderState()))
+        return 0;
+    return MoveAloneOrWhole(view, !reference,
+                            [&](CPart& part, bool piece)
+                            {
+                                return piece ? part.Rotate(view, angle, axis, pivotHole, nullptr)
+                                             : CPart::Rotate(view, angle, axis, pivotHole, reference);
+                            });
+}
+
 int CCompositePart::Translate(CView* view, int axis, float distance, CHole* hole, CPart* screw)
 {
-    if (!hole && !screw)
-        if (const std::vector<CPart*> alone = SelectedPiecesAlone(view); !alone.empty())
-        {
-            int answer = 0;
-            for (CPart* piece : alone)
-                answer |= piece->Translate(view, axis, distance, nullptr, nullptr);
-            return answer;
-        }
-    float before[16];
-    GetMatrix(before);
-    const int answer = CPart::Translate(view, axis, distance, hole, screw);
-    CarryPieces(before);
-    return answer;
+    return MoveAloneOrWhole(view, !hole && !screw,
+                            [&](CPart& part, bool piece)
+                            {
+                                return piece ? part.Translate(view, axis, distance, nullptr, nullptr)
+                                             : CPart::Translate(view, axis, distance, hole, screw);
+                            });
 }
 
 int CCompositePart::CollectMovingSet(CUnit* unit, int stops, CPart* fromPart, CHole* fromHole, int extra)

@@ -102,6 +102,10 @@ private:
     // The selected pieces when the view has only some of them selected (a
     // hinge leaf): those move by themselves. Empty otherwise.
     std::vector<CPart*> SelectedPiecesAlone(CView* view);
+    // A command on pieces selected alone (a hinge leaf) moves just those
+    // (move(piece, true)); otherwise the assembly moves as one about its own
+    // frame (move(*this, false)), its pieces carried along.
+    template <class Move> int MoveAloneOrWhole(CView* view, bool mayBeAlone, Move move);
     // The last piece left on its own while its removal is still running: the
     // composite leaves the model, and the model deletes it (with that piece)
     // once the removal has returned.

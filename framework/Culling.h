@@ -4,6 +4,8 @@
 // part draws, and the clip volume of the current matrices. A part wholly
 // outside the volume lights no pixel and records no hit.
 
+#include "framework/Geometry.h"
+
 #include <GL/gl.h>
 
 #include <cmath>
@@ -59,14 +61,7 @@ public:
         // A model point's clip coordinates are the rows of P x MV; it is
         // inside while -w <= x, y, z <= w, the sides widened by the margins.
         double m[16];
-        for (int column = 0; column < 4; ++column)
-            for (int row = 0; row < 4; ++row)
-            {
-                double sum = 0;
-                for (int k = 0; k < 4; ++k)
-                    sum += projection[4 * k + row] * modelView[4 * column + k];
-                m[4 * column + row] = sum;
-            }
+        MultiplyMatricesD(projection, modelView, m);
         m_known = true;
         const double widen[3] = {1 + marginX, 1 + marginY, 1};
         for (int axis = 0; axis < 3; ++axis)

@@ -237,6 +237,20 @@ void MultiplyMatrices(const float a[16], const float b[16], float out[16])
     CMatrixStack::Multiply(a, b, out);
 }
 
+void MultiplyMatricesD(const double a[16], const double b[16], double out[16])
+{
+    double r[16];
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row)
+        {
+            double sum = 0;
+            for (int k = 0; k < 4; ++k)
+                sum += a[4 * k + row] * b[4 * column + k];
+            r[4 * column + row] = sum;
+        }
+    std::memcpy(out, r, sizeof(r));
+}
+
 bool MultiplyInverse(const float a[16], const float b[16], float out[16])
 {
     float inverse[16];

@@ -54,6 +54,8 @@ void RemoveTranslation(float m[16]);
 bool MatricesEqual(const float a[16], const float b[16]);
 // out := a x b.
 void MultiplyMatrices(const float a[16], const float b[16], float out[16]);
+// out := a x b in double precision; out may be a or b.
+void MultiplyMatricesD(const double a[16], const double b[16], double out[16]);
 // out := inverse(a) x b; with a singular a, out := b (identity x b) and the
 // answer is false.
 bool MultiplyInverse(const float a[16], const float b[16], float out[16]);

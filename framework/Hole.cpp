@@ -4,7 +4,6 @@
 
 #include "framework/DocumentLink.h"
 #include "framework/Geometry.h"
-#include "framework/HoleClickSteps.h"
 #include "framework/Matrix.h"
 #include "framework/Part.h"
 #include "framework/RenderState.h"
@@ -98,12 +97,12 @@ uint32_t g_holeClickSteps = 0;
 
 } // namespace
 
-uint32_t GetHoleClickSteps()
+uint32_t CHole::GetClickSteps()
 {
     return g_holeClickSteps;
 }
 
-void BeginHoleClickStep(CDocumentLink* document)
+void CHole::BeginClickStep(CDocumentLink* document)
 {
     if (document)
         document->BeginUndoStep(kChangingHoleStringId);
@@ -686,14 +685,14 @@ int CHole::OnPick(CView* view, CModel* model, uint32_t flags, int mode)
         // Through no hole yet: a rod answers IsLoose for how it is drawn.
         if (screw->GetThroughHoles().empty())
         {
-            BeginHoleClickStep(document);
+            BeginClickStep(document);
             InsertOccupant(screw, 0, 0, view);
             EndChange(view, document);
             return threading;
         }
         if (!threading && m_owner && !screw->MovesWith(m_owner))
         {
-            BeginHoleClickStep(document);
+            BeginClickStep(document);
             if (SetOccupant(view, screw, 0) == 0)
             {
                 UndoFailedChange(document);
@@ -723,7 +722,7 @@ int CHole::OnPick(CView* view, CModel* model, uint32_t flags, int mode)
         if ((mode != 1 && !screw->CanPassThrough(this, 1, &lateral)) || !screw->AcceptsHoleKind(m_kind))
             return threading;
 
-        BeginHoleClickStep(document);
+        BeginClickStep(document);
         view->SetCurrentUnit(nullptr);
         view->DeleteTemporaryUnit();
         view->SetPivotHole(nullptr);

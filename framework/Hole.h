@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+class CDocumentLink;
 class CMatrixStack;
 class CModel;
 class CPart;
@@ -48,6 +49,13 @@ public:
     // Whether the pointer is a hole that has not been destroyed; asked before
     // reading through a screw's list entry that may be stale.
     static bool IsLive(const CHole* hole);
+
+    // The undo steps of clicks on holes. A click that changes the model opens
+    // one "Changing Hole" step before the change; the walk over the holes
+    // under a click counts the steps its holes opened, so that the slide
+    // after the walk takes its own only when none did.
+    static uint32_t GetClickSteps();
+    static void BeginClickStep(CDocumentLink* document);
 
     void Serialize(CArchive& ar) override;
     // A click on the hole: 0 ends the walk over the holes under the click, 1

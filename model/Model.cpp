@@ -201,6 +201,11 @@ CModel::CModel()
     LoadColourScheme();
 }
 
+CModel::CModel(const CIndexTable& colours) : m_colours(colours)
+{
+    LiveModels().insert(this);
+}
+
 CModel::CModel(CDocumentLink* document) : m_document(document)
 {
     LiveModels().insert(this);

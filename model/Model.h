@@ -62,6 +62,9 @@ public:
     // The model of a new document: one block "Default", the profile's colour
     // scheme, part set and default nut and bolt kinds.
     explicit CModel(CDocumentLink* document);
+    // A private model with the given colours, the profile left unread
+    // (a catalogue thumbnail: one for each part).
+    explicit CModel(const CIndexTable& colours);
     ~CModel() override;
     CModel(const CModel&) = delete;
     CModel& operator=(const CModel&) = delete;

@@ -7,7 +7,6 @@
 #include "framework/CmdUI.h"
 #include "framework/DocumentLink.h"
 #include "framework/Hole.h"
-#include "framework/HoleClickSteps.h"
 #include "framework/Part.h"
 #include "framework/PartChains.h"
 #include "framework/RenderState.h"
@@ -213,7 +212,7 @@ void CModel::ProcessPick(CView* view, const std::vector<CSelectableObject*>& hit
         hits.front()->OnPick(view, this, keyFlags, selectMode);
         return;
     }
-    const uint32_t stepsBefore = GetHoleClickSteps();
+    const uint32_t stepsBefore = CHole::GetClickSteps();
     int flags = 1;
     for (CSelectableObject* hit : hits)
     {
@@ -241,11 +240,11 @@ void CModel::ProcessPick(CView* view, const std::vector<CSelectableObject*>& hit
                 return;
             }
             CDocumentLink* document = DocumentOf(view, m_document);
-            if (GetHoleClickSteps() == stepsBefore)
+            if (CHole::GetClickSteps() == stepsBefore)
             {
                 // Nothing of this click took a step yet: the slide gets its own.
                 SetFitState(*screw, before);
-                BeginHoleClickStep(document);
+                CHole::BeginClickStep(document);
                 SetFitState(*screw, after);
             }
             if (document)

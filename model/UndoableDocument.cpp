@@ -1,5 +1,6 @@
 #include "model/UndoableDocument.h"
 
+#include "framework/Geometry.h"
 #include "framework/Part.h"
 #include "framework/RenderState.h"
 #include "framework/Undo.h"
@@ -175,30 +176,13 @@ void CUndoableDocument::ClearUndo()
 
 // ---- the model's placement ----
 
-namespace
-{
-
-// out := a x b, column-major; out may be a or b.
-template <class A, class B> void Multiply(const A* a, const B* b, double out[16])
-{
-    double r[16];
-    for (int c = 0; c < 4; ++c)
-        for (int row = 0; row < 4; ++row)
-        {
-            double sum = 0;
-            for (int k = 0; k < 4; ++k)
-                sum += double(a[k * 4 + row]) * double(b[c * 4 + k]);
-            r[c * 4 + row] = sum;
-        }
-    std::memcpy(out, r, sizeof(r));
-}
-
-} // namespace
-
 void CUndoableDocument::NoteModelMoved(const float pivot[16], const float toOrigin[16])
 {
-    Multiply(toOrigin, m_placement.forward, m_placement.forward);
-    Multiply(m_placement.back, pivot, m_placement.back);
+    double toOriginD[16], pivotD[16];
+    MatrixToDouble(toOriginD, toOrigin);
+    MatrixToDouble(pivotD, pivot);
+    MultiplyMatricesD(toOriginD, m_placement.forward, m_placement.forward);
+    MultiplyMatricesD(m_placement.back, pivotD, m_placement.back);
 }
 
 bool CUndoableDocument::RestorePlacement(const SPlacement& placement, float follow[16])
@@ -211,7 +195,7 @@ bool CUndoableDocument::RestorePlacement(const SPlacement& placement, float foll
         // The cameras see the parts at their current places; the parts go
         // back to where the snapshot's placement puts them.
         double matrix[16];
-        Multiply(m_placement.forward, placement.back, matrix);
+        MultiplyMatricesD(m_placement.forward, placement.back, matrix);
         for (int i = 0; i < 16; ++i)
             follow[i] = float(matrix[i]);
     }

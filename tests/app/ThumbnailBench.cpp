@@ -10,8 +10,8 @@
 // thumbnail draws it), the two run by turns and each taken as the median of
 // its runs; per catalogue category their ratio, the worst class's, and how
 // many classes pass two and three times one draw (the bound: none over
-// three). A part's first thumbnail, which pays its class's once-only costs,
-// is reported apart. Run under a display (Xvfb).
+// three; a class over two is measured again with more runs). A part's first thumbnail, which pays its class's
+// once-only costs, is reported apart. Run under a display (Xvfb).
 
 #include "AppTestMain.h"
 
@@ -77,11 +77,15 @@ double Median(const std::function<void()>& run)
     return MedianOf(times);
 }
 
+// Every catalogue part, or those whose part numbers TOLVANE_BENCH_PARTS
+// lists (separated by commas), to look at a few classes closely.
 std::vector<int> CatalogueParts()
 {
+    const QStringList only = qEnvironmentVariable("TOLVANE_BENCH_PARTS").split(u',', Qt::SkipEmptyParts);
     std::vector<int> indexes;
     for (int i = 0; i < kCatalogueSize; ++i)
-        if (CModel::IsCataloguePart(i))
+        if (CModel::IsCataloguePart(i) &&
+            (only.isEmpty() || only.contains(QString::fromStdU16String(GetCatalogueText(i, 1)))))
             indexes.push_back(i);
     return indexes;
 }
@@ -267,7 +271,8 @@ private slots:
             };
             // Interleaved, so that a busy spell of the machine falls on both
             // sides alike; medians, so that a single spell does not count.
-            // A class over the bound is looked at again with more runs.
+            // A class over twice one draw is looked at again with more
+            // runs: one run of each is only a first look.
             std::vector<double> thumbnailTimes, drawTimes, buildTimes;
             auto measure = [&](int runs)
             {
@@ -280,7 +285,7 @@ private slots:
                 return MedianOf(thumbnailTimes) / std::max(MedianOf(drawTimes), 1e-6);
             };
             double ratio = measure(repeats);
-            if (ratio > kBound)
+            if (ratio > 2)
                 ratio = measure(2 * repeats);
             QVERIFY(ok);
             const double thumbnailTime = MedianOf(thumbnailTimes), drawTime = MedianOf(drawTimes),

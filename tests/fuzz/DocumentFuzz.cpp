@@ -3,7 +3,8 @@
 // format message, and what opens has its holes placed, saves, opens again as
 // the same bytes, and is acted on as a user would (the Part List counted,
 // two parts deleted in turn and saved, the file merged into itself) for one
-// input in four; one in eight also draws a frame offscreen. Then it closes. Seeds:
+// input in four; one in 64 also draws a frame offscreen (drawing costs the
+// most, a list compiled under the sanitizer maps and unmaps fresh memory). Then it closes. Seeds:
 // tests/data/document-corpus (documents the program saves, their colour
 // tables stored empty: one part of every catalogue class, composites,
 // units, engagements, motions, bends); dictionary: document.dict (class tags
@@ -49,6 +50,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     g_services->Install();
     g_services->random.Seed(1);
     RegisterAllParts();
+    // Mesa's rasteriser threads make every unmapping of a block (the
+    // sanitizer unmaps each large one it frees) stop them all; one thread
+    // per fuzzing process draws the small frames as fast.
+    ::setenv("LP_NUM_THREADS", "0", 0);
     g_folder = new std::filesystem::path(std::filesystem::temp_directory_path() /
                                          ("tolvane-document-fuzz-" + std::to_string(::getpid())));
     std::filesystem::create_directories(*g_folder);
@@ -75,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const uint32_t hash = Hash(data, size);
     const EDocumentExercise result =
-        ExerciseDocument(data, size, *g_folder, hash % 4 == 0 ? 2 : 0, hash % 8 == 0);
+        ExerciseDocument(data, size, *g_folder, hash % 4 == 0 ? 2 : 0, hash % 64 == 0);
     g_services->messages.m_shown.clear();
     if (result == EDocumentExercise::unstable)
         std::abort();
