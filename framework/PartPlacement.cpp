@@ -412,7 +412,15 @@ CTriplet& CPart::GetHoleAxis(CTriplet& out, CPart* part)
 int CPart::Rotate(CView* view, double angle, int axis, CHole* pivotHole, CPart* reference)
 {
     if (!pivotHole)
+    {
         GetPivotHole(pivotHole);
+        // The screw in a boss's tapped hole holds the part to nothing: turned
+        // by a unit, which carries that screw along, a wheel held by it alone
+        // turns about the unit's pivot (its own axis), not across its boss.
+        CPart* owner = reference && pivotHole ? pivotHole->GetOwner() : nullptr;
+        if (owner && (owner->HasBoss() || owner->NeedsGrubScrew()) && pivotHole == owner->GetGrubScrewHole())
+            pivotHole = nullptr;
+    }
     float frame[16];
     if (pivotHole)
         pivotHole->GetWorldMatrix(frame);

@@ -335,7 +335,8 @@ void CScrew::PruneHoleOccupants()
     for (auto it = m_throughHoles.begin(); it != m_throughHoles.end(); ++it)
     {
         CHole* hole = *it;
-        if (CHole::IsLive(hole) && hole->GetOccupant() == this && std::find(m_throughHoles.begin(), kept, hole) == kept)
+        if (CHole::IsLive(hole) && hole->GetOccupant() == this &&
+            std::find(m_throughHoles.begin(), kept, hole) == kept)
             *kept++ = hole;
     }
     m_throughHoles.erase(kept, m_throughHoles.end());
@@ -641,7 +642,8 @@ int CScrew::GetEnabledArrows(CView* view)
                 return kAlongAndAboutZ;
         return kAllArrows;
     }
-    return IsLoose() ? kAllArrows : kAlongAndAboutZ;
+    // Through the holes themselves: a rod answers IsLoose for how it is drawn.
+    return m_throughHoles.empty() ? kAllArrows : kAlongAndAboutZ;
 }
 
 int CScrew::PivotOn(CView* view, CPart* part)

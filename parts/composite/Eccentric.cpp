@@ -3,9 +3,11 @@
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
 #include "framework/Matrix.h"
+#include "framework/Screw.h"
 #include "framework/View.h"
 #include "model/Model.h"
 #include "parts/composite/CompositePieces.h"
+#include "parts/fasteners/WheelParts.h"
 
 #include <numbers>
 
@@ -22,6 +24,20 @@ constexpr double kDegree = std::numbers::pi / 180;
 constexpr double kBossRadius = 0.1875;
 constexpr double kBossLength = 0.375;
 constexpr double kBossBore = 0.0815;
+
+// Whether a boss of the eccentric takes the screw through its bore: the
+// strap's arm holes and the discs' hole come before the bosses among the
+// pieces, but a rod through them would turn the eccentric about no throw.
+bool BossTakes(CPart* eccentric, CPart* screw)
+{
+    auto* whole = dynamic_cast<CCompositePart*>(eccentric);
+    if (!whole)
+        return false;
+    for (const auto& piece : whole->GetSubParts())
+        if (auto* boss = dynamic_cast<CEccentricBoss*>(piece.get()); boss && boss->TakesThroughBore(screw))
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -91,6 +107,11 @@ int CEccentricStrap::GetEnabledArrows(CView* view)
     return FixedPieceArrows(*this, view, CBendablePart::GetEnabledArrows(view));
 }
 
+int CEccentricStrap::InsertIntoFreeHole(CView* view, CPart* screw, int n)
+{
+    return BossTakes(m_master, screw) ? 0 : CBendablePart::InsertIntoFreeHole(view, screw, n);
+}
+
 // ---- the discs ----
 
 CEccentricDisc::CEccentricDisc(CModel* model, CPart* eccentric) : CUnbendablePart(model)
@@ -137,6 +158,11 @@ int CEccentricDisc::GetEnabledArrows(CView* view)
     return FixedPieceArrows(*this, view, CUnbendablePart::GetEnabledArrows(view));
 }
 
+int CEccentricDisc::InsertIntoFreeHole(CView* view, CPart* screw, int n)
+{
+    return BossTakes(m_master, screw) ? 0 : CUnbendablePart::InsertIntoFreeHole(view, screw, n);
+}
+
 // ---- the bosses ----
 
 CEccentricBoss::CEccentricBoss(CModel* model, CPart* eccentric) : CUnbendablePart(model)
@@ -151,6 +177,18 @@ void CEccentricBoss::PlaceHoles()
         return;
     m_holes[0]->BuildContour(this, CTriplet(0, 0, 0), CTriplet(0, 0, 0), 0, 0, 0, 0, 0, 0, 0, 0);
     PlaceBossHoles(CTriplet(0, 0, 0), kBossLength, kBossRadius, 0.125, 0, 1, kBossBore, 0);
+}
+
+bool CEccentricBoss::TakesThroughBore(CPart* screw)
+{
+    auto* asScrew = dynamic_cast<CScrew*>(screw);
+    CHole* bore = GetHole(kBore);
+    return asScrew && bore && bore->IsFree() && asScrew->AcceptsHoleKind(bore->GetKind());
+}
+
+int CEccentricBoss::InsertIntoFreeHole(CView* view, CPart* screw, int n)
+{
+    return InsertThroughCentreBore(*this, view, screw, n, kBore);
 }
 
 int CEccentricBoss::DrawGeometry(CRenderState& state)

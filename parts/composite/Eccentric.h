@@ -60,6 +60,8 @@ public:
     // The bore, on the common hidden screw.
     CHole* GetFixingHole() override;
     int GetEnabledArrows(CView* view) override;
+    // Leaves a rod added onto the eccentric to a boss's bore.
+    int InsertIntoFreeHole(CView* view, CPart* screw, int n) override;
     int Delete(CView*, CModel*) override { return 0; }
 };
 
@@ -86,6 +88,8 @@ public:
     void PlaceHoles() override;
     CHole* GetFixingHole() override;
     int GetEnabledArrows(CView* view) override;
+    // Leaves a rod added onto the eccentric to a boss's bore.
+    int InsertIntoFreeHole(CView* view, CPart* screw, int n) override;
     int Delete(CView*, CModel*) override { return 0; }
 
 protected:
@@ -100,11 +104,19 @@ class CEccentricBoss : public CUnbendablePart
     TV_DECLARE_DYNAMIC(CEccentricBoss)
 
 public:
+    // The bore, on the boss's axis.
+    static constexpr int kBore = 1;
+
     CEccentricBoss() = default;
     CEccentricBoss(CModel* model, CPart* eccentric);
     ~CEccentricBoss() override = default;
 
+    // Whether the bore is free for the screw.
+    bool TakesThroughBore(CPart* screw);
+
     void PlaceHoles() override;
+    // A rod added onto the eccentric goes through the bore.
+    int InsertIntoFreeHole(CView* view, CPart* screw, int n) override;
     int DrawGeometry(CRenderState& state) override;
     int OnPick(CView* view, CModel* model, uint32_t flags, int mode) override;
     int NeedsGrubScrew() override { return 1; }

@@ -9,6 +9,7 @@
 #include "framework/Part.h"
 #include "model/Model.h"
 #include "model/Unit.h"
+#include "parts/composite/Eccentric.h"
 #include "parts/gears/Gear.h"
 
 #include <gtest/gtest.h>
@@ -300,6 +301,77 @@ TEST(EccentricMechanismTest, TheDiscsCentreGoesRoundTheRodAtTheThrow)
     const SVector from = Across(Minus(centreBefore, onAxis), axis);
     const SVector to = Across(Minus(OriginOf(m.Part("disc")), onAxis), axis);
     EXPECT_NEAR(Dot(from, to), -0.0625, 1e-4);
+}
+
+// An eccentric added onto a selected rod, as a user puts one on a shaft: the
+// rod goes through the boss's bore, not a hole of the strap's arm, so turned
+// by the rod the strap's ring goes round at the throw and its arm hole swings
+// round on a circle about the rod.
+TEST(EccentricMechanismTest, AddedOntoARodItGoesOnThroughTheBossAndTheArmSwingsRound)
+{
+    CMechanism m;
+    CPart* strip = m.Add(kLongStrip);
+    ASSERT_NE(strip, nullptr);
+    CPart* rod = m.ClickHole(strip, 12, kRod);
+    ASSERT_NE(rod, nullptr);
+    ASSERT_EQ(rod->GetCatalogueIndex(), kRod);
+    const SVector axis = AxisOf(rod);
+    const SVector onAxis = OriginOf(rod);
+    ASSERT_NE(m.Add(kEccentric, rod), nullptr);
+    // The strap answers the eccentric's own catalogue index: found by its
+    // class, in the model as built and as opened again.
+    auto pieces = [&m]
+    {
+        std::pair<CPart*, CPart*> found{};
+        for (CPart* part : PartsOf(*m.Model()))
+        {
+            if (dynamic_cast<CEccentricBoss*>(part))
+                found.first = part;
+            else if (dynamic_cast<CEccentricStrap*>(part))
+                found.second = part;
+        }
+        return found;
+    };
+    auto [boss, strap] = pieces();
+    ASSERT_TRUE(boss && strap);
+    constexpr int kBore = CEccentricBoss::kBore;
+    constexpr int kArmHole = 0;
+    constexpr int kRing = 2;
+    EXPECT_EQ(boss->GetHole(kBore)->GetOccupant(), rod) << "the rod is not through the boss";
+    EXPECT_EQ(strap->GetHole(kArmHole)->GetOccupant(), nullptr) << "the rod took the strap's arm hole";
+    EXPECT_LT(FromAxis(HoleCentre(boss, kBore), onAxis, axis), 1e-4) << "the bore is off the rod's axis";
+    EXPECT_NEAR(std::fabs(Dot(AxisOf(boss), axis)), 1, 1e-6) << "the bore is askew to the rod";
+    EXPECT_NEAR(FromAxis(HoleCentre(strap, kRing), onAxis, axis), 0.25, 1e-4) << "the throw";
+    const SVector armBefore = HoleCentre(strap, kArmHole);
+    const double armRadius = FromAxis(armBefore, onAxis, axis);
+    ASSERT_GT(armRadius, 0.5);
+
+    CUnit* shaft = m.DefineUnit(u"Crankshaft", {rod}, {strip}, rod);
+    m.Watch("rod", rod, axis);
+    m.Watch("boss", boss, axis);
+    m.Watch("strip", strip, axis);
+    m.Drive(shaft, 1000); // ten degrees a tick
+    for (int half = 0; half < 2; ++half)
+    {
+        SCOPED_TRACE(half == 0 ? "as built" : "opened again");
+        if (half == 1)
+            ASSERT_TRUE(m.SaveAndReopen());
+        ASSERT_TRUE(m.Run(9));
+        const double turned = m.Turned("rod");
+        EXPECT_NEAR(std::fabs(turned), 90.0 * (half + 1), 1e-3);
+        EXPECT_NEAR(m.Turned("boss"), turned, 1e-3);
+        const auto [nowBoss, nowStrap] = pieces();
+        ASSERT_TRUE(nowBoss && nowStrap);
+        EXPECT_EQ(nowBoss->GetHole(kBore)->GetOccupant(), m.Part("rod"));
+        EXPECT_LT(FromAxis(HoleCentre(nowBoss, kBore), onAxis, axis), 1e-4);
+        EXPECT_NEAR(FromAxis(HoleCentre(nowStrap, kRing), onAxis, axis), 0.25, 1e-4);
+        EXPECT_NEAR(FromAxis(HoleCentre(nowStrap, kArmHole), onAxis, axis), armRadius, 1e-4);
+        EXPECT_NEAR(m.Turned("strip"), 0, 1e-9);
+    }
+    // Half a turn: the arm hole is across the rod from where it began.
+    const SVector from = Across(Minus(armBefore, onAxis), axis);
+    const SVector to = Across(Minus(HoleCentre(pieces().second, kArmHole), onAxis), axis);
+    EXPECT_NEAR(Dot(from, to), -armRadius * armRadius, 1e-4);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "framework/CompositePart.h"
 #include "framework/Hole.h"
 #include "framework/Part.h"
+#include "framework/Selector.h"
 #include "model/EngagementManager.h"
 #include "model/Model.h"
 #include "model/MotionManager.h"
@@ -229,6 +230,32 @@ bool CMechanism::Drag(CPart* part, int kind, double amount, int axis)
     m_view->SetPivotHole(nullptr);
     model->Select(m_view.get(), nullptr, 0);
     return moved;
+}
+
+int CMechanism::Arrows(CPart* part, SVector* zAxis)
+{
+    CModel* model = Model();
+    model->Select(m_view.get(), nullptr, 0);
+    model->Select(m_view.get(), part, 1);
+    m_view->SetPivotHole(nullptr);
+    int arrows = 0;
+    if (model->BeginMove(m_view.get(), 0, 0, 0))
+        for (const auto& selector : part->GetSelectors())
+            if (selector->IsEnabled() && selector->GetType() >= CSelector::kMoveX &&
+                selector->GetType() <= CSelector::kTurnZ)
+                arrows |= 1 << selector->GetType();
+    if (zAxis)
+    {
+        float frame[16];
+        part->GetSelectorFrame(m_view.get(), frame);
+        *zAxis = {frame[8], frame[9], frame[10]};
+    }
+    part->DeleteSelectors();
+    m_view->SetCurrentUnit(nullptr);
+    m_view->DeleteTemporaryUnit();
+    m_view->SetPivotHole(nullptr);
+    model->Select(m_view.get(), nullptr, 0);
+    return arrows;
 }
 
 bool CMechanism::SlideTo(CPart* part, double along, const SVector& target)

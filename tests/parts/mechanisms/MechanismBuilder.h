@@ -63,6 +63,10 @@ public:
     // command on the part alone, then its unit moved (kind 0 along, 1 about
     // the axis of the arrows' frame), and the arrows put away.
     bool Drag(CPart* part, int kind, double amount, int axis = 2);
+    // The Move command on the part alone: the arrows it offers (bit n for
+    // arrow n: along x, y, z, then about x, y, z of the arrows' frame) and
+    // the world axis of that frame's z; then the arrows are put away.
+    int Arrows(CPart* part, SVector* zAxis = nullptr);
     // Slides the part along its rod by the view's Alt keys until its point at `along`
     // on its own axis meets the plane through `target` across the axis.
     bool SlideTo(CPart* part, double along, const SVector& target);
