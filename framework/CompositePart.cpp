@@ -296,7 +296,7 @@ void CCompositePart::CarryPieces(const float before[16])
         piece->Transform(change);
 }
 
-template <class Move> int CCompositePart::MoveAloneOrWhole(CView* view, bool mayBeAlone, Move move)
+template <class MoveFn> int CCompositePart::MoveAloneOrWhole(CView* view, bool mayBeAlone, MoveFn move)
 {
     if (mayBeAlone)
         if (const std::vector<CPart*> alone = SelectedPiecesAlone(view); !alone.empty())

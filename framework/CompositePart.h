@@ -105,7 +105,7 @@ private:
     // A command on pieces selected alone (a hinge leaf) moves just those
     // (move(piece, true)); otherwise the assembly moves as one about its own
     // frame (move(*this, false)), its pieces carried along.
-    template <class Move> int MoveAloneOrWhole(CView* view, bool mayBeAlone, Move move);
+    template <class MoveFn> int MoveAloneOrWhole(CView* view, bool mayBeAlone, MoveFn move);
     // The last piece left on its own while its removal is still running: the
     // composite leaves the model, and the model deletes it (with that piece)
     // once the removal has returned.
