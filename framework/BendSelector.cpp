@@ -9,7 +9,6 @@
 #include "framework/Triplet.h"
 #include "framework/View.h"
 #include "model/Model.h"
-#include "model/UndoableDocument.h"
 #include "platform/Services.h"
 
 #include <GL/gl.h>
@@ -180,8 +179,8 @@ int CBendSelector::StepByKey(CView* view, int code, double value)
         document->BeginUndoStep(kMovingStepId);
     if (RunModelCommand(view, code, value) != 1)
     {
-        if (auto* undoable = dynamic_cast<CUndoableDocument*>(document))
-            undoable->DropLastBlock();
+        if (document)
+            document->DropLastStep();
         return 0;
     }
     view->Invalidate();

@@ -25,4 +25,14 @@ public:
     // Records an undo step named by a string-table id before a change is made
     // (257 "Adding", 259 "Changing Hole", ...).
     virtual void BeginUndoStep(int32_t nameId) = 0;
+    // An action that began a step and then changed nothing removes it; false
+    // when the newest step is not the current one.
+    virtual bool DropLastStep() = 0;
+    // Takes the current step back after a change failed halfway: the model is
+    // as before and the step stays for Redo. False when that failed too.
+    virtual bool UndoLastStep() = 0;
+    // Steps begun so far. It only grows (a dropped step, or the oldest one
+    // leaving a full stack, still counts), so that an action can tell whether
+    // anything it called began one.
+    virtual uint32_t GetStepsBegun() const = 0;
 };

@@ -11,7 +11,6 @@
 #include "framework/SharedGeometry.h"
 #include "framework/View.h"
 #include "model/Model.h"
-#include "model/UndoableDocument.h"
 #include "model/Unit.h"
 #include "platform/Archive.h"
 #include "platform/PointerSet.h"
@@ -54,8 +53,8 @@ void EndChange(CView* view, CDocumentLink* document)
 // The model is as before the click; the step stays for Redo.
 void UndoFailedChange(CDocumentLink* document)
 {
-    if (auto* undoable = dynamic_cast<CUndoableDocument*>(document))
-        undoable->Undo();
+    if (document)
+        document->UndoLastStep();
 }
 
 CPointerSet<CHole>& LiveHoles()
@@ -92,21 +91,12 @@ bool WindowDepth(const CRenderState& state, const float point[3], double& depth)
     return true;
 }
 
-// Steps opened by hole clicks so far.
-uint32_t g_holeClickSteps = 0;
-
 } // namespace
-
-uint32_t CHole::GetClickSteps()
-{
-    return g_holeClickSteps;
-}
 
 void CHole::BeginClickStep(CDocumentLink* document)
 {
     if (document)
         document->BeginUndoStep(kChangingHoleStringId);
-    ++g_holeClickSteps;
 }
 
 CHole::CHole()
@@ -758,7 +748,6 @@ int CHole::OnPick(CView* view, CModel* model, uint32_t flags, int mode)
     if (!model->InsertPart(view, inserted))
         return 0;
     // The factory opened the "Adding" step.
-    ++g_holeClickSteps;
     model->Select(view, inserted, 1);
     return 1;
 }

@@ -50,11 +50,10 @@ public:
     // reading through a screw's list entry that may be stale.
     static bool IsLive(const CHole* hole);
 
-    // The undo steps of clicks on holes. A click that changes the model opens
+    // The undo step of a click on holes. A click that changes the model opens
     // one "Changing Hole" step before the change; the walk over the holes
-    // under a click counts the steps its holes opened, so that the slide
-    // after the walk takes its own only when none did.
-    static uint32_t GetClickSteps();
+    // under a click compares the document's steps begun before and after, so
+    // that the slide after the walk takes its own only when none did.
     static void BeginClickStep(CDocumentLink* document);
 
     void Serialize(CArchive& ar) override;

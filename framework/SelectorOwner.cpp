@@ -6,7 +6,6 @@
 #include "framework/Triplet.h"
 #include "framework/View.h"
 #include "model/Model.h"
-#include "model/UndoableDocument.h"
 #include "model/Unit.h"
 #include "platform/ArchiveCollections.h"
 
@@ -290,8 +289,8 @@ int CSelectorOwner::OnMouseUp(CView* view, uint32_t, int, int)
             int axisA = 0;
             int axisB = 0;
             if (AxesOfMode(mode, axisA, axisB))
-                if (auto* undoable = dynamic_cast<CUndoableDocument*>(document))
-                    undoable->DropLastBlock();
+                if (document)
+                    document->DropLastStep();
         }
         else if (document)
         {

@@ -14,7 +14,6 @@
 #include "framework/RenderState.h"
 #include "framework/View.h"
 #include "model/TolvaneDoc.h"
-#include "model/UndoableDocument.h"
 #include "model/Unit.h"
 #include "model/Units.h"
 #include "platform/Services.h"
@@ -65,8 +64,8 @@ void Enable(CCmdUI* ui, bool enable)
 
 void DropStep(CDocumentLink* document)
 {
-    if (auto* undoable = dynamic_cast<CUndoableDocument*>(document))
-        undoable->DropLastBlock();
+    if (document)
+        document->DropLastStep();
 }
 
 CDocumentLink* DocumentOf(CView* view, CDocumentLink* fallback)

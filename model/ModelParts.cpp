@@ -12,7 +12,6 @@
 #include "framework/RenderState.h"
 #include "framework/Screw.h"
 #include "framework/View.h"
-#include "model/UndoableDocument.h"
 #include "model/Unit.h"
 #include "model/Units.h"
 #include "platform/Services.h"
@@ -212,7 +211,8 @@ void CModel::ProcessPick(CView* view, const std::vector<CSelectableObject*>& hit
         hits.front()->OnPick(view, this, keyFlags, selectMode);
         return;
     }
-    const uint32_t stepsBefore = CHole::GetClickSteps();
+    CDocumentLink* document = DocumentOf(view, m_document);
+    const uint32_t stepsBefore = document ? document->GetStepsBegun() : 0;
     int flags = 1;
     for (CSelectableObject* hit : hits)
     {
@@ -239,8 +239,7 @@ void CModel::ProcessPick(CView* view, const std::vector<CSelectableObject*>& hit
                 SetFitState(*screw, before);
                 return;
             }
-            CDocumentLink* document = DocumentOf(view, m_document);
-            if (CHole::GetClickSteps() == stepsBefore)
+            if (!document || document->GetStepsBegun() == stepsBefore)
             {
                 // Nothing of this click took a step yet: the slide gets its own.
                 SetFitState(*screw, before);
@@ -299,8 +298,8 @@ bool CModel::DeleteSelected(CView* view)
     DeleteDeferred();
     if (!deleted)
     {
-        if (auto* undoable = dynamic_cast<CUndoableDocument*>(document))
-            undoable->DropLastBlock();
+        if (document)
+            document->DropLastStep();
         return false;
     }
     ClearRedrawList();

@@ -109,6 +109,7 @@ void CUndoableDocument::SetModifiedFlag(bool modified)
 
 void CUndoableDocument::PushUndoBlock(std::unique_ptr<CUndoBlock> block)
 {
+    ++m_stepsBegun;
     if (m_undoStack.Push(std::move(block)) != 0)
         OnUndoBlocksDeleted();
 }

@@ -48,6 +48,9 @@ public:
     void UpdateAllViews(CView* sender, int32_t hint, CObject* object) override;
     void SetModifiedFlag(bool modified = true) override;
     bool IsModified() const { return m_modified; }
+    bool DropLastStep() override { return DropLastBlock(); }
+    bool UndoLastStep() override { return Undo(); }
+    uint32_t GetStepsBegun() const override { return m_stepsBegun; }
 
     const std::filesystem::path& GetPathName() const { return m_pathName; }
     void SetPathName(std::filesystem::path path) { m_pathName = std::move(path); }
@@ -103,6 +106,7 @@ private:
     CUndoStack m_undoStack;
     std::vector<SViewEntry> m_views;
     uint32_t m_nextViewSerial = 1;
+    uint32_t m_stepsBegun = 0;
     bool m_modified = false;
     std::filesystem::path m_pathName;
     SPlacement m_placement;

@@ -8,7 +8,6 @@
 #include "framework/RenderState.h"
 #include "framework/View.h"
 #include "model/Model.h"
-#include "model/UndoableDocument.h"
 #include "model/Units.h"
 #include "platform/ArchiveCollections.h"
 #include "platform/Services.h"
@@ -357,8 +356,8 @@ bool CUnit::OnKey(uint32_t key, uint32_t flags, CView* view)
     if (step == 0.0 || !Move(view, turning ? kRotation : kTranslation, factor * step, (mode - 2) % 3))
     {
         // Nothing moved: an empty step would only undo nothing.
-        if (auto* undoable = dynamic_cast<CUndoableDocument*>(document))
-            undoable->DropLastBlock();
+        if (document)
+            document->DropLastStep();
     }
     view->Invalidate();
     return true;

@@ -189,6 +189,9 @@ TEST_F(SelectorTest, AnAxisSeenEndOnMovesNothing)
         m_owner.OnMouseUp(&m_view, 0, -30, 5);
     }
     EXPECT_TRUE(m_owner.m_moves.empty());
+    // Each drag took a step and, having moved nothing, dropped it again.
+    EXPECT_EQ(m_document.m_undoSteps.size(), 3u);
+    EXPECT_EQ(m_document.m_droppedSteps, 3);
 }
 
 TEST_F(SelectorTest, AClickWithoutDragGoesToTheOpenUnitDialog)

@@ -216,6 +216,31 @@ TEST_F(UndoTest, StepsThatChangedNothingGoOrStayForRedo)
     EXPECT_FALSE(m_doc->DropLastBlock());
 }
 
+// What the core sees of the document: a dropped step and one undone at once
+// are taken back, and the count of steps begun grows past the full stack, so
+// that a click can still tell whether anything under it took a step.
+TEST_F(UndoTest, TheLinkDropsUndoesAndCountsTheSteps)
+{
+    CDocumentLink& link = *m_doc;
+    for (int i = 0; i < 21; ++i)
+        AddWithStep();
+    EXPECT_EQ(m_doc->GetUndoStack().GetCount(), CUndoStack::kCapacity);
+    EXPECT_EQ(link.GetStepsBegun(), 21u);
+
+    link.BeginUndoStep(258);
+    EXPECT_TRUE(link.DropLastStep());
+    EXPECT_EQ(link.GetStepsBegun(), 22u);
+    EXPECT_FALSE(m_doc->CanRedo());
+
+    AddWithStep();
+    const size_t parts = Model().GetPartCount();
+    EXPECT_TRUE(link.UndoLastStep());
+    EXPECT_EQ(Model().GetPartCount(), parts - 1);
+    EXPECT_TRUE(m_doc->CanRedo());
+    EXPECT_FALSE(link.DropLastStep()) << "the newest step is undone, not current";
+    EXPECT_EQ(link.GetStepsBegun(), 23u);
+}
+
 // A handle drag takes its "Moving" step at the first movement; when no step
 // of it moved anything (a part held by its bolt), the step goes again and
 // the document stays unmarked. A drag that moved keeps both.

@@ -25,9 +25,23 @@ public:
     void SetModifiedFlag(bool modified) override { m_modified = modified; }
     int32_t GetFileVersion() const override { return m_fileVersion; }
     void BeginUndoStep(int32_t nameId) override { m_undoSteps.push_back(nameId); }
+    // The steps begun stay listed: the counts say what was taken back.
+    bool DropLastStep() override
+    {
+        ++m_droppedSteps;
+        return !m_undoSteps.empty();
+    }
+    bool UndoLastStep() override
+    {
+        ++m_undoneSteps;
+        return !m_undoSteps.empty();
+    }
+    uint32_t GetStepsBegun() const override { return static_cast<uint32_t>(m_undoSteps.size()); }
 
     std::vector<SUpdate> m_updates;
     std::vector<int32_t> m_undoSteps;
+    int m_droppedSteps = 0;
+    int m_undoneSteps = 0;
     bool m_modified = false;
     int32_t m_fileVersion = 23;
 };
