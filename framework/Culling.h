@@ -21,11 +21,12 @@ struct SPlacedBounds
     bool everywhere = true;
 };
 
-// The part's bounds, worked out when first asked after the part last moved or
-// changed shape. A composite's hold every piece's.
+// The part's bounds about its origin; the radius is worked out when first
+// asked after the part last moved or changed shape and kept in the part. A
+// composite's hold every piece's.
 SPlacedBounds GetPlacedBounds(CPart& part);
-// The part moved, changed shape or goes: its bounds are worked out afresh.
-void ForgetPlacedBounds(const CPart* part);
+// The part moved or changed shape: its bounds are worked out afresh.
+void ForgetPlacedBounds(CPart* part);
 
 // Whether the model's drawing leaves out what lies outside the frustum (on
 // unless a comparison with the full pass turns it off).

@@ -72,7 +72,6 @@ CPart::CPart(CModel* model) : m_model(model)
 
 CPart::~CPart()
 {
-    ForgetPlacedBounds(this);
     // Holes unregister through their owner's model, so they go first, while
     // the part is still whole. A model that is gone already (a failed read
     // deletes what it made, newest first) is not touched.

@@ -419,6 +419,11 @@ public:
     float GetOwnShade() const { return m_shade; }
     int32_t GetRememberedSelection() const { return m_rememberedSelection; }
     const int32_t* GetDisplayLists() const { return m_displayLists; }
+    // The culling sphere's radius about the part's origin, kept until the part
+    // next moves or changes shape (see Culling.h): below 0 while not worked
+    // out, infinite for a part that gives no extent of its own.
+    float GetCullRadius() const { return m_cullRadius; }
+    void SetCullRadius(float radius) { m_cullRadius = radius; }
     // The displayed part number of the catalogue entry.
     std::u16string GetDescription();
     std::u16string GetBlockName() const;
@@ -485,6 +490,8 @@ protected:
     CHoleList m_holes;
     CPart* m_master = nullptr;
     float m_shade = 0.0f;
+    // In the padding before m_block: the kept bounds cost a part no bytes.
+    float m_cullRadius = -1.0f;
     CBlock* m_block = nullptr;
     std::vector<CPart*> m_linkedParts;
     int32_t m_partId = 0;

@@ -24,7 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <unordered_map>
+#include <limits>
 
 namespace
 {
@@ -100,30 +100,21 @@ void CPart::PropagateUnitStops(CUnit* unit)
 namespace
 {
 
-// Kept beside the parts rather than in them: a part's record and layout stay
-// as they are. Every write of a part's matrix and every change of its shape
-// drops its entry, and so does its destructor, so a new part at the same
-// address never finds an old one.
-std::unordered_map<const CPart*, SPlacedBounds>& BoundsTable()
-{
-    // Never destroyed: parts held by statics go after it at exit.
-    static auto* table = new std::unordered_map<const CPart*, SPlacedBounds>;
-    return *table;
-}
-
 bool g_culling = true;
 
-SPlacedBounds OwnBounds(CPart& part)
+// The sphere's radius about the part's origin, rounded up to a float so that
+// keeping it never leaves out a pixel; infinite when the part gives no extent.
+float OwnRadius(CPart& part)
 {
     // Families answer their extent about the origin for fitting a view, with
     // little to spare: the sphere is widened so that edges, bosses and
     // outline lines always fall inside.
     constexpr double kSpread = 1.25;
     constexpr double kPad = 0.25;
+    constexpr float kEverywhere = std::numeric_limits<float>::infinity();
     const double radius = part.GetBoundingRadius();
-    SPlacedBounds bounds;
     if (!(radius > 0 && radius < 50.0))
-        return bounds;
+        return kEverywhere;
     float m[16];
     part.GetMatrix(m);
     // The longest axis of the frame, should it ever scale.
@@ -131,11 +122,13 @@ SPlacedBounds OwnBounds(CPart& part)
     for (int column = 0; column < 3; ++column)
         scale = std::max(
             scale, std::hypot(double(m[4 * column]), double(m[4 * column + 1]), double(m[4 * column + 2])));
-    for (int i = 0; i < 3; ++i)
-        bounds.centre[i] = m[12 + i];
-    bounds.radius = (radius * kSpread + kPad) * scale;
-    bounds.everywhere = !std::isfinite(bounds.radius);
-    return bounds;
+    const double placed = (radius * kSpread + kPad) * scale;
+    if (!std::isfinite(placed))
+        return kEverywhere;
+    float kept = float(placed);
+    if (double(kept) < placed)
+        kept = std::nextafter(kept, kEverywhere);
+    return kept;
 }
 
 // A sphere round every piece's: the pieces are what a composite draws, and
@@ -174,17 +167,29 @@ SPlacedBounds GetPlacedBounds(CPart& part)
     // from the pieces' kept bounds.
     if (const auto* composite = dynamic_cast<const CCompositePart*>(&part))
         return PiecesBounds(*composite);
-    auto& table = BoundsTable();
-    if (auto found = table.find(&part); found != table.end())
-        return found->second;
-    const SPlacedBounds bounds = OwnBounds(part);
-    table.emplace(&part, bounds);
+    float radius = part.GetCullRadius();
+    if (radius < 0)
+    {
+        radius = OwnRadius(part);
+        part.SetCullRadius(radius);
+    }
+    SPlacedBounds bounds;
+    if (std::isinf(radius))
+        return bounds;
+    // Every write of the matrix forgets the radius, so the origin read now is
+    // the one it was worked out at.
+    float m[16];
+    part.GetMatrix(m);
+    for (int i = 0; i < 3; ++i)
+        bounds.centre[i] = m[12 + i];
+    bounds.radius = radius;
+    bounds.everywhere = false;
     return bounds;
 }
 
-void ForgetPlacedBounds(const CPart* part)
+void ForgetPlacedBounds(CPart* part)
 {
-    BoundsTable().erase(part);
+    part->SetCullRadius(-1.0f);
 }
 
 void SetCulling(bool on)
