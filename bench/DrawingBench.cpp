@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include "framework/CoreClasses.h"
@@ -32,7 +33,6 @@ namespace
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 constexpr int kPartCount = 2000;
-constexpr double kPi = 3.14159265358979323846;
 // The middle of a strip of 12 holes near the middle of the picture.
 constexpr double kPickX = 524;
 constexpr double kPickY = 181;
@@ -64,8 +64,8 @@ public:
     {
         for (int i = 0; i < 6; ++i)
         {
-            const double a = kPi / 3 * i;
-            const double n = a + kPi / 6;
+            const double a = std::numbers::pi / 3 * i;
+            const double n = a + std::numbers::pi / 6;
             AddOutlinePoint(0.17 * std::cos(a), 0.17 * std::sin(a), kThickness, std::cos(n), std::sin(n), 0,
                             outline, normals);
         }
@@ -104,7 +104,7 @@ struct SScene
             const int row = i / 40;
             float matrix[16];
             SetIdentityF(matrix);
-            const double turn = (i % 9) * kPi / 18;
+            const double turn = (i % 9) * std::numbers::pi / 18;
             matrix[0] = float(std::cos(turn));
             matrix[1] = float(std::sin(turn));
             matrix[4] = -matrix[1];

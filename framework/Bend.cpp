@@ -15,13 +15,13 @@
 #include "platform/Archive.h"
 
 #include <cmath>
+#include <numbers>
 
 TV_IMPLEMENT_SERIAL(CBend, CGeneralBend, kVersionableSchema)
 
 namespace
 {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr uint32_t kEditBits = CRenderState::kEditModeMask;
 constexpr uint32_t kEditBending = 0x20;
 
@@ -343,7 +343,7 @@ int CBend::RunBendCommand(int code, float value, CView* view, CHole* anchor, CPa
         if (anchor)
         {
             // The anchor stays put, so on the bent side the other side turns.
-            const double d = GetDirection() * kPi / 180.0;
+            const double d = GetDirection() * std::numbers::pi / 180.0;
             const CTriplet& p = anchor->GetPosition();
             const double across = (p.x - GetFootX()) * std::cos(d) + (p.y - GetFootY()) * std::sin(d);
             if (across > 0)

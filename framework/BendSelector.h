@@ -1,6 +1,8 @@
 #pragma once
 
+#include "framework/InputFlags.h"
 #include "framework/Selector.h"
+#include "resources/StringTable.h"
 
 #include <cstdint>
 
@@ -15,10 +17,10 @@ class CBendSelector : public CSelector
 
 public:
     // Keypad keys of the angle steps.
-    static constexpr uint32_t kKeyAdd = 0x6B;
-    static constexpr uint32_t kKeySubtract = 0x6D;
+    static constexpr uint32_t kKeyAdd = kKeyPadPlus;
+    static constexpr uint32_t kKeySubtract = kKeyPadMinus;
     // The undo step of a keypad step ("Moving").
-    static constexpr int32_t kMovingStepId = 256;
+    static constexpr int32_t kMovingStepId = Str::undoMoving;
 
     CBendSelector() = default;
     explicit CBendSelector(CGeneralBend* line);

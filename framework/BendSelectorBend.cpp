@@ -6,15 +6,9 @@
 #include "framework/View.h"
 
 #include <GL/gl.h>
+#include <numbers>
 
 TV_IMPLEMENT_SERIAL(CBendSelectorBend, CBendSelector, kVersionableSchema)
-
-namespace
-{
-
-constexpr double kPi = 3.14159265358979323846;
-
-} // namespace
 
 CBendSelectorBend::CBendSelectorBend(CGeneralBend* line) : CBendSelector(line)
 {
@@ -43,7 +37,7 @@ int CBendSelectorBend::OnDrag(CView* view, uint32_t flags, int x, int y)
     float frame[16];
     GetFrame(frame);
     const SDragFrame drag = MakeDragFrame(view, frame, 2, 0);
-    const double turned = (drag.Theta(x, y) - drag.Theta(m_lastX, m_lastY)) * 180 / kPi;
+    const double turned = (drag.Theta(x, y) - drag.Theta(m_lastX, m_lastY)) * 180 / std::numbers::pi;
     // A step whose frame has no extent measures nothing.
     if (drag.lengthA != 0 && drag.divisor != 0 && turned != 0)
         RunModelCommand(view, 1, turned);

@@ -6,15 +6,9 @@
 #include "framework/View.h"
 
 #include <GL/gl.h>
+#include <numbers>
 
 TV_IMPLEMENT_SERIAL(CBendSelectorRotate, CBendSelector, kVersionableSchema)
-
-namespace
-{
-
-constexpr double kPi = 3.14159265358979323846;
-
-} // namespace
 
 CBendSelectorRotate::CBendSelectorRotate(CGeneralBend* line) : CBendSelector(line)
 {
@@ -41,7 +35,7 @@ int CBendSelectorRotate::OnDrag(CView* view, uint32_t flags, int x, int y)
     float frame[16];
     GetFrame(frame);
     const SDragFrame drag = MakeDragFrame(view, frame, 0, 1);
-    const double turned = (drag.Theta(m_lastX, m_lastY) - drag.Theta(x, y)) * 180 / kPi;
+    const double turned = (drag.Theta(m_lastX, m_lastY) - drag.Theta(x, y)) * 180 / std::numbers::pi;
     // A step whose frame has no extent measures nothing.
     if (drag.lengthA != 0 && drag.divisor != 0 && turned != 0)
         RunModelCommand(view, 2, turned);

@@ -4,14 +4,9 @@
 #include "framework/RenderState.h"
 #include "framework/View.h"
 
+#include <numbers>
+
 TV_IMPLEMENT_SERIAL(CBendSelectorSlave, CBendSelector, kVersionableSchema)
-
-namespace
-{
-
-constexpr double kPi = 3.14159265358979323846;
-
-} // namespace
 
 CBendSelectorSlave::CBendSelectorSlave(CGeneralBend* line) : CBendSelector(line)
 {
@@ -34,7 +29,7 @@ int CBendSelectorSlave::OnDrag(CView* view, uint32_t flags, int x, int y)
     const SDragFrame drag = MakeDragFrame(view, frame, 0, 1);
     if (control && !shift)
     {
-        const double turned = (drag.Theta(m_lastX, m_lastY) - drag.Theta(x, y)) * 180 / kPi;
+        const double turned = (drag.Theta(m_lastX, m_lastY) - drag.Theta(x, y)) * 180 / std::numbers::pi;
         if (drag.lengthA != 0 && drag.divisor != 0)
             RunModelCommand(view, 5, turned / 10);
     }

@@ -13,12 +13,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 namespace
 {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kWallStep = 0.19634954084936207;  // pi / 16
 constexpr double kSampleStep = 0.4487989505128276; // 2 pi / 14
 constexpr int kSamples = SHubPiece::kSamples;
@@ -130,7 +130,7 @@ SHubPiece MakeHubPiece(double a, double d, unsigned e, double f, double g, doubl
     SHubPiece piece;
     piece.gap = f != 0;
     piece.gapHalf = f / 2;
-    piece.span = piece.gap ? SafeArcCos(piece.gapHalf / a) : kPi / 4;
+    piece.span = piece.gap ? SafeArcCos(piece.gapHalf / a) : std::numbers::pi / 4;
     piece.topFace = (e & 0x10) != 0;
     piece.hole = e & ~0x10u;
     const unsigned w = piece.hole;
@@ -248,7 +248,7 @@ void CPart::DrawHubQuarter(CRenderState& state, double a, double b, double d, un
         glEnd();
         CPart::EndPrimitiveRun();
         glBegin(GL_QUAD_STRIP);
-        for (double phi = 2 * kPi - v; phi <= 2 * kPi + 0.0001; phi += kWallStep)
+        for (double phi = 2 * std::numbers::pi - v; phi <= 2 * std::numbers::pi + 0.0001; phi += kWallStep)
         {
             const double px = std::min(a * std::sin(phi), o7[0]);
             const double py = clampY(a * std::cos(phi), o0[1]);
@@ -271,7 +271,7 @@ void CPart::DrawHubQuarter(CRenderState& state, double a, double b, double d, un
         glEnd();
         CPart::EndPrimitiveRun();
         glBegin(GL_QUAD_STRIP);
-        for (double phi = 2 * kPi - v; phi <= 2 * kPi + 0.0001; phi += kWallStep)
+        for (double phi = 2 * std::numbers::pi - v; phi <= 2 * std::numbers::pi + 0.0001; phi += kWallStep)
         {
             const double px = std::min(g * std::sin(phi), i7[0]);
             const double py = clampY(g * std::cos(phi), i0[1]);
@@ -524,7 +524,7 @@ void CPart::PlaceBossHoles(const CTriplet& base, double length, double radius, d
     if (count < 3)
         throw std::invalid_argument("a boss needs three holes");
     const double r = (radius + boreRadius) / 2;
-    const double d = angle * kPi / 180;
+    const double d = angle * std::numbers::pi / 180;
     GetHole(lastThree ? count - 3 : 0)
         ->InitVirtual(this, CTriplet(base.x, base.y, base.z + length / 2), CTriplet(0, 0, 0),
                       boreKind ? 1 : 0, std::fabs(length), 0, 0);

@@ -115,7 +115,7 @@ int CCompositePart::OnPick(CView* view, CModel*, uint32_t, int mode)
     for (const auto& piece : m_subParts)
         piece->Select(view, mode);
     CPart::Select(view, mode);
-    return 1;
+    return kPickGoOn;
 }
 
 void CCompositePart::Select(CView* view, int mode)

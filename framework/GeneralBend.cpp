@@ -6,13 +6,13 @@
 #include "framework/Triplet.h"
 
 #include <cmath>
+#include <numbers>
 
 TV_IMPLEMENT_DYNAMIC(CGeneralBend, CSelectorOwner)
 
 namespace
 {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kFootCut = 1e-5;
 
 struct SPoint2
@@ -46,19 +46,19 @@ int CGeneralBend::HasSameMaster(const CGeneralBend* other) const
 
 double CGeneralBend::GetFootX() const
 {
-    const double x = GetOffset() * std::cos(GetDirection() * kPi / 180.0);
+    const double x = GetOffset() * std::cos(GetDirection() * std::numbers::pi / 180.0);
     return std::fabs(x) < kFootCut ? 0.0 : x;
 }
 
 double CGeneralBend::GetFootY() const
 {
-    const double y = GetOffset() * std::sin(GetDirection() * kPi / 180.0);
+    const double y = GetOffset() * std::sin(GetDirection() * std::numbers::pi / 180.0);
     return std::fabs(y) < kFootCut ? 0.0 : y;
 }
 
 int CGeneralBend::TransformPoint(const CTriplet& point, CMatrixStack& stack) const
 {
-    const double d = GetDirection() * kPi / 180.0;
+    const double d = GetDirection() * std::numbers::pi / 180.0;
     const double c = std::cos(d);
     const double s = std::sin(d);
     const SPoint2 foot{GetFootX(), GetFootY()};

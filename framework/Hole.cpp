@@ -1,5 +1,6 @@
 #include "framework/Hole.h"
 
+#include "framework/InputFlags.h"
 #include "framework/SharedGeometry.h"
 
 #include "framework/DocumentLink.h"
@@ -15,12 +16,14 @@
 #include "platform/Archive.h"
 #include "platform/PointerSet.h"
 #include "platform/Services.h"
+#include "resources/StringTable.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <unordered_set>
 
 TV_IMPLEMENT_SERIAL(CHole, CSelectableObject, kVersionableSchema)
@@ -28,16 +31,12 @@ TV_IMPLEMENT_SERIAL(CHole, CSelectableObject, kVersionableSchema)
 namespace
 {
 
-constexpr double kPi = 3.14159265358979323846;
 // The step that gives a standard hole eight points per half circle.
 constexpr double kStepTimesRadius = 0.03377212102609027;
 // A contour reserves room for no more points than this ahead of filling it.
 constexpr size_t kMaxReservedPoints = 4096;
 // Clearance of a free hole: the occupant radius taken when there is none.
 constexpr double kFreeOccupantRadius = 0.0625;
-
-constexpr int32_t kChangingHoleStringId = 259;
-constexpr int32_t kIncompatibleHoleStringId = 150;
 
 // Marks the document and redraws after a click changed the model: unmarked,
 // the change would be lost at closing without a question.
@@ -65,12 +64,12 @@ CPointerSet<CHole>& LiveHoles()
 
 double ToRadians(double degrees)
 {
-    return degrees * kPi / 180.0;
+    return degrees * std::numbers::pi / 180.0;
 }
 
 double ToDegrees(double radians)
 {
-    return radians * 180.0 / kPi;
+    return radians * 180.0 / std::numbers::pi;
 }
 
 // The window depth of a model point as the view's camera projects it; false
@@ -96,7 +95,7 @@ bool WindowDepth(const CRenderState& state, const float point[3], double& depth)
 void CHole::BeginClickStep(CDocumentLink* document)
 {
     if (document)
-        document->BeginUndoStep(kChangingHoleStringId);
+        document->BeginUndoStep(Str::undoChangingHole);
 }
 
 CHole::CHole()
@@ -190,8 +189,8 @@ void CHole::BuildContour(CPart* owner, const CTriplet& position, const CTriplet&
     m_normals.clear();
 
     double r = radius == 0.0 ? kStandardRadius : radius;
-    const double s = segments != 0 ? 2.0 * kPi / segments : kStepTimesRadius / r;
-    m_contourSteps = std::max(1, int(kPi / s + 0.5));
+    const double s = segments != 0 ? 2.0 * std::numbers::pi / segments : kStepTimesRadius / r;
+    m_contourSteps = std::max(1, int(std::numbers::pi / s + 0.5));
     if (kind == 1)
         r = kThreadedRadius;
     m_contourRadius = r;
@@ -206,7 +205,7 @@ void CHole::MakeContour() const
 {
     m_contourPending = false;
     const int n = m_contourSteps;
-    const double h = kPi / n;
+    const double h = std::numbers::pi / n;
     const double r = m_contourRadius;
     const double curvature = m_contourCurvature;
     const bool curvedSlot = curvature != 0.0 && m_slotLength != 0.0;
@@ -220,7 +219,7 @@ void CHole::MakeContour() const
         for (double x = 0.01; x < halfLength && straight < kMaxReservedPoints; x += 0.02)
             ++straight;
     size_t around = 0;
-    for (double a = h / 2; a <= kPi - h / 2 + 1e-7 && around < kMaxReservedPoints; a += h)
+    for (double a = h / 2; a <= std::numbers::pi - h / 2 + 1e-7 && around < kMaxReservedPoints; a += h)
         ++around;
     // The way back stops where the way out began; the mirror doubles the
     // half, and closing repeats the first pair.
@@ -237,7 +236,7 @@ void CHole::MakeContour() const
             lastX = x;
             hasStraight = true;
         }
-    for (double a = h / 2; a <= kPi - h / 2 + 1e-7; a += h)
+    for (double a = h / 2; a <= std::numbers::pi - h / 2 + 1e-7; a += h)
         AddOutlinePoint(halfLength + r * std::sin(a), r * std::cos(a), t, -std::sin(a), -std::cos(a), 0,
                         m_contour, m_normals);
     if (curvedSlot && hasStraight)
@@ -649,21 +648,19 @@ void CHole::MoveInSlot(CView* view, int direction, double amount, CMatrixStack& 
 
 int CHole::OnPick(CView* view, CModel* model, uint32_t flags, int mode)
 {
-    constexpr uint32_t kRightButton = 0x2;
-    constexpr uint32_t kShift = 0x4;
     if (!view || !model)
-        return 0;
-    const int threading = mode & 2;
+        return kPickStop;
+    const int threading = mode & kPickThreading;
 
-    if (flags & kRightButton)
+    if (flags & kMouseRightButton)
     {
-        model->Select(view, nullptr, (flags & kShift) ? 2 : 1);
-        return 0;
+        model->Select(view, nullptr, (flags & kMouseShiftKey) ? 2 : 1);
+        return kPickStop;
     }
     if (!m_visible)
-        return 0;
+        return kPickStop;
     if (!threading && m_owner && m_owner->OnOccupiedHoleClicked(view, model, this) == 0)
-        return 1;
+        return kPickGoOn;
 
     CDocumentLink* document = view->GetDocument();
     // Asking the model walks its parts: with nothing selected there is no screw.
@@ -671,14 +668,14 @@ int CHole::OnPick(CView* view, CModel* model, uint32_t flags, int mode)
     if (CScrew* screw = dynamic_cast<CScrew*>(selected))
     {
         if (screw->PassesThroughSameHole(this) || m_occupant)
-            return 2;
+            return kPickPassOn;
         // Through no hole yet: a rod answers IsLoose for how it is drawn.
         if (screw->GetThroughHoles().empty())
         {
             BeginClickStep(document);
             InsertOccupant(screw, 0, 0, view);
             EndChange(view, document);
-            return threading;
+            return threading ? kPickPassOn : kPickStop;
         }
         if (!threading && m_owner && !screw->MovesWith(m_owner))
         {
@@ -686,10 +683,10 @@ int CHole::OnPick(CView* view, CModel* model, uint32_t flags, int mode)
             if (SetOccupant(view, screw, 0) == 0)
             {
                 UndoFailedChange(document);
-                return 4;
+                return kPickUndone;
             }
             EndChange(view, document);
-            return 0;
+            return kPickStop;
         }
         bool mayChange = threading != 0;
         if (!mayChange && m_owner)
@@ -706,11 +703,11 @@ int CHole::OnPick(CView* view, CModel* model, uint32_t flags, int mode)
         {
             // The bolt stays where it is: the click adds a new part here instead.
             model->Select(view, nullptr, 0);
-            return OnPick(view, model, flags, 1);
+            return OnPick(view, model, flags, kPickHole);
         }
         double lateral = 0.0;
         if ((mode != 1 && !screw->CanPassThrough(this, 1, &lateral)) || !screw->AcceptsHoleKind(m_kind))
-            return threading;
+            return threading ? kPickPassOn : kPickStop;
 
         BeginClickStep(document);
         view->SetCurrentUnit(nullptr);
@@ -720,36 +717,36 @@ int CHole::OnPick(CView* view, CModel* model, uint32_t flags, int mode)
         if (SetOccupant(view, screw, threading) == 0)
         {
             UndoFailedChange(document);
-            return 4;
+            return kPickUndone;
         }
         EndChange(view, document);
-        return threading;
+        return threading ? kPickPassOn : kPickStop;
     }
 
     if (m_occupant)
-        return 2;
+        return kPickPassOn;
     std::unique_ptr<CPart> probe = model->CreateInsertablePart(view, true);
     if (!probe)
-        return 0;
+        return kPickStop;
     // Only a screw goes into a hole: any other part is as wrong as a screw
     // that does not fit this one.
     auto* probeScrew = dynamic_cast<CScrew*>(probe.get());
     if (!probeScrew || !probeScrew->AcceptsHoleKind(m_kind))
     {
-        Services().messages->Show(kIncompatibleHoleStringId, {}, MessageButtons::ok);
-        return 0;
+        Services().messages->Show(Str::incompatibleHole, {}, MessageButtons::ok);
+        return kPickStop;
     }
     probe.reset();
     std::unique_ptr<CPart> part = model->CreateInsertablePart(view, false);
     if (!part)
-        return 0;
+        return kPickStop;
     InsertOccupant(part.get(), 0, 1, view);
     CPart* inserted = part.release();
     if (!model->InsertPart(view, inserted))
-        return 0;
+        return kPickStop;
     // The factory opened the "Adding" step.
     model->Select(view, inserted, 1);
-    return 1;
+    return kPickGoOn;
 }
 
 // ---- drawing ----

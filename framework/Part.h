@@ -219,8 +219,17 @@ public:
     virtual int PassesThrough(CPart*) { return 0; }
     virtual int CanEngage(CView* view, CUnit* ownUnit, CPart* other, CUnit* otherUnit, int kind,
                           int* outKind);
+    // How GetAxisOrientationSign compares the two units' frames.
+    enum ESignRule : int
+    {
+        kSignOfFacing = 0,  // on which side of each other the frames lie (FacingSign)
+        kSignOfZAxes = 1,   // whether the z axes point the same way (GetZAxisSign)
+        kSignOfTangent = 2, // which way the other's z axis crosses past this one's, as crossed helical
+                            // gears and a worm's partner meet
+    };
+    // +1 or -1 by the rule; +1 without both units.
     virtual int GetAxisOrientationSign(CView* view, CUnit* ownUnit, CPart* other, CUnit* otherUnit,
-                                       int tangent, int crossed);
+                                       ESignRule rule);
     virtual void ApplyWhiteMaterial(CRenderState& state);
     virtual int IsFlatShaded() { return 0; }
     virtual double GetWeight() { return 0.0; }

@@ -20,12 +20,11 @@
 #include <cmath>
 #include <deque>
 #include <exception>
+#include <numbers>
 #include <vector>
 
 namespace
 {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Materials are computed for a display of 24 bits or more; the view's own
 // surfaces all are.
@@ -992,7 +991,7 @@ void CPart::BuildThreadHelix(double coreRadius, double crestRadius, double lengt
         return;
     const int s = segmentsPerTurn;
     const double step = length / turns / s;
-    const double sin60 = std::sin(kPi / 3);
+    const double sin60 = std::sin(std::numbers::pi / 3);
     const size_t crestCount = size_t(turns + 1) * size_t(s);
     out.crest.reserve(crestCount);
     out.innerNormals.reserve(crestCount);
@@ -1001,7 +1000,7 @@ void CPart::BuildThreadHelix(double coreRadius, double crestRadius, double lengt
     for (int t = 0; t <= turns; ++t)
         for (int k = 0; k < s; ++k)
         {
-            const double angle = k * 2 * kPi / s;
+            const double angle = k * 2 * std::numbers::pi / s;
             double radius = crestRadius;
             if (t == 0)
                 radius = coreRadius + (crestRadius - coreRadius) * k / s;
@@ -1023,7 +1022,7 @@ void CPart::BuildThreadHelix(double coreRadius, double crestRadius, double lengt
     z = 0;
     for (size_t i = 0; i < rootCount; ++i)
     {
-        const double angle = double(i % size_t(s)) * 2 * kPi / s;
+        const double angle = double(i % size_t(s)) * 2 * std::numbers::pi / s;
         if (i >= size_t(s) && i < size_t(turns + 1) * size_t(s))
             z += step;
         out.root.push_back({coreRadius * std::cos(angle), coreRadius * std::sin(angle), z});
@@ -1111,8 +1110,8 @@ void DrawCircle(double radius, int n)
     if (n <= 0)
         return;
     glBegin(GL_LINE_LOOP);
-    const double step = 2 * kPi / n;
-    for (double angle = 0; angle < 2 * kPi; angle += step)
+    const double step = 2 * std::numbers::pi / n;
+    for (double angle = 0; angle < 2 * std::numbers::pi; angle += step)
         glVertex3d(radius * std::sin(angle), radius * std::cos(angle), 0);
     glEnd();
     CPart::EndPrimitiveRun();
@@ -1122,8 +1121,8 @@ void DrawSphere(double radius, int slices, int stacks)
 {
     if (slices <= 0 || stacks <= 1)
         return;
-    const double dRho = kPi / stacks;
-    const double dTheta = 2 * kPi / slices;
+    const double dRho = std::numbers::pi / stacks;
+    const double dTheta = 2 * std::numbers::pi / slices;
     auto point = [radius](double theta, double rho)
     {
         const double x = -std::sin(theta) * std::sin(rho);
@@ -1156,7 +1155,7 @@ void DrawSphere(double radius, int slices, int stacks)
     glNormal3d(0, 0, -1);
     glVertex3d(0, 0, -radius);
     for (int j = slices; j >= 0; --j)
-        point(j == slices ? 0.0 : j * dTheta, kPi - dRho);
+        point(j == slices ? 0.0 : j * dTheta, std::numbers::pi - dRho);
     glEnd();
     CPart::EndPrimitiveRun();
 }

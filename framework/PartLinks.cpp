@@ -10,6 +10,7 @@
 #include "framework/ContextMenu.h"
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
+#include "framework/InputFlags.h"
 #include "framework/Matrix.h"
 #include "framework/RenderState.h"
 #include "framework/View.h"
@@ -19,14 +20,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace
 {
 
 // The grub screw that bossed parts carry.
 constexpr const char* kGrubScrewClass = "C069a";
-constexpr uint32_t kShiftKey = 0x4;
-constexpr double kPi = 3.14159265358979323846;
 
 } // namespace
 
@@ -98,14 +98,14 @@ int CPart::IsSoleUnfixedSelection(CView* view)
 int CPart::OnPick(CView* view, CModel* model, uint32_t flags, int mode)
 {
     if (!view || !model)
-        return 0;
-    if (!(flags & kShiftKey) && IsSoleUnfixedSelection(view))
-        return 0;
+        return kPickStop;
+    if (!(flags & kMouseShiftKey) && IsSoleUnfixedSelection(view))
+        return kPickStop;
     if (view->GetTemporaryUnit())
         if (CPart* first = model->GetFirstSelected(view); first && first->PivotOn(view, this))
-            return 0;
+            return kPickStop;
     model->Select(view, IsSlaved() ? GetControllingPart() : this, mode);
-    return 1;
+    return kPickGoOn;
 }
 
 bool CPart::SelectMasterOrSelf(CView* view, int skipSelected)
@@ -242,8 +242,7 @@ double CPart::GetMotionRatio(CView* view, CUnit* ownUnit, CPart* other, CUnit* o
     return m_model->GetMotionTransfer(view, this, ownUnit, other, otherUnit, kind, outKind);
 }
 
-int CPart::GetAxisOrientationSign(CView* view, CUnit* ownUnit, CPart* other, CUnit* otherUnit, int geometric,
-                                  int axisFlag)
+int CPart::GetAxisOrientationSign(CView* view, CUnit* ownUnit, CPart* other, CUnit* otherUnit, ESignRule rule)
 {
     if (!ownUnit || !otherUnit || !other)
         return 1;
@@ -251,14 +250,14 @@ int CPart::GetAxisOrientationSign(CView* view, CUnit* ownUnit, CPart* other, CUn
     ownUnit->GetSelectorFrame(view, fa);
     otherUnit->GetSelectorFrame(view, fb);
 
-    if (geometric)
+    if (rule == kSignOfTangent)
     {
         float d[16];
         MultiplyInverse(fa, fb, d);
         const double alpha = std::atan2(double(d[13]), double(d[12]));
         CMatrixStack frame;
         frame.LoadMatrix(fa);
-        frame.Rotate(float(alpha * 180.0 / kPi), 0, 0, 1);
+        frame.Rotate(float(alpha * 180.0 / std::numbers::pi), 0, 0, 1);
         frame.Translate(0, 1000, 0);
         float turned[16];
         frame.Get(turned);
@@ -292,7 +291,7 @@ int CPart::GetAxisOrientationSign(CView* view, CUnit* ownUnit, CPart* other, CUn
     };
     moveToOrigin(fa, this, ownUnit);
     moveToOrigin(fb, other, otherUnit);
-    return axisFlag ? GetZAxisSign(fa, fb) : FacingSign(fa, fb);
+    return rule == kSignOfZAxes ? GetZAxisSign(fa, fb) : FacingSign(fa, fb);
 }
 
 int CPart::AddToUnit(CUnit* unit)

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <unordered_set>
 
 TV_IMPLEMENT_SERIAL(CScrew, CUnbendablePart, kVersionableSchema)
@@ -25,7 +26,6 @@ TV_IMPLEMENT_SERIAL(CScrew, CUnbendablePart, kVersionableSchema)
 namespace
 {
 
-constexpr double kPi = 3.14159265358979323846;
 // Axes 45 degrees or more apart do not thread.
 constexpr double kMaxTilt = 0.7853981633974483;
 // Lateral tolerance of the threading test.
@@ -44,7 +44,7 @@ CPointerSet<CScrew>& LiveScrews()
 
 double ToDegrees(double radians)
 {
-    return radians * 180.0 / kPi;
+    return radians * 180.0 / std::numbers::pi;
 }
 
 // An offset over the room a hole leaves; a hole with no room left (a screw

@@ -2,7 +2,10 @@
 
 TV_IMPLEMENT_SERIAL(CSelectableObject, CObject, kVersionableSchema)
 
-int CSelectableObject::OnPick(CView*, CModel*, uint32_t, int) { return 1; }
+int CSelectableObject::OnPick(CView*, CModel*, uint32_t, int)
+{
+    return kPickGoOn;
+}
 
 void CSelectableObject::OnModePick(CView*, CModel*, uint32_t) {}
 

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 TV_IMPLEMENT_SERIAL(CSelectorOwner, CSelectableObject, kVersionableSchema)
 
@@ -21,8 +22,6 @@ IHandleClickSink* g_defineUnitDlg = nullptr;
 
 namespace
 {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // A window point as the drag measures it: relative to the frame's origin,
 // y upwards.
@@ -247,7 +246,7 @@ int CSelectorOwner::OnMouseMove(CView* view, uint32_t flags, int x, int y)
                 const double last =
                     std::atan2(axes.V(m_lastPoint.x, m_lastPoint.y), axes.U(m_lastPoint.x, m_lastPoint.y));
                 const double now = std::atan2(axes.V(x, y), axes.U(x, y));
-                double angle = (last - now) * 180.0 / kPi;
+                double angle = (last - now) * 180.0 / std::numbers::pi;
                 while (angle > 180.0)
                     angle -= 360.0;
                 while (angle < -180.0)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "framework/InputFlags.h"
 #include "framework/SelectableObject.h"
 #include "framework/Selector.h"
+#include "resources/StringTable.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,12 +12,6 @@
 
 class CRenderState;
 class CView;
-
-// Key and button flags of mouse messages.
-inline constexpr uint32_t kMouseLeftButton = 0x1;
-inline constexpr uint32_t kMouseRightButton = 0x2;
-inline constexpr uint32_t kMouseShiftKey = 0x4;
-inline constexpr uint32_t kMouseControlKey = 0x8;
 
 // What takes a click on a handle while it is open: the unit dialog. The
 // desktop sets it while the dialog is shown.
@@ -55,7 +51,7 @@ public:
         {CSelector::kTurnY, 0.3, 0x5AFF00}, {CSelector::kTurnZ, 0.5, 0x08FF00},
     };
     // The undo step a drag records ("Moving").
-    static constexpr int32_t kMovingStepId = 256;
+    static constexpr int32_t kMovingStepId = Str::undoMoving;
     // The largest turn one mouse move may give, degrees.
     static constexpr double kMaxTurnPerMove = 60.0;
 

@@ -9,6 +9,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <numbers>
 
 TV_IMPLEMENT_SERIAL(CEngagement, CObject, kVersionableSchema)
 
@@ -17,8 +18,6 @@ namespace
 
 // Files before this version know rotation only.
 constexpr int32_t kKindsVersion = 16;
-
-constexpr double kPi = 3.141592653589793;
 
 bool IsUsableSize(double size)
 {
@@ -88,9 +87,9 @@ double CEngagement::GetRatio(const CPart* driver, const CPart*, int kind, int* o
     if (m_kind1 == m_kind2)
         ratio = s1 / s2;
     else if (m_kind2 == kRotation)
-        ratio = 1 / ((s2 / s1) / 360 * kPi);
+        ratio = 1 / ((s2 / s1) / 360 * std::numbers::pi);
     else
-        ratio = (s1 / s2) / 360 * kPi;
+        ratio = (s1 / s2) / 360 * std::numbers::pi;
 
     if (driver == m_part1)
     {
@@ -115,7 +114,8 @@ double CEngagement::TransferMotion(CView* view, CPart* driver, CUnit* sourceUnit
     const double ratio = GetRatio(driver, driven, kind, outKind);
     if (ratio == 0.0)
         return 0.0;
-    const int sign = driver->GetAxisOrientationSign(view, sourceUnit, driven, drivenUnit, 0, 1);
+    const int sign =
+        driver->GetAxisOrientationSign(view, sourceUnit, driven, drivenUnit, CPart::kSignOfZAxes);
     return -(sign * ratio);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/InputFlags.h"
 #include "framework/UndoableCollection.h"
 #include "model/Catalogue.h"
 #include "model/EngagementManager.h"
@@ -263,9 +264,9 @@ public:
     // ---- commands on the selection (ModelCommands.cpp) ----
     // Key flags of OnKeyDown: Shift and Ctrl as in mouse messages, Alt as the
     // system-key bit of key messages.
-    static constexpr uint32_t kKeyShift = 0x0004;
-    static constexpr uint32_t kKeyControl = 0x0008;
-    static constexpr uint32_t kKeyAlt = 0x2000;
+    static constexpr uint32_t kKeyShift = kKeyShiftFlag;
+    static constexpr uint32_t kKeyControl = kKeyControlFlag;
+    static constexpr uint32_t kKeyAlt = kKeyAltFlag;
 
     // With exactly one part selected, that part adds its nut or washer
     // (a screw through AddPart, recording "Adding"); false otherwise.

@@ -5,14 +5,13 @@
 #include "framework/RenderState.h"
 #include "framework/View.h"
 #include "platform/Services.h"
+#include "resources/StringTable.h"
 
 #include <stdexcept>
 #include <string>
 
 namespace
 {
-
-constexpr int32_t kChangingColourStepId = 261;
 
 std::u16string NumberedSection(std::u16string_view base, int number)
 {
@@ -145,7 +144,7 @@ bool ChangeColour(CModel& model, CView* view, const CColourEditor& editor, SColo
 void ApplyColour(CModel& model, CView* view, const CColourMap& colours, bool selectedOnly, bool setInScheme)
 {
     if (CDocumentLink* document = DocumentOf(model, view))
-        document->BeginUndoStep(kChangingColourStepId);
+        document->BeginUndoStep(Str::undoChangingColour);
     CModel::CIndexTable table = model.GetColours();
     for (CPart* part : SelectedParts(model, view))
     {
@@ -180,7 +179,7 @@ void ApplyColourToType(CModel& model, const CColourMap& colours, CPart* part)
 void ApplyColourScheme(CModel& model, CView* view, const CModel::CIndexTable& table)
 {
     if (CDocumentLink* document = DocumentOf(model, view))
-        document->BeginUndoStep(kChangingColourStepId);
+        document->BeginUndoStep(Str::undoChangingColour);
     model.SetColours(table);
     for (const auto& part : model.GetParts())
         part->ResetColours(&model);

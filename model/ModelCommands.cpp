@@ -10,6 +10,7 @@
 #include "framework/CmdUI.h"
 #include "framework/DocumentLink.h"
 #include "framework/Geometry.h"
+#include "framework/InputFlags.h"
 #include "framework/Part.h"
 #include "framework/RenderState.h"
 #include "framework/View.h"
@@ -17,14 +18,13 @@
 #include "model/Unit.h"
 #include "model/Units.h"
 #include "platform/Services.h"
+#include "resources/StringTable.h"
 
 #include <algorithm>
 
 namespace
 {
 
-constexpr int32_t kMovingStepId = 256;
-constexpr int32_t kBendingStepId = 260;
 // Steps without a name in the Edit menu.
 constexpr int32_t kUnnamedStepId = 0;
 
@@ -50,8 +50,6 @@ constexpr uint32_t kKeyPad6 = 0x66;
 constexpr uint32_t kKeyPad7 = 0x67;
 constexpr uint32_t kKeyPad8 = 0x68;
 constexpr uint32_t kKeyPad9 = 0x69;
-constexpr uint32_t kKeyPadPlus = 0x6B;
-constexpr uint32_t kKeyPadMinus = 0x6D;
 
 // One axis for every view and document: each Invert turns about the other.
 int g_flipAxis = 0;
@@ -315,7 +313,7 @@ bool CModel::Tighten(CView* view)
         return false;
     CDocumentLink* document = DocumentOf(view, m_document);
     if (document)
-        document->BeginUndoStep(kMovingStepId);
+        document->BeginUndoStep(Str::undoMoving);
     bool tightened = false;
     for (CPart* part : GetSelectedParts(view))
         if (IsInPartList(part) && part->Tighten(0))
@@ -373,7 +371,7 @@ bool CModel::RemoveCurrentBend(CView* view)
         return false;
     CDocumentLink* document = DocumentOf(view, m_document);
     if (document)
-        document->BeginUndoStep(kBendingStepId);
+        document->BeginUndoStep(Str::undoBending);
     if (RunBendCommand(kBendRemove, 0.0f, view))
         return true;
     DropStep(document);
@@ -392,7 +390,7 @@ bool RunWholePartBend(CModel& model, CView* view, int op)
         return false;
     CDocumentLink* document = DocumentOf(view, model.GetDocument());
     if (document)
-        document->BeginUndoStep(kBendingStepId);
+        document->BeginUndoStep(Str::undoBending);
     const bool done = model.RunBendCommand(op, 0.0f, view);
     if (!done)
         DropStep(document);

@@ -3,6 +3,7 @@
 #include "framework/View.h"
 #include "model/Model.h"
 #include "model/PartClassTable.h"
+#include "resources/StringTable.h"
 
 #include <new>
 
@@ -10,7 +11,6 @@ namespace
 {
 
 // The undo step a part added by a click into a hole is recorded under.
-constexpr int32_t kAddingStringId = 257;
 
 std::unique_ptr<CPart> Construct(int index, CModel* owner)
 {
@@ -63,7 +63,7 @@ std::unique_ptr<CPart> CModel::CreatePart(int index, bool standalone)
 std::unique_ptr<CPart> CModel::CreateInsertablePart(CView* view, bool standalone)
 {
     if (!standalone && view && view->GetDocument())
-        view->GetDocument()->BeginUndoStep(kAddingStringId);
+        view->GetDocument()->BeginUndoStep(Str::undoAdding);
     const int kind = view ? view->GetChosenPartKind() : -1;
     if (IsInsertableIndex(kind))
         if (std::unique_ptr<CPart> part = Construct(kind, standalone ? nullptr : this))

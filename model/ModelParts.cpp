@@ -7,6 +7,7 @@
 #include "framework/CmdUI.h"
 #include "framework/DocumentLink.h"
 #include "framework/Hole.h"
+#include "framework/InputFlags.h"
 #include "framework/Part.h"
 #include "framework/PartChains.h"
 #include "framework/RenderState.h"
@@ -15,6 +16,7 @@
 #include "model/Unit.h"
 #include "model/Units.h"
 #include "platform/Services.h"
+#include "resources/StringTable.h"
 
 #include <algorithm>
 #include <array>
@@ -28,13 +30,8 @@
 namespace
 {
 
-constexpr int32_t kAddingStringId = 257;
-constexpr int32_t kDeletingStringId = 258;
-constexpr int32_t kIncompatiblePartStringId = 151;
-constexpr int32_t kUnitDeletedStringId = 137;
 constexpr std::u16string_view kUnitDeletedText =
     u"The Part you have just deleted was a component of Unit '%s'. This Unit has been deleted too.";
-constexpr uint32_t kShiftKey = 0x4;
 
 constexpr CModel::SCompanionCommand kCompanionCommands[] = {
     {165, u"Add Part No. 142c", 524},  {166, u"Add Part No. 155", 560},   {167, u"Add Part No. 168a", 601},
@@ -153,11 +150,11 @@ bool CModel::AddPart(CView* view, int index)
     probe.reset();
     if (!accepted)
     {
-        Services().messages->Show(kIncompatiblePartStringId, {}, MessageButtons::ok);
+        Services().messages->Show(Str::incompatiblePart, {}, MessageButtons::ok);
         return false;
     }
     if (CDocumentLink* document = DocumentOf(view, m_document))
-        document->BeginUndoStep(kAddingStringId);
+        document->BeginUndoStep(Str::undoAdding);
     std::unique_ptr<CPart> part = CreatePart(index, false);
     if (!part)
         return false;
@@ -200,7 +197,7 @@ void CModel::ProcessPick(CView* view, const std::vector<CSelectableObject*>& hit
 {
     if (!view)
         return;
-    const int selectMode = (keyFlags & kShiftKey) ? 2 : 1;
+    const int selectMode = (keyFlags & kMouseShiftKey) ? kPickAddToSelection : kPickSelectOnly;
     if (hits.empty())
     {
         Select(view, nullptr, selectMode);
@@ -213,18 +210,18 @@ void CModel::ProcessPick(CView* view, const std::vector<CSelectableObject*>& hit
     }
     CDocumentLink* document = DocumentOf(view, m_document);
     const uint32_t stepsBefore = document ? document->GetStepsBegun() : 0;
-    int flags = 1;
+    int flags = kPickHole;
     for (CSelectableObject* hit : hits)
     {
         if (hit->IsPart())
             break;
         const int answer = hit->OnPick(view, this, keyFlags, flags);
-        if (answer == 0)
+        if (answer == kPickStop)
             break;
-        if (answer == 4)
+        if (answer == kPickUndone)
             return;
-        if (answer != 2)
-            flags |= 2;
+        if (answer != kPickPassOn)
+            flags |= kPickThreading;
     }
     // The screw slides in its first hole's slot to pass as many as it can.
     if (CScrew* screw = dynamic_cast<CScrew*>(GetSelectedScrew(view)))
@@ -265,7 +262,7 @@ bool CModel::DeleteSelected(CView* view)
         return false;
     CDocumentLink* document = DocumentOf(view, m_document);
     if (document)
-        document->BeginUndoStep(kDeletingStringId);
+        document->BeginUndoStep(Str::undoDeleting);
     const CRenderState& state = view->GetRenderState();
     bool deleted = false;
     // A target that said it was deleted but is still there is not asked
@@ -348,7 +345,7 @@ bool CModel::RemovePart(CPart* part)
             {
                 std::u16string text(kUnitDeletedText);
                 text.replace(text.find(u"%s"), 2, unit->GetName());
-                Services().messages->Show(kUnitDeletedStringId, text, MessageButtons::ok);
+                Services().messages->Show(Str::unitDeleted, text, MessageButtons::ok);
             }
             std::unique_ptr<CUnit> gone = DeleteUnit(unit);
             // Every view that shows the unit drops it before it goes.

@@ -4,6 +4,7 @@
 
 #include "framework/DocumentLink.h"
 #include "framework/Hole.h"
+#include "framework/InputFlags.h"
 #include "framework/Part.h"
 #include "framework/RenderState.h"
 #include "framework/View.h"
@@ -12,6 +13,7 @@
 #include "platform/ArchiveCollections.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
+#include "resources/StringTable.h"
 
 #include <algorithm>
 #include <charconv>
@@ -37,11 +39,6 @@ void Erase(std::vector<CPart*>& parts, const CPart* part)
 
 // A temporary unit moving more than this many parts may ask first.
 constexpr size_t kBigMoveParts = 10;
-constexpr int32_t kBigMoveStringId = 180;
-
-constexpr uint32_t kKeyPadPlus = 0x6B;
-constexpr uint32_t kKeyPadMinus = 0x6D;
-constexpr int32_t kMovingStringId = 256;
 
 } // namespace
 
@@ -236,8 +233,7 @@ bool CUnit::ConfirmBigMove()
     {
         const CModel* model = GetMovedParts().front()->GetModel();
         if (model && model->GetPartCount() / moved < 2 &&
-            Services().messages->Show(kBigMoveStringId, {}, MessageButtons::okCancel) ==
-                MessageAnswer::cancel)
+            Services().messages->Show(Str::bigMove, {}, MessageButtons::okCancel) == MessageAnswer::cancel)
             return true;
     }
     SetBigMoveAsked();
@@ -352,7 +348,7 @@ bool CUnit::OnKey(uint32_t key, uint32_t flags, CView* view)
 
     CDocumentLink* document = view->GetDocument();
     if (document)
-        document->BeginUndoStep(kMovingStringId);
+        document->BeginUndoStep(Str::undoMoving);
     if (step == 0.0 || !Move(view, turning ? kRotation : kTranslation, factor * step, (mode - 2) % 3))
     {
         // Nothing moved: an empty step would only undo nothing.

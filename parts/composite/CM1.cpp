@@ -24,8 +24,6 @@ TV_IMPLEMENT_SERIAL(CM1_G, CPulley, kVersionableSchema)
 namespace
 {
 
-constexpr double kPi = std::numbers::pi;
-
 // A standard visible (or hidden) hole cut through the piece.
 void CutHole(CPart& part, int index, double x, double y, int visible)
 {
@@ -77,8 +75,10 @@ void CM1Plate::BuildOutline(COutline& outline, CPointArray& normals)
 {
     const double l = GetLength(), w = GetWidth(), e = GetLugHeight(), t = GetThickness();
     // One lug's corners and its foot; the other three are mirrored.
-    AddOutlineArc(l / 2 - 0.0625, w / 2 + e - 0.0625, 0.0625, t, 0, kPi / 2, outline, normals, 0, 0);
-    AddOutlineArc(l / 2 - 0.4375, w / 2 + e - 0.0625, 0.0625, t, kPi / 2, kPi, outline, normals, 0, 0);
+    AddOutlineArc(l / 2 - 0.0625, w / 2 + e - 0.0625, 0.0625, t, 0, std::numbers::pi / 2, outline, normals, 0,
+                  0);
+    AddOutlineArc(l / 2 - 0.4375, w / 2 + e - 0.0625, 0.0625, t, std::numbers::pi / 2, std::numbers::pi,
+                  outline, normals, 0, 0);
     AddOutlinePoint(l / 2 - 0.5, w / 2, t, -1, 0, 0, outline, normals);
     AddOutlinePoint(l / 2 - 0.5, w / 2, t, 0, 1, 0, outline, normals);
     MirrorOutline(outline, normals, 1, false);
@@ -170,7 +170,8 @@ CM1_D::CM1_D(CModel* model, CPart* motor) : CMotorSheet(model)
 void CM1_D::BuildOutline(COutline& outline, CPointArray& normals)
 {
     const double w = GetWidth(), t = GetThickness();
-    AddOutlineArc(0.5625, 0, w / 2, t, 3 * kPi / 2, kPi / 2 + 2 * kPi, outline, normals, 0, 0);
+    AddOutlineArc(0.5625, 0, w / 2, t, 3 * std::numbers::pi / 2, std::numbers::pi / 2 + 2 * std::numbers::pi,
+                  outline, normals, 0, 0);
     AddOutlinePoint(-0.15625, w / 2, t, 0, 1, 0, outline, normals);
     AddOutlinePoint(-0.15625, w / 2, t, -1, 0, 0, outline, normals);
     AddOutlinePoint(-0.15625, -w / 2, t, -1, 0, 0, outline, normals);

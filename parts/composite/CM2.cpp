@@ -19,8 +19,6 @@ TV_IMPLEMENT_SERIAL(CM2_H, C069a, kVersionableSchema)
 namespace
 {
 
-constexpr double kPi = std::numbers::pi;
-
 int M2PlateHoles(int side)
 {
     return 23 + (side == 1 ? 2 : side == -1 ? 1 : 0);
@@ -60,10 +58,13 @@ void CM2_A::PlaceHoles()
             window->InitCutout(this);
             COutline& contour = window->GetContour();
             CPointArray& normals = window->GetNormals();
-            AddOutlineArc(0.75, 0.25, 0.125, -t, kPi / 2, 0, contour, normals, 16, 0);
-            AddOutlineArc(0.84375, -0.015625, 0.03125, -t, 2 * kPi, 3 * kPi / 2, contour, normals, 16, 0);
-            AddOutlineArc(0.484375, -0.015625, 0.03125, -t, 3 * kPi / 2, kPi, contour, normals, 16, 0);
-            AddOutlineArc(0.578125, 0.25, 0.125, -t, kPi, kPi / 2, contour, normals, 16, 0);
+            AddOutlineArc(0.75, 0.25, 0.125, -t, std::numbers::pi / 2, 0, contour, normals, 16, 0);
+            AddOutlineArc(0.84375, -0.015625, 0.03125, -t, 2 * std::numbers::pi, 3 * std::numbers::pi / 2,
+                          contour, normals, 16, 0);
+            AddOutlineArc(0.484375, -0.015625, 0.03125, -t, 3 * std::numbers::pi / 2, std::numbers::pi,
+                          contour, normals, 16, 0);
+            AddOutlineArc(0.578125, 0.25, 0.125, -t, std::numbers::pi, std::numbers::pi / 2, contour, normals,
+                          16, 0);
             CloseOutline(contour, normals);
         }
         VirtualMotorHole(*this, 24, CTriplet(-0.3203125, -0.03125, t / 2), 0);
@@ -94,11 +95,12 @@ CM2_C::CM2_C(CModel* model, CPart* motor) : CMotorLever(model)
 
 void CM2_C::BuildOutline(COutline& outline, CPointArray& normals)
 {
-    const SMotorArc arcs[] = {{0, 0, 0.25, false, kPi / 3, 4 * kPi / 3, 0},
-                              {-0.1875, -0.4375, 0.09375, false, 3 * kPi / 4, 7 * kPi / 4, 12},
-                              {0.25, -0.25, 0.125, true, 3 * kPi / 4, 0, 12},
-                              {1.1, 0, 0.25, false, 3 * kPi / 2, kPi / 2 + 2 * kPi, 0},
-                              {0.25, 0.25, 0.125, true, 2 * kPi, 3.839724354387525, 12}};
+    const SMotorArc arcs[] = {
+        {0, 0, 0.25, false, std::numbers::pi / 3, 4 * std::numbers::pi / 3, 0},
+        {-0.1875, -0.4375, 0.09375, false, 3 * std::numbers::pi / 4, 7 * std::numbers::pi / 4, 12},
+        {0.25, -0.25, 0.125, true, 3 * std::numbers::pi / 4, 0, 12},
+        {1.1, 0, 0.25, false, 3 * std::numbers::pi / 2, std::numbers::pi / 2 + 2 * std::numbers::pi, 0},
+        {0.25, 0.25, 0.125, true, 2 * std::numbers::pi, 3.839724354387525, 12}};
     BuildArcOutline(arcs, GetThickness(), outline, normals);
 }
 
@@ -124,11 +126,11 @@ int CM2_D::MountOn(CPart* motor)
 void CM2_D::BuildOutline(COutline& outline, CPointArray& normals)
 {
     const SMotorArc arcs[] = {
-        {0, 0, 0.25, false, kPi / 2, 3 * kPi / 2, 0},
-        {0.65625, 0, 0.25, false, 3 * kPi / 2, 2 * kPi, 0},
+        {0, 0, 0.25, false, std::numbers::pi / 2, 3 * std::numbers::pi / 2, 0},
+        {0.65625, 0, 0.25, false, 3 * std::numbers::pi / 2, 2 * std::numbers::pi, 0},
         {0.997725, 0.0301125, 0.0963125, true, 3.459592653589793, 0.07679265358979315, 8},
         {1.20625, 0.0625, 0.11525, false, 3.3602926535897932, 4.493692653589793, 8},
-        {1.875, 0, 0.25, false, 3 * kPi / 2, kPi / 2 + 2 * kPi, 0},
+        {1.875, 0, 0.25, false, 3 * std::numbers::pi / 2, std::numbers::pi / 2 + 2 * std::numbers::pi, 0},
         {1.404875, 0.3007, 0.1782125, true, 5.275492653589794, 3.659292653589793, 0},
         {0.9885125, 0.083775, 0.29145, false, 0.4574926535897932, 2.999692653589793, 0},
         {0.5375, 0.165625, 0.1675, true, 6.0381926535897925, 3.3865926535897932, 0},

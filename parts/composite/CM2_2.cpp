@@ -16,13 +16,6 @@ TV_IMPLEMENT_SERIAL(CM2_2_F, CClockworkOutputRod, kVersionableSchema)
 TV_IMPLEMENT_SERIAL(CM2_2_G, C026y, kVersionableSchema)
 TV_IMPLEMENT_SERIAL(CM2_2_H, C069a, kVersionableSchema)
 
-namespace
-{
-
-constexpr double kPi = std::numbers::pi;
-
-} // namespace
-
 CM2_2::CM2_2(CModel* model) : CClockworkMotor(model)
 {
     BuildClockwork<CM2_2_A, CM2_2_B, CM2_2_C, CM2_2_D, CM2_2_E, CM2_2_F, CM2_2_H, CM2_2_G>(model,
@@ -79,12 +72,14 @@ CM2_2_C::CM2_2_C(CModel* model, CPart* motor) : CMotorLever(model)
 
 void CM2_2_C::BuildOutline(COutline& outline, CPointArray& normals)
 {
-    const SMotorArc arcs[] = {{0, 0, 0.21875, false, kPi / 4, 3 * kPi / 2, 0},
-                              {0.03125, -0.28125, 0.0625, true, kPi / 2, 0, 8},
-                              {0.1875, -0.5625, 0.09375, false, kPi, 2 * kPi, 8},
-                              {0.34375, -0.375, 0.0703125, true, kPi, 0, 8},
-                              {1.1875, -0.125, 0.25, false, 3 * kPi / 2, kPi / 2 + 2 * kPi, 0},
-                              {0.3125, 0.125, 0.125, true, 2 * kPi, 5 * kPi / 4, 0}};
+    const SMotorArc arcs[] = {
+        {0, 0, 0.21875, false, std::numbers::pi / 4, 3 * std::numbers::pi / 2, 0},
+        {0.03125, -0.28125, 0.0625, true, std::numbers::pi / 2, 0, 8},
+        {0.1875, -0.5625, 0.09375, false, std::numbers::pi, 2 * std::numbers::pi, 8},
+        {0.34375, -0.375, 0.0703125, true, std::numbers::pi, 0, 8},
+        {1.1875, -0.125, 0.25, false, 3 * std::numbers::pi / 2, std::numbers::pi / 2 + 2 * std::numbers::pi,
+         0},
+        {0.3125, 0.125, 0.125, true, 2 * std::numbers::pi, 5 * std::numbers::pi / 4, 0}};
     BuildArcOutline(arcs, GetThickness(), outline, normals);
 }
 
@@ -109,7 +104,8 @@ int CM2_2_D::MountOn(CPart* motor)
 
 void CM2_2_D::BuildOutline(COutline& outline, CPointArray& normals)
 {
-    const SMotorArc arcs[] = {{0, 0, 0.25, false, kPi, 2 * kPi, 0}, {0, 3.8125, 0.25, false, 0, kPi, 0}};
+    const SMotorArc arcs[] = {{0, 0, 0.25, false, std::numbers::pi, 2 * std::numbers::pi, 0},
+                              {0, 3.8125, 0.25, false, 0, std::numbers::pi, 0}};
     BuildArcOutline(arcs, GetThickness(), outline, normals);
 }
 

@@ -26,7 +26,6 @@ TV_IMPLEMENT_SERIAL(CM3_E, CMotorPiece, kVersionableSchema)
 namespace
 {
 
-constexpr double kPi = std::numbers::pi;
 // The bend line of the side plates' feet, before the thickness.
 constexpr double kFootLine = 1.15625;
 
@@ -100,19 +99,21 @@ void CM3_A::CreateDefaultBends()
 void CM3_A::BuildOutline(COutline& outline, CPointArray& normals)
 {
     const double t = GetThickness();
-    AddOutlineArc(1.75, 1.0, 0.25, t, 0, kPi / 2, outline, normals, 0, 0);
-    AddOutlineArc(-1.75, 1.0, 0.25, t, kPi / 2, kPi, outline, normals, 0, 0);
+    AddOutlineArc(1.75, 1.0, 0.25, t, 0, std::numbers::pi / 2, outline, normals, 0, 0);
+    AddOutlineArc(-1.75, 1.0, 0.25, t, std::numbers::pi / 2, std::numbers::pi, outline, normals, 0, 0);
     // The notch in the left-hand edge.
     const double notch[][4] = {{-2, 0.625, -1, 0},    {-2, 0.625, 0, -1},    {-1.75, 0.625, 0, -1},
                                {-1.75, 0.625, -1, 0}, {-1.75, -0.25, -1, 0}, {-1.75, -0.25, 0, 1},
                                {-2, -0.25, 0, 1},     {-2, -0.25, -1, 0}};
     for (const auto& p : notch)
         AddOutlinePoint(p[0], p[1], t, p[2], p[3], 0, outline, normals);
-    AddOutlineArc(-1.75, -1.5, 0.25, t, kPi, 3 * kPi / 2, outline, normals, 0, 0);
-    AddOutlineArc(1.25, -1.5, 0.25, t, 3 * kPi / 2, 2 * kPi, outline, normals, 0, 0);
+    AddOutlineArc(-1.75, -1.5, 0.25, t, std::numbers::pi, 3 * std::numbers::pi / 2, outline, normals, 0, 0);
+    AddOutlineArc(1.25, -1.5, 0.25, t, 3 * std::numbers::pi / 2, 2 * std::numbers::pi, outline, normals, 0,
+                  0);
     AddOutlinePoint(1.5, -1.375, t, 1, 0, 0, outline, normals);
     AddOutlinePoint(1.625, -1.1875, t, 0, -1, 0, outline, normals);
-    AddOutlineArc(1.75, -0.9375, 0.25, t, 3 * kPi / 2, 2 * kPi, outline, normals, 0, 0);
+    AddOutlineArc(1.75, -0.9375, 0.25, t, 3 * std::numbers::pi / 2, 2 * std::numbers::pi, outline, normals, 0,
+                  0);
     CloseOutline(outline, normals);
 }
 
@@ -142,17 +143,18 @@ void CM3_B::BuildOutline(COutline& outline, CPointArray& normals)
 {
     const double t = GetThickness(), r = 0.6875, w = 0.15625;
     const double a = std::asin(0.22727272727272727), d = r * std::cos(a);
-    AddOutlineArc(0, 0, r, t, a, kPi / 2 - a, outline, normals, 0, 0);
+    AddOutlineArc(0, 0, r, t, a, std::numbers::pi / 2 - a, outline, normals, 0, 0);
     AddOutlinePoint(w, d, t, 1, 0, 0, outline, normals);
-    AddOutlineArc(0, 0.9375, w, t, 0, kPi, outline, normals, 0, 0);
+    AddOutlineArc(0, 0.9375, w, t, 0, std::numbers::pi, outline, normals, 0, 0);
     AddOutlinePoint(-w, d, t, -1, 0, 0, outline, normals);
-    AddOutlineArc(0, 0, r, t, kPi / 2 + a, kPi - a, outline, normals, 0, 0);
+    AddOutlineArc(0, 0, r, t, std::numbers::pi / 2 + a, std::numbers::pi - a, outline, normals, 0, 0);
     AddOutlinePoint(-d, w, t, 0, 1, 0, outline, normals);
-    AddOutlineArc(-1.1875, 0, w, t, kPi / 2, 3 * kPi / 2, outline, normals, 0, 0);
+    AddOutlineArc(-1.1875, 0, w, t, std::numbers::pi / 2, 3 * std::numbers::pi / 2, outline, normals, 0, 0);
     AddOutlinePoint(-d, -w, t, 0, -1, 0, outline, normals);
-    AddOutlineArc(0, 0, r, t, kPi + a, 2 * kPi - a, outline, normals, 0, 0);
+    AddOutlineArc(0, 0, r, t, std::numbers::pi + a, 2 * std::numbers::pi - a, outline, normals, 0, 0);
     AddOutlinePoint(d, -w, t, 0, -1, 0, outline, normals);
-    AddOutlineArc(1.1875, 0, w, t, 3 * kPi / 2, kPi / 2 + 2 * kPi, outline, normals, 0, 0);
+    AddOutlineArc(1.1875, 0, w, t, 3 * std::numbers::pi / 2, std::numbers::pi / 2 + 2 * std::numbers::pi,
+                  outline, normals, 0, 0);
     AddOutlinePoint(d, w, t, 0, 1, 0, outline, normals);
     CloseOutline(outline, normals);
 }

@@ -201,9 +201,9 @@ int CEccentricBoss::DrawGeometry(CRenderState& state)
 int CEccentricBoss::OnPick(CView* view, CModel* model, uint32_t, int mode)
 {
     if (!view || !model)
-        return 0;
+        return kPickStop;
     model->Select(view, GetControllingPart(), mode);
-    return 1;
+    return kPickGoOn;
 }
 
 CHole* CEccentricBoss::GetGrubScrewHole()

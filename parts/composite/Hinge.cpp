@@ -139,14 +139,14 @@ int CHingeLeaf::IsSlaved()
 int CHingeLeaf::OnPick(CView* view, CModel* model, uint32_t flags, int mode)
 {
     if (!view || !model)
-        return 0;
+        return kPickStop;
     if (!(flags & kMouseShiftKey) && IsSoleUnfixedSelection(view))
-        return 0;
+        return kPickStop;
     if (view->GetTemporaryUnit())
         if (CPart* first = model->GetFirstSelected(view); first && first->PivotOn(view, this))
-            return 0;
+            return kPickStop;
     model->Select(view, this, mode);
-    return 1;
+    return kPickGoOn;
 }
 
 int CHingeLeaf::BeginDrag(CView* view)

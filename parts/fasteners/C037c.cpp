@@ -3,14 +3,14 @@
 #include "framework/Geometry.h"
 
 #include <cmath>
+#include <numbers>
 
 TV_IMPLEMENT_SERIAL(C037c, CNut, kVersionableSchema)
 
 namespace
 {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDegree = kPi / 180;
+constexpr double kDegree = std::numbers::pi / 180;
 
 } // namespace
 

@@ -5,13 +5,13 @@
 #include "parts/gears/Pinion.h"
 
 #include <GL/gl.h>
+#include <numbers>
 
 TV_IMPLEMENT_SERIAL(C027f, CRodPart, kVersionableSchema)
 
 namespace
 {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kDiscRadius = 0.4140625;
 constexpr double kToothHalfWidth = 0.046875;
 constexpr int kTeeth = 14;
@@ -109,7 +109,7 @@ int C027f::ApplySideMaterial(CRenderState& state)
 
 void C027f::BuildOutline(COutline& outline, CPointArray& normals)
 {
-    AddOutlineArc(0, 0, kDiscRadius, GetThickness(), 0, 2 * kPi, outline, normals, 0, 0);
+    AddOutlineArc(0, 0, kDiscRadius, GetThickness(), 0, 2 * std::numbers::pi, outline, normals, 0, 0);
 }
 
 void C027f::PlaceHoles()

@@ -120,7 +120,8 @@ double C032::ToothingRatio(CView* view, CUnit* ownUnit, CPart& partner, CUnit* o
     if (std::fabs(back.z) - teeth.thickness / 2 > 0.125)
         return 0.0;
     // One turn of the worm moves the gear on by one tooth.
-    return double(GetAxisOrientationSign(view, ownUnit, &partner, otherUnit, 1, 0)) / double(teeth.teeth);
+    return double(GetAxisOrientationSign(view, ownUnit, &partner, otherUnit, kSignOfTangent)) /
+           double(teeth.teeth);
 }
 
 double C032::WormRatio(CView* view, CUnit* ownUnit, C032& worm, CUnit* otherUnit)
@@ -136,5 +137,5 @@ double C032::WormRatio(CView* view, CUnit* ownUnit, C032& worm, CUnit* otherUnit
     if (std::fabs(kThreadMiddle * (1 + facing) - p.z) > kThreadLength)
         return 0.0;
     // Threads side by side turn against each other, as spur gears do.
-    return double(GetAxisOrientationSign(view, ownUnit, &worm, otherUnit, 0, 0));
+    return double(GetAxisOrientationSign(view, ownUnit, &worm, otherUnit, kSignOfFacing));
 }

@@ -5,17 +5,16 @@
 #include "parts/gears/Gear.h"
 
 #include <cmath>
+#include <numbers>
 
 TV_IMPLEMENT_SERIAL(C129, CUnbendablePart, kVersionableSchema)
 
 namespace
 {
 
-constexpr double kPi = 3.14159265358979323846;
-
 double Rad(double degrees)
 {
-    return degrees * kPi / 180;
+    return degrees * std::numbers::pi / 180;
 }
 
 } // namespace
@@ -55,19 +54,20 @@ void C129::BuildOutline(COutline& outline, CPointArray& normals)
     const double tip = GetTipRadius();
     const double root = GetRootRadius();
     const double t = GetThickness();
-    const double b = (kPi / 2) / n;
-    const double m = std::atan2(kPi * root / n * 0.25, tip - root);
+    const double b = (std::numbers::pi / 2) / n;
+    const double m = std::atan2(std::numbers::pi * root / n * 0.25, tip - root);
     const double corner = root / std::sqrt(2.0);
     // The teeth on the arc from 45 to 135 degrees about (0, -1).
-    AddOutlinePoint(corner, corner - 1, t, std::cos(m - kPi / 4), std::sin(m - kPi / 4), 0, outline, normals);
+    AddOutlinePoint(corner, corner - 1, t, std::cos(m - std::numbers::pi / 4),
+                    std::sin(m - std::numbers::pi / 4), 0, outline, normals);
     for (int k = 0; k < n; ++k)
     {
-        const double a = kPi / 4 + b / 2 + k * b;
-        const double tipNormal = a + kPi / 2 - m;
+        const double a = std::numbers::pi / 4 + b / 2 + k * b;
+        const double tipNormal = a + std::numbers::pi / 2 - m;
         AddOutlinePoint(tip * std::cos(a), tip * std::sin(a) - 1, t, std::cos(tipNormal), std::sin(tipNormal),
                         0, outline, normals);
         const double c = a + b / 2;
-        const double rootNormal = c - kPi / 2 + m;
+        const double rootNormal = c - std::numbers::pi / 2 + m;
         AddOutlinePoint(root * std::cos(c), root * std::sin(c) - 1, t, std::cos(rootNormal),
                         std::sin(rootNormal), 0, outline, normals);
     }

@@ -3,6 +3,7 @@
 #include "framework/Geometry.h"
 
 #include <cmath>
+#include <numbers>
 
 TV_IMPLEMENT_SERIAL(C148, CPinion, kVersionableSchema)
 
@@ -45,23 +46,22 @@ double C148::GetWeight()
 // radial flank up to that tip.
 void C148::BuildOutline(COutline& outline, CPointArray& normals)
 {
-    constexpr double kPi = 3.14159265358979323846;
     const int n = GetGearTeeth();
     const double tip = GetTipRadius();
     const double root = GetRootRadius();
     const double t = GetThickness();
-    const double step = 2 * kPi / n;
-    const double flank = std::atan2(root * kPi / n, tip - root);
+    const double step = 2 * std::numbers::pi / n;
+    const double flank = std::atan2(root * std::numbers::pi / n, tip - root);
     double a = 0;
     do
     {
-        const double tipNormal = a + step + kPi / 2 - 2 * flank;
+        const double tipNormal = a + step + std::numbers::pi / 2 - 2 * flank;
         AddOutlinePoint(tip * std::cos(a), tip * std::sin(a), t, std::cos(tipNormal), std::sin(tipNormal), 0,
                         outline, normals);
         const double before = a;
         a += step;
         AddOutlinePoint(root * std::cos(a), root * std::sin(a), t, std::sin(before), -std::cos(before), 0,
                         outline, normals);
-    } while (a < 2 * kPi);
+    } while (a < 2 * std::numbers::pi);
     CloseOutline(outline, normals);
 }

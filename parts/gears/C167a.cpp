@@ -5,13 +5,13 @@
 #include "parts/gears/Gear.h"
 
 #include <cmath>
+#include <numbers>
 
 TV_IMPLEMENT_SERIAL(C167a, CBendablePart, kVersionableSchema)
 
 namespace
 {
 
-constexpr double kPi = 3.14159265358979323846;
 // The coarse pitch and tooth depth of the large toothed parts.
 constexpr double kCoarsePitch = 15.347;
 constexpr double kCoarseDepth = 0.125;
@@ -67,7 +67,7 @@ void C167a::PlaceHoles()
     // From the lug on +y clockwise towards the notch.
     for (int k = 0; k < 14; ++k)
     {
-        const double theta = k * (kPi / 2) / 14;
+        const double theta = k * (std::numbers::pi / 2) / 14;
         m_holes[size_t(k)]->BuildContour(this, CTriplet(r * std::sin(theta), r * std::cos(theta), 0),
                                          CTriplet(0, 0, 0), t, 0, 0, 0, 0, 1, 0, 0);
     }
@@ -80,42 +80,42 @@ void C167a::BuildOutline(COutline& outline, CPointArray& normals)
     const double tipIn = GetInnerTipRadius(), rootIn = GetInnerRootRadius();
     const double h0 = GetRadius();
     const double t = GetThickness();
-    const double s = (kPi / 2) / no, h = s / 2;
-    const double si = (kPi / 2) / ni, hi = si / 2;
-    const double m = std::atan2(kPi * rootOut / no * 0.25, tipOut - rootOut);
+    const double s = (std::numbers::pi / 2) / no, h = s / 2;
+    const double si = (std::numbers::pi / 2) / ni, hi = si / 2;
+    const double m = std::atan2(std::numbers::pi * rootOut / no * 0.25, tipOut - rootOut);
     auto polar = [&](double radius, double angle, double normal)
     {
         AddOutlinePoint(radius * std::cos(angle), radius * std::sin(angle), t, std::cos(normal),
                         std::sin(normal), 0, outline, normals);
     };
     // The outer teeth from +x to +y.
-    polar(rootOut, 0, h - kPi / 2 + m);
+    polar(rootOut, 0, h - std::numbers::pi / 2 + m);
     for (int k = 0; k < no; ++k)
     {
         const double theta = h + k * s;
-        polar(tipOut, theta, theta + kPi / 2 - m);
-        polar(rootOut, theta + h, theta + h - kPi / 2 + m);
+        polar(tipOut, theta, theta + std::numbers::pi / 2 - m);
+        polar(rootOut, theta + h, theta + h - std::numbers::pi / 2 + m);
     }
     AddOutlinePoint(0, rootOut, t, -1, 0, 0, outline, normals);
     // The lug.
-    AddOutlineArc(0, h0, 0.25, t, kPi / 2, 3 * kPi / 2, outline, normals, 0, 0);
+    AddOutlineArc(0, h0, 0.25, t, std::numbers::pi / 2, 3 * std::numbers::pi / 2, outline, normals, 0, 0);
     AddOutlinePoint(0, h0 - 0.25, t, -1, 0, 0, outline, normals);
     // The inner teeth back from +y to +x, their normals towards the centre.
     for (int k = 0; k < ni; ++k)
     {
-        const double theta = kPi / 2 - k * si;
-        const double alpha = theta + kPi / 2 - m;
+        const double theta = std::numbers::pi / 2 - k * si;
+        const double alpha = theta + std::numbers::pi / 2 - m;
         AddOutlinePoint(tipIn * std::cos(theta), tipIn * std::sin(theta), t, -std::sin(alpha),
                         -std::cos(alpha), 0, outline, normals);
-        const double beta = theta - hi - kPi / 2 + m;
+        const double beta = theta - hi - std::numbers::pi / 2 + m;
         AddOutlinePoint(rootIn * std::cos(theta - hi), rootIn * std::sin(theta - hi), t, -std::sin(beta),
                         -std::cos(beta), 0, outline, normals);
     }
-    const double gamma = kPi / 2 - m;
+    const double gamma = std::numbers::pi / 2 - m;
     AddOutlinePoint(tipIn, 0, t, -std::sin(gamma), -std::cos(gamma), 0, outline, normals);
     AddOutlinePoint(tipIn, 0, t, 0, -1, 0, outline, normals);
     // The notch that takes the next quadrant's lug.
-    AddOutlineArc(h0, 0, 0.25, -t, kPi, 0, outline, normals, 0, 0);
+    AddOutlineArc(h0, 0, 0.25, -t, std::numbers::pi, 0, outline, normals, 0, 0);
     AddOutlinePoint(h0 + 0.25, 0, t, 0, -1, 0, outline, normals);
     CloseOutline(outline, normals);
 }

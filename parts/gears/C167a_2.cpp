@@ -9,13 +9,13 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <numbers>
 
 TV_IMPLEMENT_SERIAL(C167a_2, CGear, kVersionableSchema)
 
 namespace
 {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kHoleLevel = -0.1171875;
 
 } // namespace
@@ -53,7 +53,7 @@ void C167a_2::PlaceHoles()
     // Eight spokes of holes, two of them slots that take five bolts each.
     for (double a = 0; a <= 315; a += 45)
     {
-        const double c = std::cos(a * kPi / 180), s = std::sin(a * kPi / 180);
+        const double c = std::cos(a * std::numbers::pi / 180), s = std::sin(a * std::numbers::pi / 180);
         for (double r : {0.5, 1.0, 2.0, 3.0, 4.0, 5.0})
         {
             const bool slot = r == 2.0 || r == 4.0;

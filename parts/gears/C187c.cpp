@@ -9,13 +9,13 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <numbers>
 
 TV_IMPLEMENT_SERIAL(C187c, CGear, kVersionableSchema)
 
 namespace
 {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kTyreA045 = 941;
 constexpr int kLowProfileTyre = 529;
 constexpr int32_t kAddTyreCommands[] = {419, 182};
@@ -47,7 +47,7 @@ void C187c::PlaceHoles()
     // through the hub's body.
     for (int i = 1; i <= 6; ++i)
     {
-        const double a = (90 + 60 * (i - 1)) * kPi / 180;
+        const double a = (90 + 60 * (i - 1)) * std::numbers::pi / 180;
         const bool shortHole = i % 2 == 1;
         m_holes[size_t(i)]->InitVirtual(
             this, CTriplet(0.5 * std::sin(a), 0.5 * std::cos(a), shortHole ? -0.205 : 0.125),
@@ -88,7 +88,8 @@ double C187c::GetMotionRatio(CView* view, CUnit* ownUnit, CPart* other, CUnit* o
         return 0.0;
     // Inside the hub's teeth the gear turns the same way as the hub, where
     // wheels side by side turn against each other.
-    return -GetAxisOrientationSign(view, ownUnit, other, otherUnit, 0, 0) * 57 / double(gear->GetGearTeeth());
+    return -GetAxisOrientationSign(view, ownUnit, other, otherUnit, kSignOfFacing) * 57 /
+           double(gear->GetGearTeeth());
 }
 
 int C187c::Accepts(CPart* part)

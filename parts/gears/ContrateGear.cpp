@@ -9,13 +9,12 @@
 #include <GL/glu.h>
 
 #include <cmath>
+#include <numbers>
 
 TV_IMPLEMENT_DYNAMIC(CContrateGear, CRodPart)
 
 namespace
 {
-
-constexpr double kPi = 3.14159265358979323846;
 
 void Vertex(const double p[3])
 {
@@ -49,13 +48,13 @@ int CContrateGear::CanEngage(CView*, CUnit*, CPart* other, CUnit* otherUnit, int
 
 void CContrateGear::BuildOutline(COutline& outline, CPointArray& normals)
 {
-    const double alpha = GetConeAngle() * kPi / 180;
+    const double alpha = GetConeAngle() * std::numbers::pi / 180;
     const double r = GetWheelRadius();
     const double t = GetThickness();
     const double s = std::sin(alpha);
     // The bottom edge continues the pitch cone.
     const double extra = (r * s + t * std::cos(alpha) - t) / s - r;
-    AddOutlineArc(0, 0, r, t, 0, 2 * kPi, outline, normals, GetGearTeeth(), extra);
+    AddOutlineArc(0, 0, r, t, 0, 2 * std::numbers::pi, outline, normals, GetGearTeeth(), extra);
 }
 
 int CContrateGear::DrawGeometry(CRenderState& state)
@@ -65,10 +64,10 @@ int CContrateGear::DrawGeometry(CRenderState& state)
     const int n = GetGearTeeth();
     if (n <= 0)
         return 1;
-    const double alpha = GetConeAngle() * kPi / 180;
+    const double alpha = GetConeAngle() * std::numbers::pi / 180;
     const double sa = std::sin(alpha);
     const double ca = std::cos(alpha);
-    const double phi = kPi / n;
+    const double phi = std::numbers::pi / n;
     const double r = GetWheelRadius();
     const double f = GetFaceWidth();
     const double h = GetToothHeight();
@@ -192,7 +191,7 @@ void CContrateGear::PlaceContrateHoles(int circle, double below, double setScrew
     CPinion::PlaceCentreHole(*this, CPinion::kBossRadius);
     for (int i = 0; i < circle; ++i)
     {
-        const double a = i * 2 * kPi / circle;
+        const double a = i * 2 * std::numbers::pi / circle;
         m_holes[size_t(i) + 2]->BuildContour(this, CTriplet(0.5 * std::cos(a), 0.5 * std::sin(a), 0),
                                              CTriplet(0, 0, 0), t, 0, 0, 0, 0, 1, 0, 0);
     }
@@ -222,7 +221,7 @@ double CContrateGear::MeshRatio(CView* view, CUnit* ownUnit, CPart* other, CUnit
         // The other wheel faces this one 1/4 inch away on the tooth side.
         if (std::fabs(-p.z - 0.25) > 0.0625)
             return 0.0;
-        return -double(GetAxisOrientationSign(view, ownUnit, other, otherUnit, 0, 0));
+        return -double(GetAxisOrientationSign(view, ownUnit, other, otherUnit, kSignOfFacing));
     }
     auto* gear = dynamic_cast<CGear*>(other);
     if (!gear || other->IsKindOf(TV_RUNTIME_CLASS(CSprocketGear)))
@@ -234,8 +233,8 @@ double CContrateGear::MeshRatio(CView* view, CUnit* ownUnit, CPart* other, CUnit
         return 0.0;
     if (std::fabs(std::fabs(p.z) - 0.0625 - gear->GetTipRadius()) > 0.09375)
         return 0.0;
-    return -double(GetAxisOrientationSign(view, ownUnit, other, otherUnit, 0, 0)) * double(GetGearTeeth()) /
-           double(gear->GetGearTeeth());
+    return -double(GetAxisOrientationSign(view, ownUnit, other, otherUnit, kSignOfFacing)) *
+           double(GetGearTeeth()) / double(gear->GetGearTeeth());
 }
 
 double CContrateGear::BevelRatio(CView* view, CUnit* ownUnit, CPart* other, CUnit* otherUnit, double radial,
@@ -249,6 +248,6 @@ double CContrateGear::BevelRatio(CView* view, CUnit* ownUnit, CPart* other, CUni
     const double t = GetThickness();
     if (std::fabs(std::hypot(p.x, p.y) - radial) > t || std::fabs(p.z + axial) > t)
         return 0.0;
-    return -double(GetAxisOrientationSign(view, ownUnit, other, otherUnit, 0, 0)) * double(GetGearTeeth()) /
-           double(bevel->GetGearTeeth());
+    return -double(GetAxisOrientationSign(view, ownUnit, other, otherUnit, kSignOfFacing)) *
+           double(GetGearTeeth()) / double(bevel->GetGearTeeth());
 }

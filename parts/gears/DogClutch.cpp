@@ -7,6 +7,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <numbers>
 
 TV_IMPLEMENT_DYNAMIC(CDogClutch, CRodPart)
 TV_IMPLEMENT_DYNAMIC(CPawl, CUnbendablePart)
@@ -14,14 +15,13 @@ TV_IMPLEMENT_DYNAMIC(CPawl, CUnbendablePart)
 namespace
 {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kBossRadius = 0.1875;
 constexpr double kBoreRadius = 0.0815;
 constexpr double kLeverBossLength = 0.34375;
 
 double Rad(double degrees)
 {
-    return degrees * kPi / 180;
+    return degrees * std::numbers::pi / 180;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 TV_IMPLEMENT_DYNAMIC(CGear, CRodPart)
@@ -14,8 +15,6 @@ TV_IMPLEMENT_DYNAMIC(CSprocketGear, CGear)
 
 namespace
 {
-
-constexpr double kPi = 3.14159265358979323846;
 
 std::vector<const CRuntimeClass*>& MeshingDelegates()
 {
@@ -82,17 +81,17 @@ void BuildToothRing(COutline& outline, CPointArray& normals, int n, double tip, 
 {
     if (n <= 0)
         return;
-    const double step = 2 * kPi / n;
+    const double step = 2 * std::numbers::pi / n;
     const double half = step / 2;
-    const double flank = std::atan2(root * kPi / n, tip - root);
+    const double flank = std::atan2(root * std::numbers::pi / n, tip - root);
     outline.Reserve(2 * size_t(n) + 1);
-    for (double a = 0; a < 2 * kPi - half; a += step)
+    for (double a = 0; a < 2 * std::numbers::pi - half; a += step)
     {
-        const double tipNormal = a + kPi / 2 - flank;
+        const double tipNormal = a + std::numbers::pi / 2 - flank;
         AddOutlinePoint(tip * std::cos(a + turn), tip * std::sin(a + turn), t, std::cos(tipNormal),
                         std::sin(tipNormal), 0, outline, normals, tip * std::cos(a), tip * std::sin(a));
         const double b = a + half;
-        const double rootNormal = b - kPi / 2 + flank;
+        const double rootNormal = b - std::numbers::pi / 2 + flank;
         AddOutlinePoint(root * std::cos(b + turn), root * std::sin(b + turn), t, std::cos(rootNormal),
                         std::sin(rootNormal), 0, outline, normals, root * std::cos(b), root * std::sin(b));
     }
@@ -199,7 +198,7 @@ double CGear::SpurMeshRatio(CView* view, CUnit* ownUnit, CGear& other, CUnit* ot
         return 0.0;
     if (std::fabs(z) > (GetThickness() + other.GetThickness()) / 2)
         return 0.0;
-    return GetAxisOrientationSign(view, ownUnit, &other, otherUnit, 0, 0) * double(GetGearTeeth()) /
+    return GetAxisOrientationSign(view, ownUnit, &other, otherUnit, kSignOfFacing) * double(GetGearTeeth()) /
            double(other.GetGearTeeth());
 }
 

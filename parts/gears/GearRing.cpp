@@ -5,13 +5,12 @@
 #include "parts/gears/Gear.h"
 
 #include <cmath>
+#include <numbers>
 
 TV_IMPLEMENT_DYNAMIC(CGearRing, CBendablePart)
 
 namespace
 {
-
-constexpr double kPi = 3.14159265358979323846;
 
 bool Within(double low, double d2, double high)
 {
@@ -89,17 +88,17 @@ void CGearRing::PlaceHoles()
     const int n = GetInnerTeeth();
     if (n > 0)
     {
-        const double step = 2 * kPi / n;
+        const double step = 2 * std::numbers::pi / n;
         const double half = step / 2;
         const double ra = GetInnerTipRadius();
         const double rb = GetInnerRootRadius();
-        const double m = std::atan2(rb * kPi / n, ra - rb);
-        for (double theta = 2 * kPi; theta > half; theta -= step)
+        const double m = std::atan2(rb * std::numbers::pi / n, ra - rb);
+        for (double theta = 2 * std::numbers::pi; theta > half; theta -= step)
         {
-            const double a = theta + kPi / 2 - m;
+            const double a = theta + std::numbers::pi / 2 - m;
             AddOutlinePoint(ra * std::cos(theta), ra * std::sin(theta), t, -std::cos(a), -std::sin(a), 0,
                             contour, normals);
-            const double b = theta - half - kPi / 2 + m;
+            const double b = theta - half - std::numbers::pi / 2 + m;
             AddOutlinePoint(rb * std::cos(theta - half), rb * std::sin(theta - half), t, -std::cos(b),
                             -std::sin(b), 0, contour, normals);
         }
@@ -111,7 +110,7 @@ void CGearRing::PlaceHoles()
     for (int k = 0; k < 16; ++k)
     {
         const double phi = k * 22.5;
-        const double a = phi * kPi / 180;
+        const double a = phi * std::numbers::pi / 180;
         const CTriplet centre(r * std::cos(a), r * std::sin(a), 0);
         CHole* hole = m_holes[size_t(k) + 1].get();
         if (k % 4 == 0)
@@ -183,7 +182,7 @@ double CGearRing::GetMotionRatio(CView* view, CUnit* ownUnit, CPart* other, CUni
         ratio = RingRatio(*ring, d2);
     if (ratio == 0.0)
         return 0.0;
-    return GetAxisOrientationSign(view, ownUnit, other, otherUnit, 0, 0) * ratio;
+    return GetAxisOrientationSign(view, ownUnit, other, otherUnit, kSignOfFacing) * ratio;
 }
 
 // The tooth count of this ring's engaged toothing over the other's, negative

@@ -5,11 +5,11 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace
 {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kBoreRadius = 0.0815;
 
 void PlaceRound(CGear& wheel, int& hole, double x, double y)
@@ -21,7 +21,7 @@ void PlaceRound(CGear& wheel, int& hole, double x, double y)
 // Holes on a circle from angle 0, `step` apart, while the angle is below 2 pi.
 void PlaceCircle(CGear& wheel, int& hole, double radius, double step)
 {
-    for (double a = 0; a < 2 * kPi; a += step)
+    for (double a = 0; a < 2 * std::numbers::pi; a += step)
         PlaceRound(wheel, hole, radius * std::cos(a), radius * std::sin(a));
 }
 
@@ -61,20 +61,20 @@ void PlaceGearWheelHoles(CGear& wheel, EWheelHoles pattern, const SWheelBoss& bo
     case EWheelHoles::none:
         break;
     case EWheelHoles::two:
-        PlaceCircle(wheel, hole, 0.5, kPi);
+        PlaceCircle(wheel, hole, 0.5, std::numbers::pi);
         break;
     case EWheelHoles::ringOf8:
-        PlaceCircle(wheel, hole, 0.5, kPi / 4);
+        PlaceCircle(wheel, hole, 0.5, std::numbers::pi / 4);
         break;
     case EWheelHoles::crossAndSlots:
         PlaceCrossAndSlots(wheel, hole);
         break;
     case EWheelHoles::crossSlotsRing:
         PlaceCrossAndSlots(wheel, hole);
-        PlaceCircle(wheel, hole, 1.5, kPi / 8);
+        PlaceCircle(wheel, hole, 1.5, std::numbers::pi / 8);
         break;
     case EWheelHoles::twoRingsOf8:
-        for (double a = 0; a < 2 * kPi; a += kPi / 4)
+        for (double a = 0; a < 2 * std::numbers::pi; a += std::numbers::pi / 4)
         {
             PlaceRound(wheel, hole, 0.5 * std::cos(a), 0.5 * std::sin(a));
             PlaceRound(wheel, hole, std::cos(a), std::sin(a));

@@ -8,13 +8,12 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <numbers>
 
 TV_IMPLEMENT_DYNAMIC(CHelicalGear, CGear)
 
 namespace
 {
-
-constexpr double kPi = 3.14159265358979323846;
 
 void QuadStripBetween(const double (&a)[6][3], const double (&b)[6][3])
 {
@@ -85,7 +84,7 @@ void CHelicalGear::PlaceHoles()
     if (count > 4)
         for (int i = 0; i < 6; ++i)
         {
-            const double a = i * 60 * kPi / 180;
+            const double a = i * 60 * std::numbers::pi / 180;
             m_holes[size_t(i) + 2]->BuildContour(this, CTriplet(0.5 * std::cos(a), 0.5 * std::sin(a), 0),
                                                  CTriplet(0, 0, 0), GetThickness(), 0, 0, 0, 0, 1, 0, 0);
         }
@@ -115,7 +114,7 @@ int CHelicalGear::DrawGeometry(CRenderState& state)
     // The root line before a tooth, its crest line and the root line after.
     double lines[3][6][3];
     const double radii[3] = {root, tip, root};
-    const double starts[3] = {0, kPi / n, 2 * kPi / n};
+    const double starts[3] = {0, std::numbers::pi / n, 2 * std::numbers::pi / n};
     for (int line = 0; line < 3; ++line)
     {
         double theta = starts[line];
@@ -174,8 +173,8 @@ double CHelicalGear::GetMotionRatio(CView* view, CUnit* ownUnit, CPart* other, C
         return 0.0;
     if (std::fabs(p.z) > GetThickness() || std::fabs(p.z) > helical->GetThickness())
         return 0.0;
-    return -double(GetAxisOrientationSign(view, ownUnit, other, otherUnit, 1, 0)) * double(GetGearTeeth()) /
-           double(helical->GetGearTeeth());
+    return -double(GetAxisOrientationSign(view, ownUnit, other, otherUnit, kSignOfTangent)) *
+           double(GetGearTeeth()) / double(helical->GetGearTeeth());
 }
 
 void PlaceSixtyToothHoles(CHelicalGear& gear)
@@ -186,13 +185,13 @@ void PlaceSixtyToothHoles(CHelicalGear& gear)
     int hole = 2;
     for (int i = 0; i < 8; ++i)
     {
-        const double a = i * 45 * kPi / 180;
+        const double a = i * 45 * std::numbers::pi / 180;
         gear.GetHole(hole++)->BuildContour(&gear, CTriplet(0.5 * std::cos(a), 0.5 * std::sin(a), 0),
                                            CTriplet(0, 0, 0), t, 0, 0, 0, 0, 1, 0, 0);
     }
     for (int i = 0; i < 12; ++i)
     {
-        const double a = i * 30 * kPi / 180;
+        const double a = i * 30 * std::numbers::pi / 180;
         gear.GetHole(hole++)->BuildContour(&gear, CTriplet(std::cos(a), std::sin(a), 0), CTriplet(0, 0, 0), t,
                                            0, 0, 0, 0, 1, 0, 0);
     }

@@ -10,11 +10,11 @@
 #include "parts/strips/SheetSetUp.h"
 
 #include <GL/gl.h>
+#include <numbers>
 
 namespace
 {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kBossRadius = 0.1875;
 constexpr double kBossHeight = 0.375;
 constexpr double kBossCrossLevel = 0.25;
@@ -83,10 +83,10 @@ void PlaceBellCrankHoles(CStrip& strip, int cornerVisible)
 void BuildBellCrankOutline(CStrip& strip, COutline& outline, CPointArray& normals)
 {
     const double t = strip.GetThickness();
-    AddOutlineArc(1, 0, 0.25, t, 3 * kPi / 2, 5 * kPi / 2, outline, normals, 0, 0);
+    AddOutlineArc(1, 0, 0.25, t, 3 * std::numbers::pi / 2, 5 * std::numbers::pi / 2, outline, normals, 0, 0);
     AddOutlinePoint(0.25, 0.25, t, 0, 1, 0, outline, normals);
     AddOutlinePoint(0.25, 0.25, t, 1, 0, 0, outline, normals);
-    AddOutlineArc(0, 1, 0.25, t, 0, kPi, outline, normals, 0, 0);
-    AddOutlineArc(0, 0, 0.25, t, kPi, 3 * kPi / 2, outline, normals, 0, 0);
+    AddOutlineArc(0, 1, 0.25, t, 0, std::numbers::pi, outline, normals, 0, 0);
+    AddOutlineArc(0, 0, 0.25, t, std::numbers::pi, 3 * std::numbers::pi / 2, outline, normals, 0, 0);
     CloseOutline(outline, normals);
 }

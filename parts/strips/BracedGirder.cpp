@@ -6,6 +6,7 @@
 #include "parts/strips/Strip.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 TV_IMPLEMENT_DYNAMIC(CBracedGirderBase, CBendablePart)
@@ -170,14 +171,13 @@ void CBracedGirderDoubleClosed::PlaceHoles()
 
 void CBracedGirderDoubleOpen::BuildOutline(COutline& outline, CPointArray& normals)
 {
-    constexpr double kPi = 3.14159265358979323846;
     const double length = GetLength();
     const double x0 = (length - 0.5) / 2;
     const double d = GetBarOffset();
     const double e = kEndBar;
     const double t = GetThickness();
     const double slant = 0.7071067811865476;
-    AddOutlineArc(-x0, 0.75, 0.25, t, kPi / 2, 3 * kPi / 2, outline, normals, 0, 0);
+    AddOutlineArc(-x0, 0.75, 0.25, t, std::numbers::pi / 2, 3 * std::numbers::pi / 2, outline, normals, 0, 0);
     AddOutlinePoint(-x0, 0.5, t, 0, -1, 0, outline, normals);
     AddOutlinePoint(-length / 2 + 0.75 - d, 0.5, t, 0, -1, 0, outline, normals);
     AddOutlinePoint(-length / 2 + 0.75 - d, 0.5, t, -slant, slant, 0, outline, normals);

@@ -4,15 +4,10 @@
 #include "parts/strips/SheetSetUp.h"
 #include "parts/strips/Strip.h"
 
+#include <numbers>
+
 TV_IMPLEMENT_DYNAMIC(CBracket, CBendablePart)
 TV_IMPLEMENT_DYNAMIC(CCornerAngleBracket, CBendablePart)
-
-namespace
-{
-
-constexpr double kPi = 3.14159265358979323846;
-
-} // namespace
 
 void CBracket::PlaceHoles()
 {
@@ -46,11 +41,11 @@ void CCornerAngleBracket::PlaceHoles()
 void CCornerAngleBracket::BuildOutline(COutline& outline, CPointArray& normals)
 {
     const double t = GetThickness();
-    AddOutlineArc(0, 0, 0.25, t, 3 * kPi / 2, 2 * kPi, outline, normals, 0, 0);
-    AddOutlineArc(0, 0.5, 0.25, t, 0, kPi, outline, normals, 0, 0);
+    AddOutlineArc(0, 0, 0.25, t, 3 * std::numbers::pi / 2, 2 * std::numbers::pi, outline, normals, 0, 0);
+    AddOutlineArc(0, 0.5, 0.25, t, 0, std::numbers::pi, outline, normals, 0, 0);
     // The sharp inner corner, facing into the angle between the arms.
     AddOutlinePoint(-0.25, 0.25, t, -0.7071067811865476, 0.7071067811865476, 0, outline, normals);
-    AddOutlineArc(-0.5, 0, 0.25, t, kPi / 2, 3 * kPi / 2, outline, normals, 0, 0);
+    AddOutlineArc(-0.5, 0, 0.25, t, std::numbers::pi / 2, 3 * std::numbers::pi / 2, outline, normals, 0, 0);
     CloseOutline(outline, normals);
 }
 

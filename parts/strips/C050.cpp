@@ -4,6 +4,7 @@
 #include "framework/Hole.h"
 #include "parts/strips/SheetSetUp.h"
 #include <cmath>
+#include <numbers>
 
 TV_IMPLEMENT_SERIAL(C050, CStrip, kVersionableSchema)
 
@@ -46,7 +47,6 @@ CHole* C050::GetReferenceHole()
 // The centre hole under the boss, the bore, and the boss's three cross holes.
 void C050::PlaceHoles()
 {
-    constexpr double kPi = 3.14159265358979323846;
     const double t = GetThickness();
     SetUpSheetHole(*this, 0, CTriplet(0, 0, 0), CTriplet(0, 0, 0), 0, 0, 0);
     if (CHole* bore = FindHole(1))
@@ -63,7 +63,8 @@ void C050::PlaceHoles()
             hole->InitVirtual(this, CTriplet(0, 0, z), orientation, 0, 0.375, 0, 0);
         else
             hole->InitVirtual(this,
-                              CTriplet(0.1345 * std::sin(w * kPi / 2), 0.1345 * std::cos(w * kPi / 2), z),
+                              CTriplet(0.1345 * std::sin(w * std::numbers::pi / 2),
+                                       0.1345 * std::cos(w * std::numbers::pi / 2), z),
                               orientation, 1, 0.106, 0, 0);
     }
 }

@@ -4,6 +4,8 @@
 #include "framework/Matrix.h"
 #include "parts/strips/SheetSetUp.h"
 
+#include <numbers>
+
 TV_IMPLEMENT_SERIAL(CC371, CBracedGirderBase, kVersionableSchema)
 
 CC371::CC371(CModel* model) : CBracedGirderBase(model)
@@ -57,11 +59,11 @@ void CC371::CreateDefaultBends()
 // short row's end holes, the ends tangent to both rows' end circles.
 void CC371::BuildOutline(COutline& outline, CPointArray& normals)
 {
-    constexpr double kPi = 3.14159265358979323846;
     const double x0 = (GetLength() - 0.5) / 2;
     const double t = GetThickness();
-    AddOutlineArc(x0, -0.75, 0.25, t, 3 * kPi / 2, kPi / 4, outline, normals, 0, 0);
-    AddOutlineArc(x0 - 1.5, 0.75, 0.25, t, kPi / 4, kPi / 2, outline, normals, 0, 0);
+    AddOutlineArc(x0, -0.75, 0.25, t, 3 * std::numbers::pi / 2, std::numbers::pi / 4, outline, normals, 0, 0);
+    AddOutlineArc(x0 - 1.5, 0.75, 0.25, t, std::numbers::pi / 4, std::numbers::pi / 2, outline, normals, 0,
+                  0);
     MirrorOutline(outline, normals, 1, true);
 }
 

@@ -6,13 +6,7 @@
 #include "parts/strips/SheetSetUp.h"
 
 #include <cmath>
-
-namespace
-{
-
-constexpr double kPi = 3.14159265358979323846;
-
-} // namespace
+#include <numbers>
 
 void PlaceFlatRingHoles(CPart& part, const SFlatRing& ring)
 {
@@ -32,7 +26,7 @@ void PlaceFlatRingHoles(CPart& part, const SFlatRing& ring)
             slot = ring.quarterSlot;
             turn = ring.quarterTurn;
         }
-        const double radians = a * kPi / 180;
+        const double radians = a * std::numbers::pi / 180;
         if (CHole* hole = FindPartHole(part, i))
             hole->BuildContour(
                 &part, CTriplet(ring.holeCircle * std::cos(radians), ring.holeCircle * std::sin(radians), 0),
@@ -45,6 +39,7 @@ void PlaceFlatRingHoles(CPart& part, const SFlatRing& ring)
 
 void BuildFlatRingOutline(CPart& part, const SFlatRing& ring, COutline& outline, CPointArray& normals)
 {
-    AddOutlineArc(0, 0, ring.outerRadius, part.GetThickness(), 0, 2 * kPi, outline, normals, 0, 0);
+    AddOutlineArc(0, 0, ring.outerRadius, part.GetThickness(), 0, 2 * std::numbers::pi, outline, normals, 0,
+                  0);
     CloseOutline(outline, normals);
 }

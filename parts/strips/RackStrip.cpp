@@ -7,15 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 TV_IMPLEMENT_DYNAMIC(CRackStrip, CStrip)
-
-namespace
-{
-
-constexpr double kPi = 3.14159265358979323846;
-
-} // namespace
 
 void CRackStrip::PlaceHoles()
 {
@@ -47,7 +41,7 @@ void CRackStrip::BuildOutline(COutline& outline, CPointArray& normals)
     const double c = std::cos(flank);
     const double s = std::sin(flank);
     const double r = kCornerRadius;
-    AddOutlineArc((length - 0.5) / 2, 0, r, t, 3 * kPi / 2, 0, outline, normals, 0, 0);
+    AddOutlineArc((length - 0.5) / 2, 0, r, t, 3 * std::numbers::pi / 2, 0, outline, normals, 0, 0);
     AddOutlinePoint(length / 2, (width - kToothHeight) / 2, t, c, s, 0, outline, normals);
     for (int i = 0; i < n; ++i)
     {
@@ -56,7 +50,8 @@ void CRackStrip::BuildOutline(COutline& outline, CPointArray& normals)
                         normals);
     }
     AddOutlinePoint(-length / 2, (width - kToothHeight) / 2, t, -1, 0, 0, outline, normals);
-    AddOutlineArc(-(length - 0.5) / 2, 0, r, t, kPi, 3 * kPi / 2, outline, normals, 0, 0);
+    AddOutlineArc(-(length - 0.5) / 2, 0, r, t, std::numbers::pi, 3 * std::numbers::pi / 2, outline, normals,
+                  0, 0);
     CloseOutline(outline, normals);
 }
 

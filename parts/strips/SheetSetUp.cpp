@@ -8,6 +8,7 @@
 #include "framework/SlaveBend.h"
 
 #include <memory>
+#include <numbers>
 
 CHole* FindPartHole(CPart& part, int index)
 {
@@ -60,11 +61,10 @@ CBend* InsertSoftenedBend(CBendPart& part, double x, double y, double direction,
 void AddCrossOutline(double endX, double cornerX, double tabX, double tabY, double thickness,
                      COutline& outline, CPointArray& normals)
 {
-    constexpr double kPi = 3.14159265358979323846;
-    AddOutlineArc(endX, 0, 0.25, thickness, 0, kPi / 2, outline, normals, 0, 0);
+    AddOutlineArc(endX, 0, 0.25, thickness, 0, std::numbers::pi / 2, outline, normals, 0, 0);
     AddOutlinePoint(cornerX, 0.25, thickness, 0, 1, 0, outline, normals);
     AddOutlinePoint(cornerX, 0.25, thickness, 1, 0, 0, outline, normals);
-    AddOutlineArc(tabX, tabY, 0.25, thickness, 0, kPi / 2, outline, normals, 0, 0);
+    AddOutlineArc(tabX, tabY, 0.25, thickness, 0, std::numbers::pi / 2, outline, normals, 0, 0);
     MirrorOutline(outline, normals, 1, false);
     MirrorOutline(outline, normals, 0, true);
 }

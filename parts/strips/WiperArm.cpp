@@ -7,13 +7,13 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <numbers>
 
 TV_IMPLEMENT_DYNAMIC(CWiperArm, CBendablePart)
 
 namespace
 {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kStudRadius = 0.102;
 constexpr double kStudDepth = 0.0625; // of the sphere's centre below the face
 constexpr double kStudRim = 0.078125;
@@ -43,9 +43,11 @@ void CWiperArm::BuildOutline(COutline& outline, CPointArray& normals)
     const double t = GetThickness();
     // The half-angle at which the eye's circle is as wide as the blade.
     const double alpha = std::asin(width * 0.5 * 4.0);
-    AddOutlineArc(0.046875 - length / 2, 0, 0.25, t, kPi - alpha, kPi + alpha, outline, normals, 0, 0);
+    AddOutlineArc(0.046875 - length / 2, 0, 0.25, t, std::numbers::pi - alpha, std::numbers::pi + alpha,
+                  outline, normals, 0, 0);
     AddOutlinePoint(length / 2 - 0.375, -width / 2, t, 0, -1, 0, outline, normals);
-    AddOutlineArc(length / 2, 0, 0.125, t, 280 * kPi / 180, 80 * kPi / 180, outline, normals, 0, 0);
+    AddOutlineArc(length / 2, 0, 0.125, t, 280 * std::numbers::pi / 180, 80 * std::numbers::pi / 180, outline,
+                  normals, 0, 0);
     AddOutlinePoint(length / 2 - 0.375, width / 2, t, 0, 1, 0, outline, normals);
     CloseOutline(outline, normals);
 }

@@ -38,6 +38,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -45,7 +46,6 @@ namespace
 {
 
 constexpr int kStrip = 10; // 2, "Perforated Strip, 5½""
-constexpr double kPi = 3.14159265358979323846;
 
 CTriplet Minus(const CTriplet& a, const CTriplet& b)
 {
@@ -88,7 +88,7 @@ std::optional<double> TurnAbout(const SLine& line, const CTriplet& before, const
     const CTriplet rb(b.x - alongB * d.x, b.y - alongB * d.y, b.z - alongB * d.z);
     if (std::fabs(alongA - alongB) > 1e-3 || std::fabs(Length(ra) - Length(rb)) > 1e-3)
         return std::nullopt;
-    return std::atan2(Dot(Cross(ra, rb), d), Dot(ra, rb)) * 180 / kPi;
+    return std::atan2(Dot(Cross(ra, rb), d), Dot(ra, rb)) * 180 / std::numbers::pi;
 }
 
 double Wrapped(double degrees)
@@ -409,7 +409,7 @@ private:
         const int count = int(std::ceil(std::fabs(degrees) / 10.0));
         for (int step = 1; step <= count; ++step)
         {
-            const double a = degrees * step / count * kPi / 180.0;
+            const double a = degrees * step / count * std::numbers::pi / 180.0;
             points.push_back((centre + QPointF(radius.x() * std::cos(a) - radius.y() * std::sin(a),
                                                radius.x() * std::sin(a) + radius.y() * std::cos(a)))
                                  .toPoint());

@@ -29,13 +29,13 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <optional>
 
 namespace
 {
 
 constexpr int kHingedPlate = 671; // 198
-constexpr double kPi = 3.14159265358979323846;
 
 using CFrame = std::array<float, 16>;
 
@@ -158,7 +158,7 @@ private slots:
             const SVec from = Minus(farStart, Origin(knuckle));
             const SVec to = Minus(Origin(HoleFrameOf(leaf, far)), Origin(knuckle));
             return std::atan2(Dot(Cross(from, to), axis), Dot(from, to) - Dot(from, axis) * Dot(to, axis)) *
-                   180.0 / kPi;
+                   180.0 / std::numbers::pi;
         };
         auto along = [&] { return Dot(Minus(Origin(HoleFrameOf(leaf, far)), farStart), axis); };
         auto othersStayed = [&]
@@ -250,7 +250,7 @@ private:
         const int steps = int(std::ceil(std::fabs(degrees) / 10.0));
         for (int step = 1; step <= steps; ++step)
         {
-            const double a = degrees * step / steps * kPi / 180.0;
+            const double a = degrees * step / steps * std::numbers::pi / 180.0;
             last = (centre + QPointF(radius.x() * std::cos(a) - radius.y() * std::sin(a),
                                      radius.x() * std::sin(a) + radius.y() * std::cos(a)))
                        .toPoint();

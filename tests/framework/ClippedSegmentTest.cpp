@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <stdexcept>
 #include <vector>
 
@@ -23,8 +24,6 @@
 
 namespace
 {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // A flat strip from x = -0.8 to 0.8 that records what drawing asks of it.
 class CStripPart : public CUnbendablePart
@@ -295,8 +294,8 @@ TEST_F(ClippedSegmentTest, AHubPieceSpansAQuarterOrUpToItsGap)
         double span;
     };
     const double a = 0.5;
-    for (const SCase& c :
-         {SCase{0, 0, kPi / 4}, SCase{0, 0x11, kPi / 4}, SCase{0.4, 0x10, std::acos(0.4 / (2 * a))}})
+    for (const SCase& c : {SCase{0, 0, std::numbers::pi / 4}, SCase{0, 0x11, std::numbers::pi / 4},
+                           SCase{0.4, 0x10, std::acos(0.4 / (2 * a))}})
     {
         SCOPED_TRACE(c.gap);
         const std::vector<CPoint3> points =
@@ -364,7 +363,7 @@ TEST(HubPieceTest, TheCodeChoosesTheRadialHole)
         EXPECT_NEAR(piece.outer[14][2], piece.outer[0][2], 1e-12);
     }
     EXPECT_DOUBLE_EQ(MakeHubPiece(0.3, 0.15, 1, 0, g, 0.03).holeRadius, 0.03);
-    EXPECT_DOUBLE_EQ(MakeHubPiece(0.5, 0.15, 0, 0, g, 0).span, kPi / 4);
+    EXPECT_DOUBLE_EQ(MakeHubPiece(0.5, 0.15, 0, 0, g, 0).span, std::numbers::pi / 4);
     EXPECT_DOUBLE_EQ(MakeHubPiece(0.5, 0.15, 0, 0.4, g, 0).span, std::acos(0.4));
 }
 

@@ -13,8 +13,6 @@
 namespace
 {
 
-constexpr double kPi = std::numbers::pi;
-
 std::vector<float> Frame(std::initializer_list<void (*)(CMatrixStack&)> steps)
 {
     CMatrixStack stack;
@@ -133,9 +131,9 @@ TEST(GetMatrixAngles, AnglesOfAFrameAndTheClampedSine)
     CTriplet angles;
     GetMatrixAngles(stack.Top().data(), angles);
     // The angles of the inverse turn: x, y and z of T Rx Ry Rz come back negated.
-    EXPECT_NEAR(angles.x, -30 * kPi / 180, 1e-6);
-    EXPECT_NEAR(angles.y, 20 * kPi / 180, 1e-6);
-    EXPECT_NEAR(angles.z, -10 * kPi / 180, 1e-6);
+    EXPECT_NEAR(angles.x, -30 * std::numbers::pi / 180, 1e-6);
+    EXPECT_NEAR(angles.y, 20 * std::numbers::pi / 180, 1e-6);
+    EXPECT_NEAR(angles.z, -10 * std::numbers::pi / 180, 1e-6);
     EXPECT_EQ(angles.x, static_cast<float>(angles.x));
     EXPECT_EQ(angles.y, static_cast<float>(angles.y));
 
@@ -147,7 +145,7 @@ TEST(GetMatrixAngles, AnglesOfAFrameAndTheClampedSine)
         float m[16] = {0, 0, -1, 0, 0, 1, 0, 0, m8, 0, 0, 0, 0, 0, 0, 1};
         GetMatrixAngles(m, angles);
         ASSERT_FALSE(std::isnan(angles.y)) << m8;
-        EXPECT_EQ(angles.y, static_cast<float>(m8 > 0 ? -kPi / 2 : kPi / 2));
+        EXPECT_EQ(angles.y, static_cast<float>(m8 > 0 ? -std::numbers::pi / 2 : std::numbers::pi / 2));
         EXPECT_GT(std::fabs(std::sin(angles.y)), 0.99);
     }
 }
@@ -366,16 +364,19 @@ TEST(AddOutlineArc, PointCountsAndDirections)
         double first, last; // angles of the first and last point
     };
     const Case cases[] = {
-        {"5 degree steps at radius 1", 1, 0.1, 0, kPi / 2, 0, 19, 0, kPi / 2},
-        {"10 degree steps at radius 0.5", 0.5, 0.1, 0, kPi / 2, 0, 10, 0, kPi / 2},
-        {"given segments, full circle", 2, 0.1, 0, 2 * kPi, 4, 5, 0, 2 * kPi},
+        {"5 degree steps at radius 1", 1, 0.1, 0, std::numbers::pi / 2, 0, 19, 0, std::numbers::pi / 2},
+        {"10 degree steps at radius 0.5", 0.5, 0.1, 0, std::numbers::pi / 2, 0, 10, 0, std::numbers::pi / 2},
+        {"given segments, full circle", 2, 0.1, 0, 2 * std::numbers::pi, 4, 5, 0, 2 * std::numbers::pi},
         // The summed steps overshoot 2 pi by a few ulps: the end is still in.
-        {"full circle, summed past the end", 1, 0.1, 0, 2 * kPi, 32, 33, 0, 2 * kPi},
-        {"start past the end wraps", 1, 0.1, 3 * kPi / 2, 0, 8, 3, 3 * kPi / 2, 2 * kPi},
+        {"full circle, summed past the end", 1, 0.1, 0, 2 * std::numbers::pi, 32, 33, 0,
+         2 * std::numbers::pi},
+        {"start past the end wraps", 1, 0.1, 3 * std::numbers::pi / 2, 0, 8, 3, 3 * std::numbers::pi / 2,
+         2 * std::numbers::pi},
         {"empty span", 1, 0.1, 1, 1, 0, 1, 1, 1},
         {"span below one step", 1, 0.1, 0, 0.05, 0, 1, 0, 0},
-        {"clockwise", 1, -0.1, kPi / 2, 0, 0, 19, kPi / 2, 0},
-        {"clockwise wraps", 1, -0.1, 0, kPi / 2, 4, 4, 2 * kPi, kPi / 2},
+        {"clockwise", 1, -0.1, std::numbers::pi / 2, 0, 0, 19, std::numbers::pi / 2, 0},
+        {"clockwise wraps", 1, -0.1, 0, std::numbers::pi / 2, 4, 4, 2 * std::numbers::pi,
+         std::numbers::pi / 2},
         {"clockwise empty span", 1, -0.1, 1, 1, 0, 1, 1, 1},
     };
     for (const Case& c : cases)
@@ -399,7 +400,8 @@ TEST(AddOutlineArc, PointCountsAndDirections)
         }
         auto angleOf = [](const CPoint3& normal, double sign)
         { return std::atan2(sign * normal[1], sign * normal[0]); };
-        auto sameAngle = [](double a, double b) { return std::fabs(std::remainder(a - b, 2 * kPi)) < 1e-9; };
+        auto sameAngle = [](double a, double b)
+        { return std::fabs(std::remainder(a - b, 2 * std::numbers::pi)) < 1e-9; };
         EXPECT_TRUE(sameAngle(angleOf(normals.front(), sign), c.first));
         EXPECT_TRUE(sameAngle(angleOf(normals.back(), sign), c.last));
     }
@@ -409,9 +411,9 @@ TEST(AddOutlineArc, PointCountsAndDirections)
     {
         COutline outline;
         CPointArray normals;
-        AddOutlineArc(0, 0, r, 0, 0, kPi / 2, outline, normals, 0, 0);
+        AddOutlineArc(0, 0, r, 0, 0, std::numbers::pi / 2, outline, normals, 0, 0);
         const double step = std::atan2(outline.m_top[1][1], outline.m_top[1][0]);
-        EXPECT_NEAR(step, (r == 1 ? 5 : 10) * kPi / 180, 1e-12) << r;
+        EXPECT_NEAR(step, (r == 1 ? 5 : 10) * std::numbers::pi / 180, 1e-12) << r;
     }
 }
 
@@ -419,7 +421,7 @@ TEST(AddOutlineArc, ExtraRadiusAndOddValues)
 {
     COutline outline;
     CPointArray normals;
-    AddOutlineArc(0, 0, 1, 0.2, 0, kPi, outline, normals, 6, 0.25);
+    AddOutlineArc(0, 0, 1, 0.2, 0, std::numbers::pi, outline, normals, 6, 0.25);
     ASSERT_EQ(outline.GetSize(), 4u);
     for (const CPoint3& p : outline.m_bottom)
         EXPECT_NEAR(std::hypot(p[0], p[1]), 1.25, 1e-12);
@@ -577,7 +579,7 @@ TEST(OutlineTransforms, CurveRotateTranslate)
     COutline outline;
     CPointArray normals;
     AddOutlinePoint(0, 0, 0.5, 0, 1, 0, outline, normals);
-    AddOutlinePoint(kPi * r / 2, 0, 0.5, 0, 1, 0, outline, normals, 0, 0);
+    AddOutlinePoint(std::numbers::pi * r / 2, 0, 0.5, 0, 1, 0, outline, normals, 0, 0);
     AddOutlinePoint(1, 0.25, 0.5, 0, 1, 0, outline, normals);
 
     CurveOutline(outline, normals, r);
@@ -602,7 +604,7 @@ TEST(OutlineTransforms, CurveRotateTranslate)
     COutline square;
     CPointArray squareNormals;
     AddRectangle(0, 0, 1, 1, 0.1, square, squareNormals);
-    RotateOutline(square, squareNormals, kPi / 2);
+    RotateOutline(square, squareNormals, std::numbers::pi / 2);
     EXPECT_NEAR(square.m_top[1][0], 0, 1e-15); // (1, 0) -> (0, 1)
     EXPECT_NEAR(square.m_top[1][1], 1, 1e-15);
     EXPECT_NEAR(square.m_bottom[1][1], 1, 1e-15);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <vector>
 
 #include "framework/CoreClasses.h"
@@ -21,8 +22,6 @@
 
 namespace
 {
-
-constexpr double kPi = 3.14159265358979323846;
 
 void Translate(CPart* part, double x, double y, double z)
 {
@@ -89,7 +88,7 @@ TEST(HoleContourTest, StandardHoleHasSeventeenPointsPerRingFacingItsCentre)
     ASSERT_EQ(hole.GetNormals().size(), 17u);
     for (int k = 0; k < 8; ++k)
     {
-        const double a = kPi / 16 + k * kPi / 8;
+        const double a = std::numbers::pi / 16 + k * std::numbers::pi / 8;
         EXPECT_NEAR(contour.m_top[k][0], 0.086 * std::sin(a), 1e-12) << k;
         EXPECT_NEAR(contour.m_top[k][1], 0.086 * std::cos(a), 1e-12) << k;
     }
@@ -153,7 +152,7 @@ TEST(HoleContourTest, SlotIsTurnedByItsAngleThenMovedToItsPosition)
     ASSERT_EQ(contour.m_top.size(), 17u);
     // The first point of the right half circle, (0.25 + r sin a, r cos a),
     // turned a quarter about z and moved; z stays in the owner's plane.
-    const double a = kPi / 16;
+    const double a = std::numbers::pi / 16;
     EXPECT_NEAR(contour.m_top[0][0], 1 - 0.086 * std::cos(a), 1e-9);
     EXPECT_NEAR(contour.m_top[0][1], 2 + 0.25 + 0.086 * std::sin(a), 1e-9);
     EXPECT_DOUBLE_EQ(contour.m_top[0][2], 0.03125);

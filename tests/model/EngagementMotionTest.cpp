@@ -18,19 +18,18 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <vector>
 
 namespace
 {
-
-constexpr double kPi = 3.141592653589793;
 
 // The turn of a part about its own z, degrees in (-180, 180].
 double TurnOf(CPart* part)
 {
     float m[16];
     part->GetMatrix(m);
-    return std::atan2(double(m[1]), double(m[0])) * 180.0 / kPi;
+    return std::atan2(double(m[1]), double(m[0])) * 180.0 / std::numbers::pi;
 }
 
 double ZOf(CPart* part)
@@ -107,8 +106,8 @@ TEST(EngagementRatioTest, RatioFollowsSizesKindsDirectionAndSign)
         {"disabled", 20, 40, 1, 1, 3, 0, 1, true, 1, 0.0, -1},
         {"reversed", 20, 40, 1, 1, 3, 1, -1, true, 1, -0.5, 1},
         {"driver of the wrong kind", 20, 40, 1, 1, 3, 1, 1, true, 0, 0.0, -1},
-        {"rotation drives translation", 1, 1, 1, 0, 3, 1, 1, true, 1, kPi / 360, 0},
-        {"translation drives rotation", 1, 1, 1, 0, 3, 1, 1, false, 0, 360 / kPi, 1},
+        {"rotation drives translation", 1, 1, 1, 0, 3, 1, 1, true, 1, std::numbers::pi / 360, 0},
+        {"translation drives rotation", 1, 1, 1, 0, 3, 1, 1, false, 0, 360 / std::numbers::pi, 1},
         {"translation drives translation", 2, 1, 0, 0, 3, 1, 1, true, 0, 2.0, 0},
         {"zero size from a file", 0, 40, 1, 1, 3, 1, 1, true, 1, 0.0, -1},
         {"negative size", 20, -40, 1, 1, 3, 1, 1, false, 1, 0.0, -1},

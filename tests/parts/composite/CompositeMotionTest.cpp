@@ -6,6 +6,7 @@
 #include "framework/CompositePart.h"
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
+#include "framework/InputFlags.h"
 #include "framework/Screw.h"
 #include "model/PartClassTable.h"
 #include "model/Unit.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,8 +29,6 @@ constexpr int kLongStrip = 0;     // 1, 12½" strip: its end holes lie 6" from t
 constexpr int kAxleRod = 58;      // 15
 constexpr int kHinge = 464;       // 114
 constexpr int kHingedPlate = 671; // 198
-constexpr uint32_t kKeyPadPlus = 0x6B;
-constexpr double kPi = 3.14159265358979323846;
 
 struct SVec
 {
@@ -93,7 +93,7 @@ CFrame Change(const CFrame& before, const CFrame& after)
 double TurnAbout(SVec from, SVec to, SVec axis)
 {
     return std::atan2(Dot(Cross(from, to), axis), Dot(from, to) - Dot(from, axis) * Dot(to, axis)) * 180.0 /
-           kPi;
+           std::numbers::pi;
 }
 
 std::vector<CPart*> Pieces(CCompositePart* composite)

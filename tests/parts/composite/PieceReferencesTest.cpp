@@ -8,6 +8,7 @@
 
 #include "framework/CompositePart.h"
 #include "framework/Hole.h"
+#include "framework/InputFlags.h"
 #include "framework/PartChains.h"
 #include "framework/RenderState.h"
 #include "model/Engagement.h"
@@ -32,7 +33,6 @@ namespace
 {
 
 constexpr int kStrip = 10;
-constexpr uint32_t kShift = 0x4;
 
 // Every composite class with a piece that a click selects on its own.
 const std::vector<int> kClassesWithALoosePiece = {464, 492, 495, 515, 589, 671, 927,  929,  931,
@@ -124,7 +124,7 @@ public:
     void LinkBothWays(CPart* a, CPart* b)
     {
         Click(a);
-        Click(b, kShift);
+        Click(b, kMouseShiftKey);
         CPart* first = Model().GetFirstSelected(m_view.get());
         CPart* second = Model().GetFirstSelected(m_view.get(), true);
         ASSERT_TRUE(first && second);

@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,6 @@
 
 namespace
 {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // A model with a joining view; the real families are registered.
 class BoltTest : public CFamilyModelTest
@@ -138,7 +137,7 @@ TEST_F(BoltTest, SlottedHeadWalksTwentyThreePoints)
     ASSERT_EQ(head.top.size(), 23u);
     ASSERT_EQ(head.base.size(), 23u);
     ASSERT_EQ(head.normals.size(), 23u);
-    const double degree = kPi / 180;
+    const double degree = std::numbers::pi / 180;
     // Point k's angle and whether it lies on the slot's bottom.
     const int angles[23] = {0,   20,  40,  60,  80,  80,  100, 100, 120, 140, 160, 180,
                             200, 220, 240, 260, 260, 280, 280, 300, 320, 340, 360};

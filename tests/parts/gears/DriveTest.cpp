@@ -30,13 +30,12 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
 namespace
 {
-
-constexpr double kPi = 3.14159265358979323846;
 
 constexpr int kSprocket36 = 380; // 95
 constexpr int kSprocket56 = 384; // 95b
@@ -244,7 +243,7 @@ TEST_F(DriveFamilyTest, HolesLieWhereThePartsTakeTheirFasteners)
     CPart* quadrant = Make(kQuadrant);
     for (int k : {0, 7, 13})
     {
-        const double theta = k * kPi / 28;
+        const double theta = k * std::numbers::pi / 28;
         EXPECT_NEAR(quadrant->GetHole(k)->GetPosition().x, 4.5 * std::sin(theta), 1e-12) << k;
         EXPECT_NEAR(quadrant->GetHole(k)->GetPosition().y, 4.5 * std::cos(theta), 1e-12) << k;
     }
@@ -297,7 +296,7 @@ TEST_F(DriveFamilyTest, OutlinesHaveTheirPointsWhereTheShapesNeedThem)
     COutline cam;
     CPointArray camNormals;
     Make(kCam)->BuildOutline(cam, camNormals);
-    EXPECT_NEAR(std::atan2(cam.m_top[32][1], cam.m_top[32][0]) * 180 / kPi, 348.75 - 360, 1e-9);
+    EXPECT_NEAR(std::atan2(cam.m_top[32][1], cam.m_top[32][0]) * 180 / std::numbers::pi, 348.75 - 360, 1e-9);
     EXPECT_NEAR(std::hypot(cam.m_top[33][0], cam.m_top[33][1]), 0.25, 1e-12);
 
     COutline rack;
@@ -306,7 +305,8 @@ TEST_F(DriveFamilyTest, OutlinesHaveTheirPointsWhereTheShapesNeedThem)
     for (int k : {0, 27})
     {
         const auto& tip = rack.m_top[size_t(1 + 2 * k)];
-        EXPECT_NEAR(std::atan2(tip[1] + 1, tip[0]) * 180 / kPi, 45 + (k + 0.5) * 90 / 28, 1e-9) << k;
+        EXPECT_NEAR(std::atan2(tip[1] + 1, tip[0]) * 180 / std::numbers::pi, 45 + (k + 0.5) * 90 / 28, 1e-9)
+            << k;
         EXPECT_NEAR(std::hypot(tip[0], tip[1] + 1), 1.525, 1e-12);
     }
     EXPECT_NEAR(rack.m_top[57][0], -1.475 / std::sqrt(2.0), 1e-12);

@@ -21,6 +21,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <set>
 #include <string>
 #include <utility>
@@ -28,8 +29,6 @@
 
 namespace
 {
-
-constexpr double kPi = 3.14159265358979323846;
 
 constexpr int kStrip = 10; // 2: 5 1/2 inches, holes 1/2 inch apart
 constexpr int kRod = 58;
@@ -76,7 +75,7 @@ SVec Column(const CPart* part, int column)
 double TurnAbout(const SVec& w, const SVec& before, const CPart* wheel)
 {
     const SVec after = Column(wheel, 0);
-    return std::atan2(Dot(w, Cross(before, after)), Dot(before, after)) * 180.0 / kPi;
+    return std::atan2(Dot(w, Cross(before, after)), Dot(before, after)) * 180.0 / std::numbers::pi;
 }
 
 // Where a partner is put beside the first wheel.

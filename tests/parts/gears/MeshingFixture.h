@@ -80,7 +80,8 @@ protected:
     }
     int Sign(const SPair& p, int tangent)
     {
-        return p.a->GetAxisOrientationSign(m_view.get(), p.ua, p.b, p.ub, tangent, 0);
+        return p.a->GetAxisOrientationSign(m_view.get(), p.ua, p.b, p.ub,
+                                           tangent ? CPart::kSignOfTangent : CPart::kSignOfFacing);
     }
 
     int m_units = 0;

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include "framework/Bend.h"
@@ -24,8 +25,6 @@
 
 namespace
 {
-
-constexpr double kPi = 3.14159265358979323846;
 
 using BentStripTest = CFamilyPartTest<CBendPart>;
 
@@ -149,8 +148,8 @@ TEST_F(BentStripTest, OwnHoleLayouts)
     };
     const double t = 0.032;
     const double r = (0.1875 + 0.0815) / 2;
-    const double s45 = r * std::sin(kPi / 4);
-    const double c45 = r * std::cos(kPi / 4);
+    const double s45 = r * std::sin(std::numbers::pi / 4);
+    const double c45 = r * std::cos(std::numbers::pi / 4);
     const double z50 = t / 2 + 0.203125;
     const SCase cases[] = {
         {45,
@@ -262,7 +261,8 @@ TEST_F(BentStripTest, OutlinesOfTheShapedStrips)
         {263, 5, -0.5, 0.5, -0.25, 0.25},   // slide piece: square corners
         // Bell crank: its arm ends' points step 20 degrees from the inner
         // edges, so none lies on the arm's axis.
-        {488, 28, -0.25, 1 + 0.25 * std::cos(kPi / 18), -0.25, 1 + 0.25 * std::cos(kPi / 18)},
+        {488, 28, -0.25, 1 + 0.25 * std::cos(std::numbers::pi / 18), -0.25,
+         1 + 0.25 * std::cos(std::numbers::pi / 18)},
         {252, 49, -1.0, 1.0, -0.75, 0.75}, // flanged double angle strip
     };
     for (const SCase& c : cases)

@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include "framework/Bend.h"
@@ -25,8 +26,6 @@
 
 namespace
 {
-
-constexpr double kPi = 3.14159265358979323846;
 
 using GirderTest = CFamilyPartTest<CBendPart>;
 
@@ -362,8 +361,8 @@ TEST_F(GirderTest, TheAngleGirdersFlangeStandsUpAndItsSlotsFaceAcross)
     // The obtuse girder turns the same flange through 45 degrees only.
     CBendPart* obtuse = Make(781);
     obtuse->GetHole(1)->GetWorldMatrix(frame);
-    EXPECT_NEAR(frame[13], 0.25 + 0.28125 * std::cos(kPi / 4), 1e-5);
-    EXPECT_NEAR(frame[14], 0.28125 * std::sin(kPi / 4), 1e-5);
+    EXPECT_NEAR(frame[13], 0.25 + 0.28125 * std::cos(std::numbers::pi / 4), 1e-5);
+    EXPECT_NEAR(frame[14], 0.28125 * std::sin(std::numbers::pi / 4), 1e-5);
 }
 
 TEST_F(GirderTest, FlatGirdersFrameLiesBetweenTheRows)

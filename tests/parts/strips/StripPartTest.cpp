@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <span>
 #include <vector>
 
@@ -30,8 +31,6 @@
 
 namespace
 {
-
-constexpr double kPi = 3.14159265358979323846;
 
 using StripPartTest = CFamilyPartTest<CPart>;
 
@@ -220,7 +219,7 @@ TEST_F(StripPartTest, HoleLayouts)
     const double slot = 0.07800000000000001;
     const double c825 = 0.6035533905932737;
     const double rMid = -0.007014323318701364, rEnd = -0.3393965593260963;
-    const double degrees = 180 / kPi;
+    const double degrees = 180 / std::numbers::pi;
     const SCase cases[] = {
         // Across, along, round, across, round, along, across.
         {446,
@@ -260,16 +259,16 @@ TEST_F(StripPartTest, HoleLayouts)
         // Eight holes: the running angle reaches pi/8 exactly.
         {953,
          {{-1.7062617261917168, rEnd, 0, 0, 0, 0, 1, 0},
-          {-4.458676759656267 * std::sin(5 * kPi / 56), -(1 - std::cos(5 * kPi / 56)) * 4.458676759656267, 0,
-           0, 0, 0, 1, 0},
-          {-4.458676759656267 * std::sin(3 * kPi / 56), -(1 - std::cos(3 * kPi / 56)) * 4.458676759656267, 0,
-           0, 0, 0, 1, 0},
+          {-4.458676759656267 * std::sin(5 * std::numbers::pi / 56),
+           -(1 - std::cos(5 * std::numbers::pi / 56)) * 4.458676759656267, 0, 0, 0, 0, 1, 0},
+          {-4.458676759656267 * std::sin(3 * std::numbers::pi / 56),
+           -(1 - std::cos(3 * std::numbers::pi / 56)) * 4.458676759656267, 0, 0, 0, 0, 1, 0},
           {-0.25, rMid, 0, 0, 0, 0, 1, 0},
           {0.25, rMid, 0, 0, 0, 0, 1, 0},
-          {4.458676759656267 * std::sin(3 * kPi / 56), -(1 - std::cos(3 * kPi / 56)) * 4.458676759656267, 0,
-           0, 0, 0, 1, 0},
-          {4.458676759656267 * std::sin(5 * kPi / 56), -(1 - std::cos(5 * kPi / 56)) * 4.458676759656267, 0,
-           0, 0, 0, 1, 0},
+          {4.458676759656267 * std::sin(3 * std::numbers::pi / 56),
+           -(1 - std::cos(3 * std::numbers::pi / 56)) * 4.458676759656267, 0, 0, 0, 0, 1, 0},
+          {4.458676759656267 * std::sin(5 * std::numbers::pi / 56),
+           -(1 - std::cos(5 * std::numbers::pi / 56)) * 4.458676759656267, 0, 0, 0, 0, 1, 0},
           {1.7062617261917168, rEnd, 0, 0, 0, 0, 1, 0}}},
         {475,
          {{0.438, 5.545, 0.036, 0, 0, std::atan2(5.545, 0.438) * degrees, 1, 1},
@@ -331,8 +330,10 @@ TEST_F(StripPartTest, RingsHaveSixteenHolesAndAnOpeningNoBoltReaches)
         {
             CHole* hole = part->GetHole(i);
             const double a = 22.5 * i;
-            EXPECT_NEAR(hole->GetPosition().x, ring.circle * std::cos(a * kPi / 180), 1e-12) << "hole " << i;
-            EXPECT_NEAR(hole->GetPosition().y, ring.circle * std::sin(a * kPi / 180), 1e-12) << "hole " << i;
+            EXPECT_NEAR(hole->GetPosition().x, ring.circle * std::cos(a * std::numbers::pi / 180), 1e-12)
+                << "hole " << i;
+            EXPECT_NEAR(hole->GetPosition().y, ring.circle * std::sin(a * std::numbers::pi / 180), 1e-12)
+                << "hole " << i;
             const bool odd = i % 2 == 1, quarter = i % 4 == 0;
             EXPECT_EQ(hole->GetSlotLength(), odd       ? ring.oddSlot
                                              : quarter ? ring.quarterSlot
@@ -373,7 +374,8 @@ TEST_F(StripPartTest, Outlines)
         {767, 15, -12.23828125, 12.23828125, -0.171875, 0.171875},
         {42, 21, -0.453125, 0.453125, -0.25, 0.25},
         // The arms' round ends step 20 degrees from their edges.
-        {558, 27, -0.5 - 0.25 * std::cos(kPi / 18), 0.25, -0.25, 0.5 + 0.25 * std::cos(kPi / 18)},
+        {558, 27, -0.5 - 0.25 * std::cos(std::numbers::pi / 18), 0.25, -0.25,
+         0.5 + 0.25 * std::cos(std::numbers::pi / 18)},
         {532, 218, -3.0, 3.0, -3.0, 3.0},
         {534, 146, -2.0, 2.0, -2.0, 2.0},
     };

@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,6 @@
 
 namespace
 {
-
-constexpr double kPi = 3.14159265358979323846;
 
 using StripTest = CFamilyPartTest<CStrip>;
 
@@ -315,7 +314,7 @@ TEST_F(StripTest, ATwoInchStripsStraightEdgesRunFromMinusToPlusThreeQuarters)
     double area = 0;
     for (size_t i = 0; i + 1 < outline.GetSize(); ++i)
         area += outline.m_top[i][0] * outline.m_top[i + 1][1] - outline.m_top[i + 1][0] * outline.m_top[i][1];
-    const double endArea = 8 * 0.5 * 0.25 * 0.25 * std::sin(kPi / 8);
+    const double endArea = 8 * 0.5 * 0.25 * 0.25 * std::sin(std::numbers::pi / 8);
     EXPECT_NEAR(area / 2, 1.5 * 0.5 + 2 * endArea, 1e-9);
 }
 
@@ -369,10 +368,10 @@ TEST_F(StripTest, TheFormedStripIsCurvedThroughOneHundredAndTwentyDegrees)
     // slots mirror each other about the centre.
     const auto minus = WorldFrame(formed, 1);
     const auto plus = WorldFrame(formed, 4);
-    EXPECT_NEAR(minus[10], std::cos(36 * kPi / 180), 1e-5);
-    EXPECT_NEAR(plus[10], std::cos(36 * kPi / 180), 1e-5);
+    EXPECT_NEAR(minus[10], std::cos(36 * std::numbers::pi / 180), 1e-5);
+    EXPECT_NEAR(plus[10], std::cos(36 * std::numbers::pi / 180), 1e-5);
     EXPECT_NEAR(minus[8], -plus[8], 1e-5);
-    EXPECT_NEAR(plus[8], -std::sin(36 * kPi / 180), 1e-5);
+    EXPECT_NEAR(plus[8], -std::sin(36 * std::numbers::pi / 180), 1e-5);
     EXPECT_NEAR(minus[12], -plus[12], 1e-5);
     EXPECT_NEAR(minus[14], plus[14], 1e-5);
     EXPECT_GT(plus[14], 0.1f);
