@@ -2,9 +2,9 @@
 
 #include "app/AppResources.h"
 #include "app/GLView.h"
-#include "app/ProfileTable.h"
 #include "framework/View.h"
 #include "model/Model.h"
+#include "platform/ProfileTable.h"
 #include "platform/Services.h"
 #include "resources/StringTable.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/AppDocument.h"
 #include "app/GLView.h"
-#include "app/ProfileTable.h"
 #include "app/TolvaneSplitterWnd.h"
 #include "app/TolvaneView.h"
+#include "platform/ProfileTable.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>

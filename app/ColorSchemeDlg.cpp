@@ -3,8 +3,8 @@
 #include "app/AppResources.h"
 #include "app/ColourButton.h"
 #include "app/InputDlg.h"
-#include "app/ProfileTable.h"
 #include "model/Catalogue.h"
+#include "platform/ProfileTable.h"
 #include "platform/Services.h"
 #include "resources/StringTable.h"
 

@@ -6,13 +6,13 @@
 #include "app/ModelBar.h"
 #include "app/PartListDlg.h"
 #include "app/PlayerBar.h"
-#include "app/ProfileTable.h"
 #include "app/StepsDlg.h"
 #include "app/TolvaneToolBar.h"
 #include "app/TolvaneView.h"
 #include "framework/RenderState.h"
 #include "model/TolvaneDoc.h"
 #include "model/ViewStack.h"
+#include "platform/ProfileTable.h"
 #include "resources/CommandIds.h"
 
 #include <QDockWidget>

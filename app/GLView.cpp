@@ -2,8 +2,8 @@
 
 #include "app/ChildFrame.h"
 #include "app/GLSurfaceFormat.h"
-#include "app/ProfileTable.h"
 #include "app/QtMessages.h"
+#include "platform/ProfileTable.h"
 #include "platform/Services.h"
 #include "resources/StringTable.h"
 

@@ -1,7 +1,7 @@
 #include "app/StepsDlg.h"
 
 #include "app/AppResources.h"
-#include "app/ProfileTable.h"
+#include "platform/ProfileTable.h"
 #include "platform/Services.h"
 
 #include <QDialogButtonBox>

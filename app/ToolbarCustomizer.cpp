@@ -2,8 +2,8 @@
 
 #include "app/AppResources.h"
 #include "app/CommandTable.h"
-#include "app/ProfileTable.h"
 #include "app/SliderButton.h"
+#include "platform/ProfileTable.h"
 #include "resources/CommandIds.h"
 #include "resources/StringTable.h"
 

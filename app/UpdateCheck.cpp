@@ -1,9 +1,9 @@
 #include "app/UpdateCheck.h"
 
 #include "app/AppResources.h"
-#include "app/ProfileTable.h"
 #include "app/QtMessages.h"
 #include "app/TolvaneApp.h"
+#include "platform/ProfileTable.h"
 #include "platform/Services.h"
 #include "resources/StringTable.h"
 

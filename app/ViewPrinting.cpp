@@ -6,11 +6,11 @@
 #include "app/AppResources.h"
 #include "app/DialogStandIn.h"
 #include "app/ImageExport.h"
-#include "app/ProfileTable.h"
 #include "app/QtMessages.h"
 #include "app/TolvaneView.h"
 #include "model/MotionManager.h"
 #include "model/TolvaneDoc.h"
+#include "platform/ProfileTable.h"
 #include "platform/Services.h"
 #include "resources/StringTable.h"
 

@@ -10,6 +10,7 @@
 #include "model/Unit.h"
 #include "model/Units.h"
 #include "platform/ArchiveCollections.h"
+#include "platform/ProfileTable.h"
 #include "platform/Services.h"
 
 #include <algorithm>
@@ -30,7 +31,6 @@ namespace
 
 // A count read from a file reserves room for no more parts than this.
 constexpr uint32_t kMaxReservedParts = 1u << 20;
-constexpr std::u16string_view kSettings = u"Settings";
 
 // Models that exist now. A failed read deletes the objects it made newest
 // first, so a part may outlive a model that its record named.
@@ -151,18 +151,6 @@ void WriteKeyedTable(CArchive& ar, const std::vector<SKeyedIndex>& keys, const C
     }
 }
 
-std::u16string Decimal(int64_t value)
-{
-    const std::string text = std::to_string(value);
-    return std::u16string(text.begin(), text.end());
-}
-
-// The section of a saved colour scheme or part set: "Schemes\3".
-std::u16string NumberedSection(std::u16string_view base, int number)
-{
-    return std::u16string(base) + u'\\' + Decimal(number);
-}
-
 // A decimal number as stored texts hold it: leading blanks, a sign, digits up
 // to the first other character; 0 when there are none, clamped to 32 bits.
 int32_t ParseDecimal(std::u16string_view text)
@@ -213,11 +201,10 @@ CModel::CModel(CDocumentLink* document) : m_document(document)
     SetCurrentBlock(GetFirstBlock());
     m_units = std::make_unique<CUnits>();
     LoadColourScheme();
-    IProfile* profile = Services().profile;
-    m_nutType = profile->GetInt(kSettings, u"NutType", 0);
-    m_boltType = profile->GetInt(kSettings, u"BoltType", 0);
+    m_nutType = CProfileTable::GetInt(EProfileValue::nutType);
+    m_boltType = CProfileTable::GetInt(EProfileValue::boltType);
     m_setQuantities.fill(0);
-    LoadSet(profile->GetInt(kSettings, u"DefaultSet", -1));
+    LoadSet(CProfileTable::GetDefaultSet());
     g_partsBarDirty = true;
     g_motionBarDirty = true;
 }
@@ -249,9 +236,8 @@ CModel::~CModel()
     // thumbnails, probes, snapshots and clipboard copies do not.
     if (m_document)
     {
-        IProfile* profile = Services().profile;
-        profile->SetInt(kSettings, u"NutType", m_nutType);
-        profile->SetInt(kSettings, u"BoltType", m_boltType);
+        CProfileTable::SetInt(EProfileValue::nutType, m_nutType);
+        CProfileTable::SetInt(EProfileValue::boltType, m_boltType);
     }
     LiveModels().erase(this);
 }
@@ -509,8 +495,9 @@ int32_t CModel::GetPartColour(int index, bool fromCatalogue) const
 void CModel::LoadColourScheme()
 {
     IProfile* profile = Services().profile;
-    const int scheme = profile->GetInt(kSettings, u"DefaultScheme", -1);
-    const std::u16string section = scheme >= 0 ? NumberedSection(u"Schemes", scheme) : std::u16string();
+    const int scheme = CProfileTable::GetDefaultScheme();
+    const std::u16string section =
+        scheme >= 0 ? CProfileTable::SubKey(kSchemesSection, scheme) : std::u16string();
     for (int i = 0; i < kCatalogueSize; ++i)
     {
         const int32_t catalogue = int32_t(GetCatalogueColour(i));
@@ -527,7 +514,7 @@ void CModel::LoadSet(int set)
         return;
     }
     IProfile* profile = Services().profile;
-    const std::u16string section = NumberedSection(u"Sets", set);
+    const std::u16string section = CProfileTable::SubKey(kSetsSection, set);
     for (int i = 0; i < kCatalogueSize; ++i)
         if (IsCataloguePart(i))
             m_setQuantities[size_t(i)] = profile->GetInt(section, GetCatalogueText(i, 5), 0);

@@ -4,6 +4,7 @@
 #include "framework/Part.h"
 #include "framework/RenderState.h"
 #include "framework/View.h"
+#include "platform/ProfileTable.h"
 #include "platform/Services.h"
 #include "resources/StringTable.h"
 
@@ -12,12 +13,6 @@
 
 namespace
 {
-
-std::u16string NumberedSection(std::u16string_view base, int number)
-{
-    const std::string digits = std::to_string(number);
-    return std::u16string(base) + u'\\' + std::u16string(digits.begin(), digits.end());
-}
 
 // The parts of the model that are selected in the view, in list order.
 std::vector<CPart*> SelectedParts(const CModel& model, CView* view)
@@ -49,7 +44,7 @@ void FillSchemeColours(const CModel& model, int scheme, CModel::CIndexTable& col
         return;
     }
     IProfile* profile = Services().profile;
-    const std::u16string section = NumberedSection(u"Schemes", scheme);
+    const std::u16string section = CProfileTable::SubKey(kSchemesSection, scheme);
     for (int i = 0; i < kCatalogueSize; ++i)
         colours[size_t(i)] = profile->GetInt(section, GetCatalogueText(i, 5), int32_t(GetCatalogueColour(i)));
 }
@@ -72,7 +67,7 @@ void FillSetQuantities(const CModel& model, int set, CModel::CIndexTable& quanti
         return;
     }
     IProfile* profile = Services().profile;
-    const std::u16string section = NumberedSection(u"Sets", set);
+    const std::u16string section = CProfileTable::SubKey(kSetsSection, set);
     for (int i = 0; i < kCatalogueSize; ++i)
         quantities[size_t(i)] = profile->GetInt(section, GetCatalogueText(i, 5), 0);
 }
@@ -80,7 +75,7 @@ void FillSetQuantities(const CModel& model, int set, CModel::CIndexTable& quanti
 bool IsSetEqual(int set, const CModel::CIndexTable& quantities)
 {
     IProfile* profile = Services().profile;
-    const std::u16string section = NumberedSection(u"Sets", set);
+    const std::u16string section = CProfileTable::SubKey(kSetsSection, set);
     // Only the catalogue parts are stored in a set.
     for (int i = 0; i < kCatalogueSize; ++i)
         if (CModel::IsCataloguePart(i) &&

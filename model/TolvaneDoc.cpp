@@ -7,6 +7,7 @@
 #include "model/ViewPoints.h"
 #include "platform/Archive.h"
 #include "platform/FileIO.h"
+#include "platform/ProfileTable.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
 
@@ -25,8 +26,6 @@
 namespace
 {
 
-constexpr std::u16string_view kSettings = u"Settings";
-constexpr std::u16string_view kAuthorKey = u"Author";
 // The profile kept the author in a buffer of 100 characters with its terminator.
 constexpr size_t kMaxAuthorLength = 99;
 
@@ -104,7 +103,7 @@ bool CTolvaneDoc::OnNewDocument()
     AdoptModel(m_model.get());
     m_viewPoints = std::make_unique<CViewPoints>();
     m_properties = SDocumentProperties();
-    m_properties.author = Services().profile->GetString(kSettings, kAuthorKey, LoggedOnUserName());
+    m_properties.author = CProfileTable::GetText(EProfileValue::author, LoggedOnUserName());
     SetModifiedFlag(false);
     return true;
 }
@@ -165,7 +164,7 @@ bool CTolvaneDoc::OnSaveDocument(const std::filesystem::path& path)
     if (!m_model)
         return false;
     if (GetPathName().empty())
-        Services().profile->SetString(kSettings, kAuthorKey, m_properties.author);
+        CProfileTable::SetText(EProfileValue::author, m_properties.author);
     try
     {
         // Written from the archive's own buffer: no copy of the bytes.

@@ -1,4 +1,5 @@
 #include "platform/MemoryServices.h"
+#include "platform/ProfileTable.h"
 #include "platform/Text.h"
 
 #include <charconv>
@@ -129,22 +130,5 @@ int32_t CSeededRandom::Next()
 
 double GetStepSetting(int32_t which)
 {
-    struct SStep
-    {
-        std::u16string_view key;
-        std::u16string_view defaultValue;
-    };
-    static constexpr SStep kSteps[] = {{u"BigAngularStep", u"10"},
-                                       {u"SmallAngularStep", u"1"},
-                                       {u"BigLinearStep", u"0.0625"},
-                                       {u"SmallLinearStep", u"0.015625"}};
-    if (which < 0 || which >= int32_t(std::size(kSteps)))
-        return 0.0;
-    const SStep& step = kSteps[which];
-    // A decimal string with a point in every locale; like the settings
-    // dialog, the leading number counts and text that is none gives 0.
-    std::u16string text(step.defaultValue);
-    if (IProfile* profile = Services().profile)
-        text = profile->GetString(u"Settings", step.key, step.defaultValue);
-    return ParseSettingDecimal(text);
+    return CProfileTable::GetStepSetting(which);
 }

@@ -5,11 +5,11 @@
 #include "app/CommandTable.h"
 #include "app/MainFrame.h"
 #include "app/PartThumbnails.h"
-#include "app/ProfileTable.h"
 #include "app/TolvaneView.h"
 #include "framework/CoreClasses.h"
 #include "model/Model.h"
 #include "platform/MemoryServices.h"
+#include "platform/ProfileTable.h"
 #include "resources/CommandIds.h"
 #include "tests/support/TestParts.h"
 

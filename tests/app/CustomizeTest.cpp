@@ -5,7 +5,6 @@
 #include "app/MainFrame.h"
 #include "app/ModelBar.h"
 #include "app/PlayerBar.h"
-#include "app/ProfileTable.h"
 #include "app/SliderButton.h"
 #include "app/TolvaneToolBar.h"
 #include "app/TolvaneView.h"
@@ -13,6 +12,7 @@
 #include "framework/RenderState.h"
 #include "model/ViewStack.h"
 #include "platform/MemoryServices.h"
+#include "platform/ProfileTable.h"
 #include "resources/CommandIds.h"
 #include "resources/Toolbars.h"
 

@@ -5,7 +5,6 @@
 
 #include "app/AppDocument.h"
 #include "app/PartListDlg.h"
-#include "app/ProfileTable.h"
 #include "app/PropertiesDlg.h"
 #include "app/StepsDlg.h"
 #include "framework/Part.h"
@@ -13,6 +12,7 @@
 #include "model/TolvaneDoc.h"
 #include "parts/RegisterAllParts.h"
 #include "platform/MemoryServices.h"
+#include "platform/ProfileTable.h"
 #include "tests/support/FakeView.h"
 #include "tests/support/JoinView.h"
 

@@ -1,9 +1,9 @@
 #include "AppTestMain.h"
 
 #include "app/GLView.h"
-#include "app/ProfileTable.h"
 #include "app/QtMessages.h"
 #include "platform/MemoryServices.h"
+#include "platform/ProfileTable.h"
 
 #include <QImage>
 #include <QOpenGLContext>

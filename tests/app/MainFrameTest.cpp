@@ -7,7 +7,6 @@
 #include "app/MainFrame.h"
 #include "app/ModelBar.h"
 #include "app/PlayerBar.h"
-#include "app/ProfileTable.h"
 #include "app/QtMessages.h"
 #include "app/TolvaneApp.h"
 #include "app/TolvaneSplitterWnd.h"
@@ -18,6 +17,7 @@
 #include "model/Unit.h"
 #include "model/Units.h"
 #include "platform/MemoryServices.h"
+#include "platform/ProfileTable.h"
 #include "resources/CommandIds.h"
 #include "resources/StringTable.h"
 

@@ -15,7 +15,6 @@
 #include "app/InputDlg.h"
 #include "app/MainFrame.h"
 #include "app/ModelBar.h"
-#include "app/ProfileTable.h"
 #include "app/QtProfile.h"
 #include "app/SetsDlg.h"
 #include "app/TolvaneView.h"
@@ -32,6 +31,7 @@
 #include "model/ViewPoints.h"
 #include "parts/RegisterAllParts.h"
 #include "platform/MemoryServices.h"
+#include "platform/ProfileTable.h"
 #include "resources/CommandIds.h"
 #include "resources/StringTable.h"
 

@@ -7,7 +7,6 @@
 #include "app/CommandTable.h"
 #include "app/ImageExport.h"
 #include "app/MainFrame.h"
-#include "app/ProfileTable.h"
 #include "app/TolvaneApp.h"
 #include "app/TolvaneView.h"
 #include "framework/Part.h"
@@ -16,6 +15,7 @@
 #include "model/TolvaneDoc.h"
 #include "parts/RegisterAllParts.h"
 #include "platform/MemoryServices.h"
+#include "platform/ProfileTable.h"
 #include "resources/CommandIds.h"
 
 #include <QClipboard>

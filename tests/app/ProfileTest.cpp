@@ -1,7 +1,7 @@
 #include "AppTestMain.h"
 
-#include "app/ProfileTable.h"
 #include "app/QtProfile.h"
+#include "platform/ProfileTable.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

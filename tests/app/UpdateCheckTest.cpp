@@ -4,10 +4,10 @@
 
 #include "AppTestMain.h"
 
-#include "app/ProfileTable.h"
 #include "app/TolvaneApp.h"
 #include "app/UpdateCheck.h"
 #include "platform/MemoryServices.h"
+#include "platform/ProfileTable.h"
 #include "resources/StringTable.h"
 
 #include <QElapsedTimer>

@@ -5,7 +5,6 @@
 #include "app/ChildFrame.h"
 #include "app/CommandTable.h"
 #include "app/MainFrame.h"
-#include "app/ProfileTable.h"
 #include "app/TolvaneSplitterWnd.h"
 #include "app/TolvaneView.h"
 #include "framework/CoreClasses.h"
@@ -19,6 +18,7 @@
 #include "model/ViewPoints.h"
 #include "model/ViewStack.h"
 #include "platform/MemoryServices.h"
+#include "platform/ProfileTable.h"
 #include "resources/CommandIds.h"
 #include "tests/support/TestParts.h"
 

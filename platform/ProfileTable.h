@@ -6,9 +6,9 @@
 #include <string_view>
 
 // Every value of the user's profile with its section, type and default. All
-// profile access of the desktop goes through here, and through the profile
-// service, never to the settings store directly. Standard library only: the
-// colour schemes and part sets read here are also the model's business.
+// profile access of the desktop and the core goes through here, and through
+// the profile service, never to the settings store directly, so that a key
+// has one default. Standard library only.
 
 enum class EProfileType
 {

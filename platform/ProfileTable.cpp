@@ -1,4 +1,4 @@
-#include "app/ProfileTable.h"
+#include "platform/ProfileTable.h"
 
 #include "platform/Services.h"
 #include "platform/Text.h"
