@@ -21,6 +21,7 @@
 #include "model/Model.h"
 #include "parts/RegisterAllParts.h"
 #include "platform/MemoryServices.h"
+#include "tests/support/PartFrames.h"
 
 #include <QAbstractItemView>
 #include <QDockWidget>
@@ -36,30 +37,6 @@ namespace
 {
 
 constexpr int kHingedPlate = 671; // 198
-
-using CFrame = std::array<float, 16>;
-
-CFrame FrameOf(CPart* part)
-{
-    CFrame m;
-    part->GetMatrix(m.data());
-    return m;
-}
-
-CFrame HoleFrameOf(CPart* part, int hole)
-{
-    CFrame m;
-    part->GetHole(hole)->GetWorldMatrix(m.data());
-    return m;
-}
-
-bool SameFrames(const CFrame& a, const CFrame& b, double tolerance = 1e-5)
-{
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::fabs(double(a[i]) - double(b[i])) > tolerance)
-            return false;
-    return true;
-}
 
 struct SVec
 {
@@ -144,10 +121,10 @@ private slots:
             QCOMPARE(selector->IsEnabled() != 0, kept);
         }
 
-        const CFrame knuckle = HoleFrameOf(leaf, 0);
+        const CFrame knuckle = HoleFrame(leaf, 0);
         const SVec axis{knuckle[8], knuckle[9], knuckle[10]};
         const int far = int(leaf->GetHoles().size()) - 1;
-        const SVec farStart = Origin(HoleFrameOf(leaf, far));
+        const SVec farStart = Origin(HoleFrame(leaf, far));
         const CFrame leafStart = FrameOf(leaf);
         const CFrame otherStart = FrameOf(other);
         const CFrame pinStart = FrameOf(pin);
@@ -156,15 +133,15 @@ private slots:
         auto turned = [&]
         {
             const SVec from = Minus(farStart, Origin(knuckle));
-            const SVec to = Minus(Origin(HoleFrameOf(leaf, far)), Origin(knuckle));
+            const SVec to = Minus(Origin(HoleFrame(leaf, far)), Origin(knuckle));
             return std::atan2(Dot(Cross(from, to), axis), Dot(from, to) - Dot(from, axis) * Dot(to, axis)) *
                    180.0 / std::numbers::pi;
         };
-        auto along = [&] { return Dot(Minus(Origin(HoleFrameOf(leaf, far)), farStart), axis); };
+        auto along = [&] { return Dot(Minus(Origin(HoleFrame(leaf, far)), farStart), axis); };
         auto othersStayed = [&]
         {
             // The knuckle turns about its own axis, where it was.
-            const CFrame now = HoleFrameOf(leaf, 0);
+            const CFrame now = HoleFrame(leaf, 0);
             const SVec moved = Minus(Origin(now), Origin(knuckle));
             return SameFrames(FrameOf(other), otherStart) && SameFrames(FrameOf(pin), pinStart) &&
                    Dot(moved, moved) < 1e-8 && Dot(SVec{now[8], now[9], now[10]}, axis) > 1 - 1e-6;
@@ -234,8 +211,8 @@ private:
     // A point on the leaf's face, between two of its holes away from the pin.
     static CTriplet LeafPoint(CPart* leaf)
     {
-        const CFrame a = HoleFrameOf(leaf, 1);
-        const CFrame b = HoleFrameOf(leaf, 2);
+        const CFrame a = HoleFrame(leaf, 1);
+        const CFrame b = HoleFrame(leaf, 2);
         return CTriplet((a[12] + b[12]) / 2, (a[13] + b[13]) / 2, (a[14] + b[14]) / 2);
     }
 

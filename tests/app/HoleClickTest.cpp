@@ -25,6 +25,7 @@
 #include "parts/RegisterAllParts.h"
 #include "platform/MemoryServices.h"
 #include "resources/CommandIds.h"
+#include "tests/support/PartFrames.h"
 
 #include <QAbstractItemView>
 #include <QDockWidget>
@@ -44,23 +45,6 @@ constexpr int kStrip = 10; // 2, "Perforated Strip, 5½""
 constexpr int kRod = 58;   // 15, an axle rod
 constexpr int kBolt = 239; // 37b, the default bolt
 
-using CFrame = std::array<float, 16>;
-
-CFrame FrameOf(CPart* part)
-{
-    CFrame m;
-    part->GetMatrix(m.data());
-    return m;
-}
-
-bool SameFrames(const CFrame& a, const CFrame& b)
-{
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::fabs(double(a[i]) - double(b[i])) > 1e-5)
-            return false;
-    return true;
-}
-
 CTriplet HoleCentre(CPart* part, int hole)
 {
     float m[16];
@@ -75,14 +59,6 @@ double OffAxis(const CTriplet& point, CPart* screw)
     const double d[3] = {point.x - m[12], point.y - m[13], point.z - m[14]};
     const double c[3] = {d[1] * m[10] - d[2] * m[9], d[2] * m[8] - d[0] * m[10], d[0] * m[9] - d[1] * m[8]};
     return std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
-}
-
-std::vector<CPart*> PartsOf(const CModel& model)
-{
-    std::vector<CPart*> parts;
-    for (const auto& part : model.GetParts())
-        parts.push_back(part.get());
-    return parts;
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "parts/RegisterAllParts.h"
 #include "platform/MemoryServices.h"
 #include "resources/CommandIds.h"
+#include "tests/support/PartFrames.h"
 
 #include <QAbstractItemView>
 #include <QDockWidget>
@@ -48,15 +49,6 @@ constexpr int kStrip = 10; // 2, "Perforated Strip, 5½""
 constexpr int kNut = 238;  // 37a
 constexpr int kBolt = 239; // 37b, the default bolt
 
-using CFrame = std::array<float, 16>;
-
-CFrame FrameOf(CPart* part)
-{
-    CFrame m;
-    part->GetMatrix(m.data());
-    return m;
-}
-
 // The turn about the part's z, degrees.
 double TurnOf(CPart* part)
 {
@@ -75,30 +67,13 @@ struct SPartRecord
     CFrame matrix;
 };
 
-// The model's parts, newest first.
-std::vector<CPart*> Parts(const CModel& model)
-{
-    std::vector<CPart*> parts;
-    for (const auto& part : model.GetParts())
-        parts.push_back(part.get());
-    return parts;
-}
-
 // In the model's order: a file read back keeps it.
 std::vector<SPartRecord> Record(const CModel& model)
 {
     std::vector<SPartRecord> parts;
-    for (CPart* part : Parts(model))
+    for (CPart* part : PartsOf(model))
         parts.push_back({part->GetCatalogueIndex(), FrameOf(part)});
     return parts;
-}
-
-bool SameFrames(const CFrame& a, const CFrame& b, double tolerance = 1e-5)
-{
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::fabs(double(a[i]) - double(b[i])) > tolerance)
-            return false;
-    return true;
 }
 
 bool SameParts(const std::vector<SPartRecord>& a, const std::vector<SPartRecord>& b)
@@ -311,7 +286,7 @@ private slots:
 
         // The file kept the fastening, and the model read back takes clicks:
         // another hole gets another bolt, and Ctrl+Z takes it out again.
-        const std::vector<CPart*> parts = Parts(*reopened->Model());
+        const std::vector<CPart*> parts = PartsOf(*reopened->Model());
         CPart* loadedStrip = parts[2];
         QVERIFY(loadedStrip->GetHole(1)->IsOccupiedBy(parts[1]));
         QTRY_VERIFY(View() != nullptr && View()->GetModel() == reopened->Model());
@@ -459,7 +434,7 @@ private:
 
     CTolvaneView* View() const { return m_session.View(); }
     CModel* Model() const { return m_session.Frame()->ActiveDocument()->Model(); }
-    CPart* Newest() const { return Parts(*Model()).front(); }
+    CPart* Newest() const { return PartsOf(*Model()).front(); }
     bool Selected(const CPart* part) const { return View()->GetRenderState().IsPartSelected(part) != 0; }
 
     QAbstractItemView* ChooseInPane(int index) { return m_session.ChooseInPane(index); }

@@ -12,34 +12,13 @@
 #include "framework/RenderState.h"
 #include "framework/SlaveBend.h"
 #include "platform/Archive.h"
+#include "tests/support/Frames.h"
 #include "tests/support/TestBendParts.h"
 
 namespace
 {
 
 constexpr double kTol = 1e-5;
-
-using CFrame = std::array<float, 16>;
-
-CFrame HoleFrame(CPart* part, int i)
-{
-    CFrame m;
-    part->GetHole(i)->GetWorldMatrix(m.data());
-    return m;
-}
-
-CFrame PartFrame(CPart* part)
-{
-    CFrame m;
-    part->GetMatrix(m.data());
-    return m;
-}
-
-void ExpectFramesNear(const CFrame& a, const CFrame& b, double tolerance, const char* what)
-{
-    for (int i = 0; i < 16; ++i)
-        EXPECT_NEAR(a[size_t(i)], b[size_t(i)], tolerance) << what << " element " << i;
-}
 
 class BendablePartTest : public ::testing::Test
 {

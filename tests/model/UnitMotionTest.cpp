@@ -8,6 +8,7 @@
 #include "model/TolvaneDoc.h"
 #include "model/Unit.h"
 #include "tests/model/DocumentFixture.h"
+#include "tests/support/PartFrames.h"
 #include "tests/support/TestParts.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +19,6 @@
 
 namespace
 {
-
-using CFrame = std::array<float, 16>;
-
-CFrame FrameOf(CPart* part)
-{
-    CFrame m;
-    part->GetMatrix(m.data());
-    return m;
-}
 
 class UnitMotionTest : public CJoinTest
 {

@@ -1,30 +1,17 @@
 #pragma once
 
-#include "framework/Hole.h"
-#include "framework/Part.h"
+#include "tests/support/PartFrames.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
-// Column-major 4x4 frames of parts and holes, compared element by element:
-// what the joining, bending and document tests check after a round trip.
-using CFrame = std::array<float, 16>;
-
+// What the joining, bending and document tests check after a round trip,
+// element by element.
 inline CFrame PartFrame(CPart* part)
 {
-    CFrame m;
-    part->GetMatrix(m.data());
-    return m;
-}
-
-inline CFrame HoleFrame(CPart* part, int i)
-{
-    CFrame m;
-    part->GetHole(i)->GetWorldMatrix(m.data());
-    return m;
+    return FrameOf(part);
 }
 
 inline std::vector<CFrame> HoleFrames(CPart* part)

@@ -1,4 +1,5 @@
 #include "tests/parts/mechanisms/MechanismBuilder.h"
+#include "tests/support/PartFrames.h"
 
 #include "framework/CompositePart.h"
 #include "framework/Hole.h"
@@ -21,13 +22,6 @@ namespace
 {
 
 constexpr double kDegrees = 180.0 / 3.14159265358979323846;
-
-std::array<float, 16> FrameOf(CPart* part)
-{
-    std::array<float, 16> m{};
-    part->GetMatrix(m.data());
-    return m;
-}
 
 // Column c of the rotation of a column-major frame.
 SVector Column(const std::array<float, 16>& m, int c)
@@ -65,14 +59,6 @@ SVector Normalised(const SVector& v)
 {
     const double length = std::hypot(v[0], v[1], v[2]);
     return {v[0] / length, v[1] / length, v[2] / length};
-}
-
-std::vector<CPart*> PartsOf(const CModel& model)
-{
-    std::vector<CPart*> parts;
-    for (const auto& part : model.GetParts())
-        parts.push_back(part.get());
-    return parts;
 }
 
 } // namespace
