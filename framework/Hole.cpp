@@ -654,7 +654,7 @@ int CHole::OnPick(CView* view, CModel* model, uint32_t flags, int mode)
 
     if (flags & kMouseRightButton)
     {
-        model->Select(view, nullptr, (flags & kMouseShiftKey) ? 2 : 1);
+        model->Select(view, nullptr, (flags & kMouseShiftKey) ? kPickAddToSelection : kPickSelectOnly);
         return kPickStop;
     }
     if (!m_visible)
@@ -673,14 +673,14 @@ int CHole::OnPick(CView* view, CModel* model, uint32_t flags, int mode)
         if (screw->GetThroughHoles().empty())
         {
             BeginClickStep(document);
-            InsertOccupant(screw, 0, 0, view);
+            InsertOccupant(screw, /*pushIn=*/0, /*turnToViewer=*/0, view);
             EndChange(view, document);
             return threading ? kPickPassOn : kPickStop;
         }
         if (!threading && m_owner && !screw->MovesWith(m_owner))
         {
             BeginClickStep(document);
-            if (SetOccupant(view, screw, 0) == 0)
+            if (SetOccupant(view, screw, /*attach=*/0) == 0)
             {
                 UndoFailedChange(document);
                 return kPickUndone;
@@ -690,7 +690,7 @@ int CHole::OnPick(CView* view, CModel* model, uint32_t flags, int mode)
         }
         bool mayChange = threading != 0;
         if (!mayChange && m_owner)
-            if (CHole* held = m_owner->FindHoleOccupiedBy(screw, 0))
+            if (CHole* held = m_owner->FindHoleOccupiedBy(screw, /*noMaster=*/0))
             {
                 // Counted as free for the test only.
                 CPart* occupant = held->m_occupant;
@@ -702,11 +702,12 @@ int CHole::OnPick(CView* view, CModel* model, uint32_t flags, int mode)
         if (!mayChange)
         {
             // The bolt stays where it is: the click adds a new part here instead.
-            model->Select(view, nullptr, 0);
+            model->Select(view, nullptr, /*mode=*/0);
             return OnPick(view, model, flags, kPickHole);
         }
         double lateral = 0.0;
-        if ((mode != 1 && !screw->CanPassThrough(this, 1, &lateral)) || !screw->AcceptsHoleKind(m_kind))
+        if ((mode != kPickHole && !screw->CanPassThrough(this, /*absolute=*/1, &lateral)) ||
+            !screw->AcceptsHoleKind(m_kind))
             return threading ? kPickPassOn : kPickStop;
 
         BeginClickStep(document);
@@ -740,12 +741,12 @@ int CHole::OnPick(CView* view, CModel* model, uint32_t flags, int mode)
     std::unique_ptr<CPart> part = model->CreateInsertablePart(view, false);
     if (!part)
         return kPickStop;
-    InsertOccupant(part.get(), 0, 1, view);
+    InsertOccupant(part.get(), /*pushIn=*/0, /*turnToViewer=*/1, view);
     CPart* inserted = part.release();
     if (!model->InsertPart(view, inserted))
         return kPickStop;
     // The factory opened the "Adding" step.
-    model->Select(view, inserted, 1);
+    model->Select(view, inserted, kPickSelectOnly);
     return kPickGoOn;
 }
 
