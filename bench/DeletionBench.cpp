@@ -1,10 +1,13 @@
 // Select All and Delete on models of 2,000 and 6,000 catalogue parts joined as
 // a user joins them (groups of ten: a plate, two bolts with a strip and a nut
 // each, an axle rod with two washers), every strip also linked both ways to
-// its group's plate, so that the parts going are named by others. The bound,
-// in the same run: the same model deleted whole, as closing the document
-// does, which frees every part once and unhooks nothing. A deletion that
-// stays linear keeps the ratio and the time per part alike at both sizes.
+// its group's plate, so that the parts going are named by others. The
+// deletion runs in a document, as the user's does: it takes its undo step (a
+// snapshot of the whole model) first, and the step must give the model back
+// byte for byte. The bound, in the same run: the same model deleted whole,
+// as closing the document does, which frees every part once and unhooks
+// nothing. A deletion that stays linear keeps the ratio and the time per part
+// alike at both sizes.
 
 #include "bench/JoinedModel.h"
 
@@ -15,6 +18,7 @@
 
 #include "framework/Part.h"
 #include "model/Model.h"
+#include "model/TolvaneDoc.h"
 #include "parts/RegisterAllParts.h"
 #include "platform/MemoryServices.h"
 #include "tests/support/FakeView.h"
@@ -22,13 +26,12 @@
 namespace
 {
 
-std::unique_ptr<CModel> LinkedJoinedModel(int groups)
+void LinkJoinedModel(CModel& model, int groups)
 {
-    auto model = std::make_unique<CModel>();
-    BuildJoinedModel(*model, groups, groups <= 200 ? 20 : 40);
+    BuildJoinedModel(model, groups, groups <= 200 ? 20 : 40);
     // Each group's plate is added before its strips (the list is newest first).
     CPart* plate = nullptr;
-    for (auto it = model->GetParts().rbegin(); it != model->GetParts().rend(); ++it)
+    for (auto it = model.GetParts().rbegin(); it != model.GetParts().rend(); ++it)
     {
         CPart* part = it->get();
         if (part->GetCatalogueIndex() == kJoinedPlate)
@@ -36,7 +39,6 @@ std::unique_ptr<CModel> LinkedJoinedModel(int groups)
         else if (plate && part->GetCatalogueIndex() == kJoinedStrip)
             part->Link(plate, 1);
     }
-    return model;
 }
 
 void BM_SelectAllDeleteBesideClose(benchmark::State& state)
@@ -45,18 +47,23 @@ void BM_SelectAllDeleteBesideClose(benchmark::State& state)
     SMemoryServices services;
     services.Install();
     RegisterAllParts();
-    CFakeDocument document;
     double deleteMs = 0;
     double closeMs = 0;
     size_t parts = 0;
     for (auto _ : state)
     {
         state.PauseTiming();
-        std::unique_ptr<CModel> deleted = LinkedJoinedModel(groups);
-        std::unique_ptr<CModel> closed = LinkedJoinedModel(groups);
+        auto document = std::make_unique<CTolvaneDoc>();
+        document->OnNewDocument();
+        LinkJoinedModel(*document->GetModel(), groups);
+        auto closed = std::make_unique<CModel>();
+        LinkJoinedModel(*closed, groups);
+        CModel* deleted = document->GetModel();
         parts = deleted->GetPartCount();
-        CFakeView view(deleted.get(), &document);
+        CFakeView view(deleted, document.get());
+        document->AddView(&view);
         deleted->SelectAll(&view);
+        const std::vector<uint8_t> before = document->StoreFile();
         state.ResumeTiming();
 
         const auto start = std::chrono::steady_clock::now();
@@ -66,11 +73,12 @@ void BM_SelectAllDeleteBesideClose(benchmark::State& state)
         const auto end = std::chrono::steady_clock::now();
 
         state.PauseTiming();
-        if (deleted->GetPartCount() != 0)
+        if (document->GetModel()->GetPartCount() != 0)
             state.SkipWithError("parts survived Select All and Delete");
-        deleted.reset();
-        document.m_updates.clear();
-        document.m_undoSteps.clear();
+        else if (!document->Undo() || document->StoreFile() != before)
+            state.SkipWithError("the deletion's undo step does not give the model back byte for byte");
+        document->RemoveView(&view);
+        document.reset();
         state.ResumeTiming();
         deleteMs += std::chrono::duration<double, std::milli>(middle - start).count();
         closeMs += std::chrono::duration<double, std::milli>(end - middle).count();

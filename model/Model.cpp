@@ -40,6 +40,41 @@ std::unordered_set<const CModel*>& LiveModels()
     return models;
 }
 
+// The entries of an id map in the order of their ids. Ids come from a
+// counter and lie close together, so each is placed by its distance from the
+// smallest: every undo step writes tens of thousands, and a sort of them cost
+// as much as the rest of the step. Ids spread far apart are sorted.
+template <class Map> std::vector<std::pair<int32_t, const CSelectableObject*>> IdsInOrder(const Map& ids)
+{
+    std::vector<std::pair<int32_t, const CSelectableObject*>> entries;
+    entries.reserve(ids.size());
+    int32_t lowest = std::numeric_limits<int32_t>::max();
+    int32_t highest = std::numeric_limits<int32_t>::min();
+    for (const auto& [id, entry] : ids)
+    {
+        entries.emplace_back(id, entry.object);
+        lowest = std::min(lowest, id);
+        highest = std::max(highest, id);
+    }
+    if (entries.empty())
+        return entries;
+    const uint64_t span = uint64_t(int64_t(highest) - int64_t(lowest)) + 1;
+    if (span > 4 * uint64_t(entries.size()) + 1024)
+    {
+        std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        return entries;
+    }
+    std::vector<uint32_t> at(size_t(span), 0);
+    for (size_t i = 0; i < entries.size(); ++i)
+        at[size_t(int64_t(entries[i].first) - int64_t(lowest))] = uint32_t(i + 1);
+    std::vector<std::pair<int32_t, const CSelectableObject*>> ordered;
+    ordered.reserve(entries.size());
+    for (const uint32_t i : at)
+        if (i != 0)
+            ordered.push_back(entries[i - 1]);
+    return ordered;
+}
+
 bool HasField(const CArchive& ar, int32_t version)
 {
     return !ar.IsFileArchive() || ar.GetFileVersion() >= version;
@@ -690,14 +725,8 @@ void CModel::SerializeObjectIds(CArchive& ar)
     // 16-bit key would mix up objects once more than 65,536 were registered.
     if (ar.IsStoring())
     {
-        std::vector<std::pair<int32_t, const CSelectableObject*>> entries;
-        entries.reserve(m_objectIds.size());
-        for (const auto& [id, entry] : m_objectIds)
-            entries.emplace_back(id, entry.object);
-        std::sort(entries.begin(), entries.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
-        ar.WriteCount(uint32_t(entries.size()));
-        for (const auto& [id, object] : entries)
+        ar.WriteCount(uint32_t(m_objectIds.size()));
+        for (const auto& [id, object] : IdsInOrder(m_objectIds))
         {
             ar << id;
             ar.WriteObject(object);

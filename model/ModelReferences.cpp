@@ -133,10 +133,13 @@ std::string CheckPart(const CModel& model, const SOwned& owned, CPart& part, boo
                      });
     if (foreign)
         return foreign;
-    if (auto* screw = dynamic_cast<CScrew*>(&part))
-        for (const CHole* hole : screw->GetThroughHoles())
-            if (!owned.HasHole(hole))
-                return "A screw passes through a hole that is not in the model";
+    // Asked of the part first: a cast per part of a big model costs more
+    // than the rest of its checks.
+    if (part.IsScrew())
+        if (auto* screw = dynamic_cast<CScrew*>(&part))
+            for (const CHole* hole : screw->GetThroughHoles())
+                if (!owned.HasHole(hole))
+                    return "A screw passes through a hole that is not in the model";
     if (withHandles)
         if (std::string reason = CheckSelectors(part, "a part"); !reason.empty())
             return reason;

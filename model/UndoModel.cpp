@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -31,17 +32,44 @@ std::vector<const T*> Filtered(const std::unordered_set<const T*>& set, Keep kee
     return kept;
 }
 
+// The non-zero bytes of a word.
+int NonZeroBytes(uint64_t word)
+{
+    word |= word >> 4;
+    word |= word >> 2;
+    word |= word >> 1;
+    // The ones summed in the top byte: no popcount instruction is assumed.
+    return int(((word & 0x0101010101010101ull) * 0x0101010101010101ull) >> 56);
+}
+
 // Most of a snapshot's bytes are zero (ids, counts, flags and coordinates in
 // small numbers): it is kept as its length, then for each eight bytes a mask
-// of the non-zero ones followed by those bytes.
-std::vector<uint8_t> PackSnapshot(const std::vector<uint8_t>& bytes)
+// of the non-zero ones followed by those bytes. Packed straight from the
+// archive's buffer, at its size counted first: a model of thousands of parts
+// makes megabytes, and each copy of them costs as much as the packing.
+std::vector<uint8_t> PackSnapshot(std::span<const uint8_t> bytes)
 {
     const size_t size = bytes.size();
-    std::vector<uint8_t> packed(8 + size + (size + 7) / 8);
+    const uint8_t* in = bytes.data();
+    size_t packedSize = 8;
+    for (size_t group = 0; group < size; group += 8)
+    {
+        ++packedSize;
+        if (group + 8 <= size)
+        {
+            uint64_t word = 0;
+            std::memcpy(&word, in + group, 8);
+            packedSize += size_t(NonZeroBytes(word));
+        }
+        else
+            for (size_t i = group; i < size; ++i)
+                packedSize += in[i] != 0 ? 1 : 0;
+    }
+    // Twenty of these stay in memory: exactly as large as they are.
+    std::vector<uint8_t> packed(packedSize);
     uint8_t* out = packed.data();
     for (int i = 0; i < 8; ++i)
         *out++ = uint8_t(uint64_t(size) >> (8 * i));
-    const uint8_t* in = bytes.data();
     for (size_t group = 0; group < size; group += 8)
     {
         uint8_t* mask = out++;
@@ -57,8 +85,7 @@ std::vector<uint8_t> PackSnapshot(const std::vector<uint8_t>& bytes)
                 *out++ = in[i];
             }
     }
-    // Twenty of these stay in memory: exactly as large as they are.
-    return std::vector<uint8_t>(packed.data(), out);
+    return packed;
 }
 
 std::vector<uint8_t> UnpackSnapshot(const std::vector<uint8_t>& packed)
@@ -101,8 +128,8 @@ CUndoModel::CUndoModel(CTolvaneDoc& document) : m_document(document)
     CDisplayListRegistry& lists = document.GetDisplayListRegistry();
     m_takenAt = lists.Now();
     SSnapshot snapshot = TakeSnapshot(document, document.m_lastSnapshotSize);
-    document.m_lastSnapshotSize = snapshot.bytes.size();
-    m_snapshot = PackSnapshot(snapshot.bytes);
+    document.m_lastSnapshotSize = snapshot.size;
+    m_snapshot = std::move(snapshot.packed);
     m_held = lists.Hold(snapshot.lists);
     m_placement = document.GetPlacement();
 }
@@ -128,7 +155,7 @@ void CUndoModel::SwapSnapshot()
     std::vector<CDisplayListRegistry::SHeld> held = lists.Hold(current.lists);
     lists.Release(m_held);
     m_held = std::move(held);
-    m_snapshot = PackSnapshot(current.bytes);
+    m_snapshot = std::move(current.packed);
     m_takenAt = now;
     m_document.FreeUnusedLists();
     // The parts are back where they stood when the snapshot was taken: a
@@ -164,7 +191,8 @@ CUndoModel::SSnapshot CUndoModel::TakeSnapshot(CTolvaneDoc& document, size_t siz
     }
 
     SSnapshot snapshot;
-    snapshot.bytes = ar.TakeBytes();
+    snapshot.size = ar.Bytes().size();
+    snapshot.packed = PackSnapshot(ar.Bytes());
     // Only registered lists are held; with none (no screen context yet)
     // there is nothing to look for.
     if (document.GetDisplayListRegistry().GetCount() != 0)

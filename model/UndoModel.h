@@ -71,9 +71,11 @@ public:
     static void ClearViewState(CView& view);
 
 private:
+    // The model and views written, packed, with the size they were written in.
     struct SSnapshot
     {
-        std::vector<uint8_t> bytes;
+        std::vector<uint8_t> packed;
+        size_t size = 0;
         std::vector<uint32_t> lists;
     };
     static SSnapshot TakeSnapshot(CTolvaneDoc& document, size_t sizeHint);

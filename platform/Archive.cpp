@@ -48,7 +48,11 @@ std::string Printable(std::string_view text)
 
 std::string Quoted(const CRuntimeClass* cls)
 {
-    return "\"" + std::string(cls->m_className) + "\"";
+    // Built in place: gcc 12 sees an overlap in "\"" + std::string(...).
+    std::string quoted(1, '"');
+    quoted += cls->m_className;
+    quoted += '"';
+    return quoted;
 }
 
 } // namespace

@@ -13,9 +13,13 @@
 
 // A map from 32-bit ids to small values by open addressing with linear
 // probing. No allocation per entry; removal shifts the later entries of a run
-// back, so no tombstones build up. Ids are spread over the table by a
-// multiplicative hash: ids from a counter would otherwise fill one run as
-// long as the map, and every removal would walk it.
+// back, so no tombstones build up. Ids from a counter land two slots apart:
+// a model read or deleted whole walks the table in order instead of missing
+// the cache once per id, and the free slot after each id ends a removal's
+// walk at once (packed side by side they would form one run as long as the
+// map, which every removal would walk). Each stretch of ids that would fill
+// half the table starts at a slot of its own, drawn by a multiplicative hash,
+// so that ids a table's size apart do not share their homes.
 // Clearing or destroying it frees one block, however many ids it held.
 // Iteration runs in slot order; the subset of std::unordered_map that the
 // model uses, with the same meaning. The lowest int32_t marks an empty slot
@@ -91,7 +95,7 @@ public:
     {
         std::vector<SSlot>().swap(m_slots);
         m_mask = 0;
-        m_shift = 63;
+        m_shift = 0;
         m_count = 0;
     }
 
@@ -146,8 +150,9 @@ private:
 
     size_t Home(int32_t key) const
     {
-        const uint64_t x = uint64_t(static_cast<uint32_t>(key)) * 0x9E3779B97F4A7C15ull;
-        return static_cast<size_t>(x >> m_shift) & m_mask;
+        const uint32_t id = static_cast<uint32_t>(key);
+        const uint64_t start = uint64_t(id >> m_shift) * 0x9E3779B97F4A7C15ull;
+        return (size_t(id) * 2 + static_cast<size_t>(start >> 32)) & m_mask;
     }
 
     size_t Find(int32_t key) const
@@ -165,8 +170,8 @@ private:
         std::vector<SSlot> old(size);
         old.swap(m_slots);
         m_mask = m_slots.size() - 1;
-        // The top bits of the product, the best mixed.
-        m_shift = 64 - std::countr_zero(m_slots.size());
+        // A stretch: the ids that fill half the table two slots apart.
+        m_shift = std::countr_zero(m_slots.size()) - 1;
         for (const SSlot& slot : old)
             if (slot.Used())
                 m_slots[FreeSlotFrom(m_slots, Home(slot.entry.first), m_mask, Used)] = slot;
@@ -174,6 +179,6 @@ private:
 
     std::vector<SSlot> m_slots;
     size_t m_mask = 0;
-    int m_shift = 63;
+    int m_shift = 0;
     size_t m_count = 0;
 };

@@ -77,10 +77,18 @@ public:
 private:
     static bool Used(const T* p) { return p != nullptr; }
 
+    // Objects made one after another lie one after another, and a model
+    // makes and frees tens of thousands so: their addresses keep their order
+    // in the table, a slot per 16 bytes, so that the table is walked in order
+    // instead of missed once per object. Objects of 32 bytes and more leave
+    // free slots between them, which end a removal's walk. Each stretch of
+    // addresses as long as the table starts at a slot of its own, drawn by a
+    // multiplicative hash, so that stretches far apart do not share homes.
     size_t Home(const T* p) const
     {
-        const auto x = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p));
-        return static_cast<size_t>((x >> 4) * 0x9E3779B97F4A7C15ull >> 20) & m_mask;
+        const auto x = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)) >> 4;
+        const uint64_t start = (x >> std::countr_zero(m_mask + 1)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(x + (start >> 32)) & m_mask;
     }
 
     void Rehash(size_t size)
