@@ -8,6 +8,9 @@
 namespace
 {
 
+// A caller with no probe of the class to ask.
+constexpr int kAnyIndex = -2;
+
 SPartClass* FindByName(std::string_view name)
 {
     const int16_t* begin = g_partClassesByName;
@@ -47,12 +50,19 @@ bool IsInsertableIndex(int index)
 
 bool RegisterPartClass(const char* name, const CRuntimeClass* cls, PartCreator create)
 {
+    return RegisterPartClass(name, cls, create, kAnyIndex);
+}
+
+bool RegisterPartClass(const char* name, const CRuntimeClass* cls, PartCreator create, int answeredIndex)
+{
     if (name == nullptr || cls == nullptr || cls->m_className == nullptr)
         return false;
     SPartClass* entry = FindByName(name);
     if (entry == nullptr || std::string_view(cls->m_className) != entry->name)
         return false;
     if (entry->factory && create == nullptr)
+        return false;
+    if (answeredIndex != kAnyIndex && answeredIndex != entry->index)
         return false;
     entry->cls = cls;
     entry->create = create;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/Object.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
 
 class CPart;
 class CModel;
-struct CRuntimeClass;
 
 // Builds a part of one class. With a model: a complete part owned by it, not
 // yet in its parts list; with null: a stand-alone probe part.
@@ -41,3 +42,33 @@ bool IsInsertableIndex(int index);
 // Answers false, changing nothing, for a name that the table does not list, a
 // run-time class of another name, or a factory class without a creator.
 bool RegisterPartClass(const char* name, const CRuntimeClass* cls, PartCreator create);
+// The same for a factory class, which must also answer the catalogue index the
+// table gives it: a class file that answers another index is refused.
+bool RegisterPartClass(const char* name, const CRuntimeClass* cls, PartCreator create, int answeredIndex);
+
+// Enters factory classes, each checked against its row: a loading probe of the
+// class says which index it answers. With the generated family lists:
+//   RegisterCatalogueClasses<TV_STRIP_CLASSES>()
+// Answers whether the table took all of them.
+template <class... T> bool RegisterCatalogueClasses()
+{
+    bool all = true;
+    (
+        [&all]
+        {
+            T probe;
+            const CRuntimeClass* cls = T::GetThisClass();
+            all =
+                RegisterPartClass(cls->m_className, cls, &CreatePartOf<T>, probe.GetCatalogueIndex()) && all;
+        }(),
+        ...);
+    return all;
+}
+
+// Enters sub-part classes, which only their parent parts build.
+template <class... T> bool RegisterPieceClasses()
+{
+    bool all = true;
+    ((all = RegisterPartClass(T::GetThisClass()->m_className, T::GetThisClass(), nullptr) && all), ...);
+    return all;
+}

@@ -1,9 +1,11 @@
 // Build-time generator of the catalogue tables.
 //
-//   GenerateCatalogue Catalogue.txt OldCatalogueIndex.txt PartClasses.txt CatalogueData.cpp PartClassData.cpp
+//   GenerateCatalogue Catalogue.txt OldCatalogueIndex.txt PartClasses.txt
+//                     CatalogueData.cpp PartClassData.cpp PartFamilyClasses.h
 //
 // Reads the three readable tables, checks them and writes the two sources that
-// the core library compiles. Any fault in the tables stops the build with the
+// the core library compiles and the header of the families' class lists that
+// the registration functions include. Any fault in the tables stops the build with the
 // file, the line and the reason; nothing is written then.
 
 #include <algorithm>
@@ -325,7 +327,18 @@ struct SClass
     int index;
     bool factory;
     bool insertable;
+    std::string family;
 };
+
+// A family name becomes part of C++ names (kStripIndices, TV_STRIP_CLASSES).
+bool IsFamilyName(const std::string& s)
+{
+    if (s.empty() || s[0] < 'A' || s[0] > 'Z')
+        return false;
+    return std::all_of(
+        s.begin(), s.end(),
+        [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+}
 
 std::vector<SClass> ReadClasses(const std::string& path, const std::vector<SEntry>& entries)
 {
@@ -337,11 +350,13 @@ std::vector<SClass> ReadClasses(const std::string& path, const std::vector<SEntr
     {
         const std::string where = At(path, line);
         const auto& c = line.cells;
-        if (c.size() < 3 || c.size() > 4)
-            Fail(where, "expected class, index, role and an optional note");
-        SClass cls{c[0], ParseInt(where, c[1], "index"), false, false};
+        if (c.size() < 4 || c.size() > 5)
+            Fail(where, "expected class, index, role, family and an optional note");
+        SClass cls{c[0], ParseInt(where, c[1], "index"), false, false, c[3]};
         if (!IsClassName(cls.name))
             Fail(where, "\"" + cls.name + "\" is not a class name");
+        if (!IsFamilyName(cls.family))
+            Fail(where, "\"" + cls.family + "\" is not a family name (CamelCase letters and digits)");
         auto [it, fresh] = names.emplace(cls.name, line.number);
         if (!fresh)
             Fail(where, "class " + cls.name + " already listed on line " + std::to_string(it->second));
@@ -428,6 +443,78 @@ std::string ClassSource(const std::vector<SClass>& classes)
     return os.str();
 }
 
+// StripPart -> STRIP_PART, for the macro names.
+std::string MacroName(const std::string& family)
+{
+    std::string out;
+    for (size_t i = 0; i < family.size(); ++i)
+    {
+        const char c = family[i];
+        if (c >= 'A' && c <= 'Z' && i > 0 && !(family[i - 1] >= 'A' && family[i - 1] <= 'Z'))
+            out += '_';
+        out += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    }
+    return out;
+}
+
+struct SFamily
+{
+    std::string name;
+    std::vector<int> indices; // of its factory classes, in table order
+    std::vector<std::string> factory;
+    std::vector<std::string> pieces;
+};
+
+// The families in order of their first row; each must build something.
+std::vector<SFamily> Families(const std::string& path, const std::vector<SClass>& classes)
+{
+    std::vector<SFamily> families;
+    std::set<std::string> macros;
+    for (const SClass& c : classes)
+    {
+        auto it = std::find_if(families.begin(), families.end(),
+                               [&](const SFamily& f) { return f.name == c.family; });
+        if (it == families.end())
+        {
+            if (!macros.insert(MacroName(c.family)).second)
+                Fail(path, "family " + c.family + " gives the same macro names as another family");
+            families.push_back({c.family, {}, {}, {}});
+            it = families.end() - 1;
+        }
+        (c.factory ? it->factory : it->pieces).push_back(c.name);
+        if (c.factory)
+            it->indices.push_back(c.index);
+    }
+    for (const SFamily& f : families)
+        if (f.factory.empty())
+            Fail(path, "family " + f.name + " has no factory class");
+    return families;
+}
+
+std::string FamilyClassHeader(const std::vector<SFamily>& families)
+{
+    std::ostringstream os;
+    os << "// Generated from model/catalogue/PartClasses.txt; do not edit.\n"
+          "#pragma once\n\n"
+          "// For each family, the classes its registration function enters:\n"
+          "//   RegisterCatalogueClasses<TV_STRIP_CLASSES>()\n";
+    for (const SFamily& f : families)
+    {
+        auto list = [&](const char* suffix, const std::vector<std::string>& names)
+        {
+            os << "#define TV_" << MacroName(f.name) << suffix;
+            for (size_t k = 0; k < names.size(); ++k)
+                os << (k % 8 == 0 ? " \\\n    " : " ") << names[k] << (k + 1 < names.size() ? "," : "");
+            os << "\n";
+        };
+        os << "\n";
+        list("_CLASSES", f.factory);
+        if (!f.pieces.empty())
+            list("_PIECES", f.pieces);
+    }
+    return os.str();
+}
+
 void Write(const std::string& path, const std::string& text)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -441,11 +528,12 @@ void Write(const std::string& path, const std::string& text)
 
 int main(int argc, char** argv)
 {
-    if (argc != 6)
+    if (argc != 7)
     {
         std::cerr
             << "usage: " << argv[0]
-            << " Catalogue.txt OldCatalogueIndex.txt PartClasses.txt CatalogueData.cpp PartClassData.cpp\n";
+            << " Catalogue.txt OldCatalogueIndex.txt PartClasses.txt CatalogueData.cpp PartClassData.cpp"
+               " PartFamilyClasses.h\n";
         return 2;
     }
     try
@@ -453,10 +541,13 @@ int main(int argc, char** argv)
         std::vector<SEntry> entries = ReadCatalogue(argv[1]);
         std::vector<int> oldIndex = ReadOldIndex(argv[2]);
         std::vector<SClass> classes = ReadClasses(argv[3], entries);
+        std::vector<SFamily> families = Families(argv[3], classes);
         std::string catalogue = CatalogueSource(entries, oldIndex);
         std::string classSource = ClassSource(classes);
+        std::string familyHeader = FamilyClassHeader(families);
         Write(argv[4], catalogue);
         Write(argv[5], classSource);
+        Write(argv[6], familyHeader);
     }
     catch (const SError& e)
     {

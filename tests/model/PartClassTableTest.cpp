@@ -1,4 +1,5 @@
 #include "model/PartClassTable.h"
+#include "framework/Part.h"
 #include "model/Catalogue.h"
 #include "platform/Object.h"
 
@@ -382,6 +383,52 @@ TEST_F(PartClassRegistration, RejectsWhatTheTableDoesNotHold)
     const SPartClass* after = FindPartClassByName("C001");
     EXPECT_EQ(after->cls, before.cls);
     EXPECT_EQ(after->create, before.create);
+}
+
+// Stand-ins under table names: one answers its row's index, one another, as a
+// class file with a stale GetCatalogueIndex would.
+class C846a : public CPart
+{
+    TV_DECLARE_SERIAL(C846a)
+
+public:
+    C846a() = default;
+    explicit C846a(CModel*) {}
+    int GetCatalogueIndex() override { return 940; }
+};
+TV_IMPLEMENT_SERIAL(C846a, CPart, kVersionableSchema)
+
+class C001 : public CPart
+{
+    TV_DECLARE_SERIAL(C001)
+
+public:
+    C001() = default;
+    explicit C001(CModel*) {}
+    int GetCatalogueIndex() override { return 5; }
+};
+TV_IMPLEMENT_SERIAL(C001, CPart, kVersionableSchema)
+
+TEST_F(PartClassRegistration, RefusesAClassAnsweringAnotherIndexThanItsRow)
+{
+    static const CRuntimeClass strip = {"C001", 0, kVersionableSchema, nullptr, nullptr};
+    Remember("C001");
+    Remember("C846a");
+    const SPartClass before = *FindPartClassByName("C001");
+
+    EXPECT_FALSE(RegisterPartClass("C001", &strip, &CreateNothing, 5));
+    EXPECT_FALSE(RegisterCatalogueClasses<C001>());
+    // One refused class fails the list, and the others are still entered.
+    EXPECT_FALSE((RegisterCatalogueClasses<C001, C846a>()));
+    const SPartClass* after = FindPartClassByName("C001");
+    EXPECT_EQ(after->cls, before.cls);
+    EXPECT_EQ(after->create, before.create);
+    EXPECT_EQ(FindPartClassByIndex(940)->cls, TV_RUNTIME_CLASS(C846a));
+
+    EXPECT_TRUE(RegisterCatalogueClasses<C846a>());
+    EXPECT_EQ(FindPartClassByIndex(940)->create, &CreatePartOf<C846a>);
+    EXPECT_TRUE(RegisterPartClass("C001", &strip, &CreateNothing, 0));
+    EXPECT_EQ(FindPartClassByName("C001")->cls, &strip);
 }
 
 } // namespace

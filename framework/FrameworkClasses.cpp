@@ -1,4 +1,4 @@
-#include "framework/CoreClasses.h"
+#include "framework/FrameworkClasses.h"
 
 #include "framework/Bend.h"
 #include "framework/BendSelectorBend.h"
@@ -16,17 +16,8 @@
 #include "framework/SlaveBend.h"
 #include "framework/Triplet.h"
 #include "framework/VirtualScrew.h"
-#include "model/Block.h"
-#include "model/Blocks.h"
-#include "model/Engagement.h"
-#include "model/Model.h"
-#include "model/Motion.h"
-#include "model/Unit.h"
-#include "model/Units.h"
-#include "model/ViewPoint.h"
-#include "model/ViewPoints.h"
 
-void RegisterCoreClasses()
+void RegisterFrameworkClasses()
 {
     // Entering a class again replaces it by itself, so calling twice is harmless.
     CClassRegistry& registry = CClassRegistry::Instance();
@@ -38,15 +29,6 @@ void RegisterCoreClasses()
     registry.Register(TV_RUNTIME_CLASS(CHole));
     registry.Register(TV_RUNTIME_CLASS(CScrew));
     registry.Register(TV_RUNTIME_CLASS(CVirtualScrew));
-    registry.Register(TV_RUNTIME_CLASS(CModel));
-    registry.Register(TV_RUNTIME_CLASS(CBlocks));
-    registry.Register(TV_RUNTIME_CLASS(CBlock));
-    registry.Register(TV_RUNTIME_CLASS(CUnits));
-    registry.Register(TV_RUNTIME_CLASS(CUnit));
-    registry.Register(TV_RUNTIME_CLASS(CEngagement));
-    registry.Register(TV_RUNTIME_CLASS(CMotion));
-    registry.Register(TV_RUNTIME_CLASS(CViewPoints));
-    registry.Register(TV_RUNTIME_CLASS(CViewPoint));
     registry.Register(TV_RUNTIME_CLASS(CBends));
     registry.Register(TV_RUNTIME_CLASS(CBend));
     registry.Register(TV_RUNTIME_CLASS(CSlaveBend));
