@@ -46,9 +46,14 @@ std::string Printable(std::string_view text)
     return out;
 }
 
+// Appended piece by piece: gcc 12 warns falsely (-Wrestrict) on a literal
+// added to a temporary string.
 std::string Quoted(const CRuntimeClass* cls)
 {
-    return "\"" + std::string(cls->m_className) + "\"";
+    std::string out = "\"";
+    out += cls->m_className;
+    out += '"';
+    return out;
 }
 
 } // namespace
