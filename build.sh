@@ -2,8 +2,10 @@
 # Builds and starts Tolvane, or builds and runs every test, on Debian 12.
 # Run as root from the repository root; installs only the packages missing.
 #   ./build.sh run [file.mdl]   optimised build, then start the program
-#   ./build.sh test             debug build with sanitizers (clang), then every
-#                               test in it
+#   ./build.sh test             both trees, then every test: the optimised gcc
+#                               tree (the program, tests, benchmarks as a smoke)
+#                               and the clang tree with the sanitizers and the
+#                               fuzz targets
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 
@@ -33,12 +35,47 @@ install_missing() {
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# The optimised program as a user builds it: gcc, Release.
+configure_release() {
+  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=gcc \
+    -DCMAKE_CXX_COMPILER=g++ "$@"
+}
+
+# The sanitizer tree: clang 14 with AddressSanitizer, UndefinedBehaviorSanitizer
+# and the libFuzzer targets, so that the fuzz configuration cannot break
+# unseen. A tree configured earlier with another compiler is configured
+# afresh. Line tables (-g1) are all the sanitizer reports need; full debug
+# info would make the tree several times larger and every link slower.
+configure_sanitize() {
+  if [ -f build/test/CMakeCache.txt ] &&
+    ! grep -qE '^CMAKE_CXX_COMPILER:[A-Z]+=/usr/bin/clang\+\+-14$' build/test/CMakeCache.txt; then
+    rm -rf build/test/CMakeCache.txt build/test/CMakeFiles
+  fi
+  cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON -DTOLVANE_FUZZ=ON \
+    -DCMAKE_C_COMPILER=/usr/bin/clang-14 -DCMAKE_CXX_COMPILER=/usr/bin/clang++-14 \
+    -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1
+}
+
+# The culling tests draw and pick whole models and one part of every
+# catalogue class, each view twice, comparing pictures: they look for wrong
+# pixels, not memory faults, and under the sanitizers they cost more than any
+# other test, so they run in the optimised tree only. (Every class is still
+# created, drawn and picked under the sanitizers by its family's tests.)
+OPTIMISED_ONLY='^CullingTest\.(JoinedModel|BentParts|OnePartOfEveryCatalogueEntry)'
+
+# Runs the tests of one tree on a virtual screen of its own; benchmarks run
+# only in the optimised tree, as a one-pass smoke.
+run_tests() {
+  local tree=$1
+  shift
+  (cd "build/$tree" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$jobs" --timeout 900 "$@")
+}
+
 case "${1:-}" in
 run)
   shift
   install_missing "${BUILD_PACKAGES[@]}"
-  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DTOLVANE_TESTS=OFF -DTOLVANE_BENCH=OFF
+  configure_release -DTOLVANE_TESTS=OFF -DTOLVANE_BENCH=OFF
   cmake --build build/release -j "$jobs" --target tolvane
   if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display is set. Start the program on a virtual screen with:" >&2
@@ -49,43 +86,41 @@ run)
   exec build/release/app/tolvane "$@"
   ;;
 test)
+  # ./build.sh test [release|sanitize]: both trees unless one is named (a
+  # developer's quicker loop; CI always builds and tests both).
+  trees=${2:-all}
+  case "$trees" in all | release | sanitize) ;; *)
+    echo "usage: $0 test [release|sanitize]" >&2
+    exit 2
+    ;;
+  esac
   install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-  # With TOLVANE_RELEASE_TREE=1 everything, the tests and benchmarks too, is
-  # also built optimised first: the optimiser finds warnings and faults that
-  # a debug build does not. Only the sanitizer tree runs the tests.
-  if [ "${TOLVANE_RELEASE_TREE:-0}" = 1 ]; then
-    cmake -S . -B build/release-all -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVANE_SANITIZE=OFF \
-      -DTOLVANE_TESTS=ON -DTOLVANE_BENCH=ON
-    cmake --build build/release-all -j "$jobs"
+  failed=0
+  if [ "$trees" != sanitize ]; then
+    # The tree of `run`, with the tests and benchmarks: the program users
+    # build, its tests run optimised, where the drawing-heavy ones belong.
+    configure_release -DTOLVANE_TESTS=ON -DTOLVANE_BENCH=ON
+    cmake --build build/release -j "$jobs"
+    run_tests release || failed=1
   fi
-  # The sanitizer tree is built with clang, the libFuzzer targets included, so
-  # that the fuzz configuration cannot break unseen; the targets replay their
-  # corpora among the tests. A tree configured earlier with another compiler
-  # is configured afresh. Line tables (-g1) are all the sanitizer reports
-  # need; full debug info would make the tree several times larger and every
-  # link slower.
-  if [ -f build/test/CMakeCache.txt ] &&
-    ! grep -qE '^CMAKE_CXX_COMPILER:[A-Z]+=/usr/bin/clang\+\+-14$' build/test/CMakeCache.txt; then
-    rm -rf build/test/CMakeCache.txt build/test/CMakeFiles
+  if [ "$trees" != release ]; then
+    configure_sanitize
+    cmake --build build/test -j "$jobs"
+    # Sanitizer reports from Mesa and Qt are suppressed by name in these
+    # files, never the project's own.
+    export ASAN_OPTIONS="detect_leaks=1"
+    # Thread-local storage is left out of the leak roots (see
+    # tests/support/SanitizerDefaults.cpp.in).
+    export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0:use_tls=0"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$PWD/tests/ubsan.supp"
+    # The suppressions by function name need the frames named.
+    export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
+    run_tests test -LE bench -E "$OPTIMISED_ONLY" || failed=1
   fi
-  cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON -DTOLVANE_FUZZ=ON \
-    -DCMAKE_C_COMPILER=/usr/bin/clang-14 -DCMAKE_CXX_COMPILER=/usr/bin/clang++-14 \
-    -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1
-  cmake --build build/test -j "$jobs"
-  cd build/test
-  # Sanitizer reports from Mesa and Qt are suppressed by name in these files,
-  # never the project's own.
-  export ASAN_OPTIONS="detect_leaks=1"
-  # Thread-local storage is left out of the leak roots (see
-  # tests/support/SanitizerDefaults.cpp.in).
-  export LSAN_OPTIONS="suppressions=$OLDPWD/tests/lsan.supp:print_suppressions=0:use_tls=0"
-  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$OLDPWD/tests/ubsan.supp"
-  # The suppressions by function name need the frames named.
-  export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
-  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$jobs" --timeout 600
+  exit $failed
   ;;
 *)
-  echo "usage: $0 run [file.mdl] | test" >&2
+  echo "usage: $0 run [file.mdl] | test [release|sanitize]" >&2
   exit 2
   ;;
 esac

@@ -112,9 +112,13 @@ CMotionDlgBar::CMotionDlgBar(std::function<CTolvaneView*()> activeView, QWidget*
     setEnabled(false);
 }
 
-CMotionManager* CMotionDlgBar::Manager(CTolvaneView*& view) const
+CTolvaneView* CMotionDlgBar::ActiveView() const
 {
-    view = m_activeView ? m_activeView() : nullptr;
+    return m_activeView ? m_activeView() : nullptr;
+}
+
+CMotionManager* CMotionDlgBar::Manager(CTolvaneView* view) const
+{
     CModel* model = view ? view->GetModel() : nullptr;
     // Only the manager the panel shows takes changes.
     if (!model || &model->GetMotions() != m_motionManager)
@@ -195,7 +199,7 @@ void CMotionDlgBar::Refill(CTolvaneView* view)
 
 void CMotionDlgBar::OnUnitSelected(int row)
 {
-    CTolvaneView* view = nullptr;
+    CTolvaneView* view = ActiveView();
     CMotionManager* motions = Manager(view);
     if (!motions)
         return;
@@ -216,7 +220,7 @@ void CMotionDlgBar::OnUnitSelected(int row)
 
 void CMotionDlgBar::OnRowDirection(int row, int32_t direction)
 {
-    CTolvaneView* view = nullptr;
+    CTolvaneView* view = ActiveView();
     CMotionManager* motions = Manager(view);
     if (!motions)
         return;
@@ -228,7 +232,7 @@ void CMotionDlgBar::OnRowDirection(int row, int32_t direction)
 
 void CMotionDlgBar::OnRowPause(int row)
 {
-    CTolvaneView* view = nullptr;
+    CTolvaneView* view = ActiveView();
     CMotionManager* motions = Manager(view);
     if (motions && motions->SetMotionPaused(row, m_rows[size_t(row)].pause->isChecked() ? 1 : 0))
         MarkModified(view);
@@ -236,7 +240,7 @@ void CMotionDlgBar::OnRowPause(int row)
 
 void CMotionDlgBar::OnRowSpeed(int row)
 {
-    CTolvaneView* view = nullptr;
+    CTolvaneView* view = ActiveView();
     CMotionManager* motions = Manager(view);
     const int position = m_rows[size_t(row)].speed->value();
     if (motions && motions->SetMotionSpeed(row, float(position * position)))
@@ -245,7 +249,7 @@ void CMotionDlgBar::OnRowSpeed(int row)
 
 void CMotionDlgBar::OnDirection(int32_t direction)
 {
-    CTolvaneView* view = nullptr;
+    CTolvaneView* view = ActiveView();
     CMotionManager* motions = Manager(view);
     if (!motions)
         return;
@@ -257,7 +261,7 @@ void CMotionDlgBar::OnDirection(int32_t direction)
 
 void CMotionDlgBar::OnPause()
 {
-    CTolvaneView* view = nullptr;
+    CTolvaneView* view = ActiveView();
     CMotionManager* motions = Manager(view);
     if (!motions)
         return;
@@ -269,7 +273,7 @@ void CMotionDlgBar::OnPause()
 
 void CMotionDlgBar::OnGlobalSpeed()
 {
-    CTolvaneView* view = nullptr;
+    CTolvaneView* view = ActiveView();
     CMotionManager* motions = Manager(view);
     if (!motions)
         return;

@@ -54,8 +54,9 @@ public:
     void OnGlobalSpeed();
 
 private:
-    // The manager with its view; null without an active view.
-    CMotionManager* Manager(CTolvaneView*& view) const;
+    CTolvaneView* ActiveView() const;
+    // The manager of `view` when the panel shows it; null otherwise.
+    CMotionManager* Manager(CTolvaneView* view) const;
     void MarkModified(CTolvaneView* view);
     void Refill(CTolvaneView* view);
 

@@ -46,13 +46,14 @@ std::string Printable(std::string_view text)
     return out;
 }
 
+// Appended piece by piece: gcc 12 warns falsely (-Wrestrict) on a literal
+// added to a temporary string.
 std::string Quoted(const CRuntimeClass* cls)
 {
-    // Built in place: gcc 12 sees an overlap in "\"" + std::string(...).
-    std::string quoted(1, '"');
-    quoted += cls->m_className;
-    quoted += '"';
-    return quoted;
+    std::string out = "\"";
+    out += cls->m_className;
+    out += '"';
+    return out;
 }
 
 } // namespace

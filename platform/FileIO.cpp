@@ -84,8 +84,14 @@ private:
 std::filesystem::path TemporaryName(const std::filesystem::path& target)
 {
     static std::atomic<unsigned> counter{0};
-    std::string name = "." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                       std::to_string(counter++);
+    // Appended piece by piece: gcc 12 warns falsely (-Wrestrict) on a
+    // literal added to a temporary string.
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".tmp-";
+    name += std::to_string(::getpid());
+    name += '-';
+    name += std::to_string(counter++);
     return target.parent_path() / name;
 }
 

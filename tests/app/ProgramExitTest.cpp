@@ -8,6 +8,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -17,7 +18,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,14 +35,23 @@ namespace
 constexpr std::chrono::seconds kStartBound{240};
 constexpr std::chrono::seconds kEndBound{240};
 
+// Other windows on the shared display come and go while this one is looked
+// for: a window gone between listing and asking gives an X error, which must
+// only make that one request fail (Xlib's default handler ends the process).
+int IgnoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 class CDisplay
 {
 public:
-    CDisplay() : m_display(XOpenDisplay(nullptr)) {}
+    CDisplay() : m_display(XOpenDisplay(nullptr)), m_previous(XSetErrorHandler(IgnoreXError)) {}
     ~CDisplay()
     {
         if (m_display)
             XCloseDisplay(m_display);
+        XSetErrorHandler(m_previous);
     }
     CDisplay(const CDisplay&) = delete;
     CDisplay& operator=(const CDisplay&) = delete;
@@ -47,6 +59,7 @@ public:
 
 private:
     Display* m_display;
+    XErrorHandler m_previous;
 };
 
 // The process that put up a top-level window, as the window says.
@@ -111,8 +124,11 @@ void AskToClose(Display* display, Window window)
     XFlush(display);
 }
 
-// Starts the program with `arguments`, its settings in a folder of its own.
-pid_t StartProgram(const std::vector<std::string>& arguments, const std::filesystem::path& config)
+// Starts the program with `arguments`, its settings in a folder of its own,
+// in a process group of its own, its output into `log` so that it never holds
+// the test's own output open.
+pid_t StartProgram(const std::vector<std::string>& arguments, const std::filesystem::path& config,
+                   const std::filesystem::path& log)
 {
     std::vector<std::string> environment;
     for (char** entry = environ; *entry; ++entry)
@@ -129,15 +145,61 @@ pid_t StartProgram(const std::vector<std::string>& arguments, const std::filesys
     for (std::string& entry : environment)
         envp.push_back(entry.data());
     envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
     pid_t child = 0;
-    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
-        return -1;
-    return child;
+    const int spawned = posix_spawn(&child, argv[0], &actions, &attributes, argv.data(), envp.data());
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0 ? child : -1;
 }
 
-// The child's wait status once it ended within `bound`; otherwise it is
-// killed and the result is empty.
-std::optional<int> WaitForEnd(pid_t child, std::chrono::seconds bound)
+// Owns a started program: whatever way the test leaves, the program and
+// anything it started are killed and reaped.
+class CChildGuard
+{
+public:
+    explicit CChildGuard(pid_t child) : m_child(child) {}
+    ~CChildGuard()
+    {
+        if (m_child <= 0)
+            return;
+        ::kill(-m_child, SIGKILL);
+        ::kill(m_child, SIGKILL);
+        int status = 0;
+        ::waitpid(m_child, &status, 0);
+    }
+    CChildGuard(const CChildGuard&) = delete;
+    CChildGuard& operator=(const CChildGuard&) = delete;
+    // The child was reaped elsewhere; its process group may still hold others.
+    void Reaped()
+    {
+        ::kill(-m_child, SIGKILL);
+        m_child = -1;
+    }
+
+private:
+    pid_t m_child;
+};
+
+std::string ReadLog(const std::filesystem::path& log)
+{
+    std::ifstream in(log);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The child's wait status once it ended within `bound`; otherwise empty
+// (the guard then kills it).
+std::optional<int> WaitForEnd(CChildGuard& guard, pid_t child, std::chrono::seconds bound)
 {
     const auto until = std::chrono::steady_clock::now() + bound;
     int status = 0;
@@ -145,13 +207,14 @@ std::optional<int> WaitForEnd(pid_t child, std::chrono::seconds bound)
     {
         const pid_t ended = waitpid(child, &status, WNOHANG);
         if (ended == child)
+        {
+            guard.Reaped();
             return status;
+        }
         if (ended < 0)
             return std::nullopt;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
     return std::nullopt;
 }
 
@@ -199,8 +262,10 @@ TEST_P(CProgramExitTest, ClosingTheMainWindowEndsWithStatusZero)
             std::filesystem::path(TOLVANE_SOURCE_DIR) / "tests/data/document-corpus" / document, copy);
         arguments.push_back(copy.string());
     }
-    const pid_t child = StartProgram(arguments, m_folder / "config");
+    const std::filesystem::path log = m_folder / "program.log";
+    const pid_t child = StartProgram(arguments, m_folder / "config", log);
     ASSERT_GT(child, 0);
+    CChildGuard guard(child);
 
     Window window = None;
     const auto until = std::chrono::steady_clock::now() + kStartBound;
@@ -208,21 +273,23 @@ TEST_P(CProgramExitTest, ClosingTheMainWindowEndsWithStatusZero)
     {
         int status = 0;
         if (waitpid(child, &status, WNOHANG) == child)
-            FAIL() << "the program ended before it showed its window, status " << status;
+        {
+            guard.Reaped();
+            FAIL() << "the program ended before it showed its window, status " << status << "\n"
+                   << ReadLog(log);
+        }
         window = MainWindowOf(display.Get(), child);
         if (window == None)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     if (window == None)
-    {
-        WaitForEnd(child, std::chrono::seconds(0));
-        FAIL() << "the program showed no window";
-    }
+        FAIL() << "the program showed no window\n" << ReadLog(log);
     AskToClose(display.Get(), window);
-    const std::optional<int> status = WaitForEnd(child, kEndBound);
-    ASSERT_TRUE(status.has_value()) << "the program did not end after its window was closed";
-    ASSERT_TRUE(WIFEXITED(*status)) << "the program was ended by signal " << WTERMSIG(*status);
-    EXPECT_EQ(WEXITSTATUS(*status), 0) << "see the program's report above";
+    const std::optional<int> status = WaitForEnd(guard, child, kEndBound);
+    ASSERT_TRUE(status.has_value()) << "the program did not end after its window was closed\n" << ReadLog(log);
+    ASSERT_TRUE(WIFEXITED(*status)) << "the program was ended by signal " << WTERMSIG(*status) << "\n"
+                                    << ReadLog(log);
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << ReadLog(log);
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, CProgramExitTest,

@@ -287,15 +287,21 @@ TEST_F(AddRemoveTest, DeletingASelectionUnhooksThePartsLeftFromEveryPartGone)
         }
         for (const auto& [a, b] : c.links)
             if (!went(strips[a]) && !went(strips[b]))
+            {
                 EXPECT_TRUE(strips[a]->IsLinked(strips[b]) && strips[b]->IsLinked(strips[a]));
+            }
         for (const auto& [follower, master] : c.masters)
             if (!went(strips[follower]) && !went(strips[master]))
+            {
                 EXPECT_EQ(strips[follower]->GetMaster(), strips[master]);
+            }
 
         // The next case in an empty model.
         m_model->SelectAll(m_view.get());
         if (m_model->GetPartCount() != 0)
+        {
             ASSERT_TRUE(m_model->DeleteSelected(m_view.get()));
+        }
         ASSERT_EQ(m_model->GetPartCount(), 0u);
     }
 }

@@ -206,7 +206,7 @@ TEST_F(DocumentFormatTest, NewDocumentFileStartsWithTheHeaderAndEndsWithTheViewp
     CTolvaneDoc doc;
     ASSERT_TRUE(doc.OnNewDocument());
     SDocumentProperties texts = doc.GetProperties();
-    texts.title = u"T";
+    texts.title = std::u16string(u"T"); // not from the literal: gcc 12 warns falsely (-Wrestrict)
     doc.SetProperties(texts);
 
     const std::vector<uint8_t> bytes = SavedBytes(doc, "new.mdl");

@@ -237,7 +237,9 @@ TEST_F(PieceReferencesTest, EveryWayTheLinkedStripGoesLeavesASavableModel)
         EXPECT_EQ(strips, way.stripBack ? 1u : 0u);
         EXPECT_EQ(linkedPins, way.stripBack ? 1u : 0u);
         if (!way.stripBack)
+        {
             EXPECT_EQ(NamesOf(Model(), {strip}), "");
+        }
         SaveAndReopen(std::string("way-") + std::to_string(&way - ways));
     }
     // Closing with the link in place.

@@ -288,7 +288,9 @@ protected:
         // comparisons above are of passes that differ.
         EXPECT_GT(LeftOut(kCameras[1]), 0);
         if (cameras > 4)
+        {
             EXPECT_GT(LeftOut(kCameras[4]), 0);
+        }
     }
 
     void ExpectHitsAsDrawingEverything(size_t cameras = std::size(kCameras))

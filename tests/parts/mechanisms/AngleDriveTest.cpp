@@ -100,7 +100,9 @@ protected:
         {
             SCOPED_TRACE(half == 0 ? "as built" : "opened again");
             if (half == 1)
+            {
                 ASSERT_TRUE(m_m.SaveAndReopen());
+            }
             ASSERT_TRUE(m_m.Run(kTicks));
             check(half + 1);
             EXPECT_NEAR(m_m.Turned("plate"), 0, 1e-9);

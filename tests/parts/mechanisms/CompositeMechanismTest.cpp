@@ -153,7 +153,9 @@ TEST(MotorMechanismTest, TheMotorsRodDrivesATrainToAPulleyAndTheBodyStays)
     {
         SCOPED_TRACE(half == 0 ? "as built" : "opened again");
         if (half == 1)
+        {
             ASSERT_TRUE(m.SaveAndReopen());
+        }
         ASSERT_TRUE(m.Run(30));
         const double turned = m.Turned("output");
         EXPECT_NEAR(std::fabs(turned), 4.0 * 30 * (half + 1), 1e-3);
@@ -217,7 +219,9 @@ TEST(HingeMechanismTest, TheFreeLeafOpensAboutThePinAndTheBoltedLeafStays)
     {
         SCOPED_TRACE(half == 0 ? "as built" : "opened again");
         if (half == 1)
+        {
             ASSERT_TRUE(m.SaveAndReopen());
+        }
         ASSERT_TRUE(m.Run(45 / 2 + half)); // 22, then 23 more
         const double opened = m.Turned("free");
         EXPECT_NEAR(std::fabs(opened), 22.0 + 23.0 * half, 1e-3);
@@ -288,7 +292,9 @@ TEST(EccentricMechanismTest, TheDiscsCentreGoesRoundTheRodAtTheThrow)
     {
         SCOPED_TRACE(half == 0 ? "as built" : "opened again");
         if (half == 1)
+        {
             ASSERT_TRUE(m.SaveAndReopen());
+        }
         ASSERT_TRUE(m.Run(9));
         const double turned = m.Turned("rod");
         EXPECT_NEAR(std::fabs(turned), 90.0 * (half + 1), 1e-3);
@@ -355,7 +361,9 @@ TEST(EccentricMechanismTest, AddedOntoARodItGoesOnThroughTheBossAndTheArmSwingsR
     {
         SCOPED_TRACE(half == 0 ? "as built" : "opened again");
         if (half == 1)
+        {
             ASSERT_TRUE(m.SaveAndReopen());
+        }
         ASSERT_TRUE(m.Run(9));
         const double turned = m.Turned("rod");
         EXPECT_NEAR(std::fabs(turned), 90.0 * (half + 1), 1e-3);

@@ -111,7 +111,9 @@ TEST_P(GearTrainTest, EachWheelTurnsByItsRatioAndSenseAndTheStripStays)
     {
         SCOPED_TRACE(half == 0 ? "as built" : "opened again");
         if (half == 1)
+        {
             ASSERT_TRUE(m.SaveAndReopen());
+        }
         ASSERT_TRUE(m.Run(kTicks));
         const double driven = m.Turned("wheel 0");
         EXPECT_NEAR(std::fabs(driven), kTicks * (half + 1), 1e-3);
@@ -224,7 +226,9 @@ TEST_P(CarriedWheelTest, TheWheelTurnsAboutItsCentreWithItsCarrierByTheTeeth)
         ASSERT_TRUE(m.Turn(carrier, before, 2));
         // The arrows' axis may point either way along the bolt.
         if (std::fabs(offBy()) > std::fabs(before))
+        {
             ASSERT_TRUE(m.Turn(carrier, -2 * before, 2));
+        }
     }
     ASSERT_LT(Distance(Across(Minus(HoleCentre(carrier, across), centre), axis),
                        Across(Minus(HoleCentre(wheel, c.holes[1]), centre), axis)),
@@ -274,7 +278,9 @@ TEST_P(CarriedWheelTest, TheWheelTurnsAboutItsCentreWithItsCarrierByTheTeeth)
     {
         SCOPED_TRACE(half == 0 ? "as built" : "opened again");
         if (half == 1)
+        {
             ASSERT_TRUE(m.SaveAndReopen());
+        }
         ASSERT_TRUE(m.Run(kTicks));
         const double turned = m.Turned(driver);
         EXPECT_NEAR(std::fabs(turned), kTicks * (half + 1), 1e-3);

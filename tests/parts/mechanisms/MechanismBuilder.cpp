@@ -255,7 +255,8 @@ bool CMechanism::SlideTo(CPart* part, double along, const SVector& target)
     for (int attempt = 0; attempt < 3 && std::fabs(gap()) >= 1e-4; ++attempt)
     {
         const double before = gap();
-        gaps += " " + std::to_string(before);
+        gaps += ' ';
+        gaps += std::to_string(before);
         if (!Slide(part, 2, before))
         {
             ADD_FAILURE() << "the key did not move the part by " << before;

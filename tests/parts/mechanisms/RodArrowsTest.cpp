@@ -55,7 +55,9 @@ TEST_P(RodArrowsTest, TheRodOffersItsArrowsAtOnceAndOpenedAgain)
     {
         SCOPED_TRACE(half == 0 ? "just added" : "opened again");
         if (half == 1)
+        {
             ASSERT_TRUE(m.SaveAndReopen());
+        }
         SVector z{};
         EXPECT_EQ(m.Arrows(m.Part("rod"), &z), c.arrows);
         // The arrows' frame is the rod's own: along and about its axis.

@@ -80,7 +80,9 @@ TEST_P(PulleyOnARodTest, ThePulleyTurnsWithItsRodAboutTheRodsAxis)
     {
         SCOPED_TRACE(half == 0 ? "as built" : "opened again");
         if (half == 1)
+        {
             ASSERT_TRUE(m.SaveAndReopen());
+        }
         ASSERT_TRUE(m.Run(kTicks));
         EXPECT_NEAR(std::fabs(m.Turned("rod")), 3.0 * kTicks * (half + 1), 1e-3);
         EXPECT_NEAR(m.Turned("pulley"), m.Turned("rod"), 1e-3);

@@ -58,7 +58,9 @@ TEST_P(WheelAsItsOwnPivotTest, TheWheelTurnsAboutItsOwnAxisAndTakesItsGrubScrewA
     {
         SCOPED_TRACE(half == 0 ? "as built" : "opened again");
         if (half == 1)
+        {
             ASSERT_TRUE(m.SaveAndReopen());
+        }
         ASSERT_TRUE(m.Run(kTicks));
         EXPECT_NEAR(std::fabs(m.Turned("wheel")), 3.0 * kTicks * (half + 1), 1e-3);
         EXPECT_LT(m.Tilted("wheel"), 1e-3) << "turned about another axis than its own";

@@ -172,7 +172,9 @@ TEST(MeshSizesTest, MeshesHaveTheirPartsSizes)
         std::sort(size.begin(), size.end());
         for (size_t k = 0; k < 3; ++k)
             if (c.size[k] > 0)
+            {
                 EXPECT_NEAR(size[k], c.size[k], c.tolerance) << c.name << ", extent " << k;
+            }
     }
 }
 

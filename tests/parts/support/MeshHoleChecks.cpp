@@ -168,7 +168,9 @@ void ExpectOpenDownHole(CModel& model, CView& view, CPart* part, int hole, uint3
         for (size_t i = 0; i < 4; ++i)
         {
             if (sides & (1u << i))
+            {
                 EXPECT_TRUE(sight.beyond[i]) << "no part just beyond the hole's edge on " << kSideNames[i];
+            }
         }
     }
     model.FlushDisplayLists();
