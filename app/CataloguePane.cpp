@@ -462,9 +462,14 @@ void CResizableDlgBar::ShowInList(int index)
         m_filter = m_filterBox->text();
         g_partsBarDirty = true;
         UpdatePane();
-        // Not offered by the model's part set.
+        // Not offered by the model's part set: nothing is chosen, rather
+        // than the part chosen before.
         if (m_rowOfIndex[size_t(index)] < 0)
+        {
+            m_listView->selectionModel()->clearSelection();
+            m_nameBox->clear();
             return;
+        }
     }
     SelectRow(m_rowOfIndex[size_t(index)]);
 }
@@ -513,6 +518,10 @@ void CResizableDlgBar::UpdatePane()
 
 void CResizableDlgBar::FillList(CModel& model)
 {
+    // A refill (after an undo, another document's tab) keeps the part the
+    // user chose while the new list still offers it.
+    const QModelIndexList chosenRows = m_listView->selectionModel()->selectedRows(0);
+    const int chosen = chosenRows.isEmpty() ? -1 : IndexOfRow(chosenRows.front().row());
     std::vector<CListModel::SRow> rows;
     m_rowOfIndex.fill(-1);
     const QString filter = m_filter.toLower();
@@ -532,6 +541,12 @@ void CResizableDlgBar::FillList(CModel& model)
         rows.push_back({i, picture});
     }
     m_listModel->SetRows(std::move(rows));
+    if (chosen < 0)
+        return;
+    if (m_rowOfIndex[size_t(chosen)] >= 0)
+        SelectRow(m_rowOfIndex[size_t(chosen)]);
+    else
+        m_nameBox->clear(); // no longer on offer: the box must not name it
 }
 
 void CResizableDlgBar::FillSetCombo(CModel& model)
@@ -543,13 +558,9 @@ void CResizableDlgBar::FillSetCombo(CModel& model)
     };
     std::vector<SEntry> entries;
     entries.push_back({LoadQString(kCompleteSetString), -1});
-    std::vector<int32_t> sets;
-    int32_t position = 0;
-    for (int32_t n = CProfileTable::NextSet(position); n >= 0; n = CProfileTable::NextSet(position))
-    {
-        sets.push_back(n);
+    const std::vector<int32_t> sets = CProfileTable::ListSets();
+    for (int32_t n : sets)
         entries.push_back({QString::fromStdU16String(CProfileTable::GetSetName(n)), n});
-    }
     std::stable_sort(entries.begin(), entries.end(),
                      [](const SEntry& a, const SEntry& b)
                      { return a.name.compare(b.name, Qt::CaseInsensitive) < 0; });

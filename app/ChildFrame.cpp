@@ -8,11 +8,18 @@
 
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QMenu>
 
 CChildFrame::CChildFrame(CAppDocument* document, QWidget* parent)
     : QMdiSubWindow(parent), m_document(document), m_splitter(nullptr)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // Every key belongs to the program's command table: the window menu's
+    // own (Close on Ctrl+W) would make a key given to a command ambiguous,
+    // so that neither fired.
+    if (QMenu* menu = systemMenu())
+        for (QAction* action : menu->actions())
+            action->setShortcuts({});
     if (m_document)
         m_document->AddFrame(this);
 }

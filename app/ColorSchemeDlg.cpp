@@ -52,7 +52,7 @@ CColorSchemeDlg::CColorSchemeDlg(CModel& model, QWidget* parent)
       m_group(new QCheckBox(QStringLiteral("&Group by Colour"), this)), m_button(new CColourButton(this)),
       m_copy(new QPushButton(QStringLiteral("&Copy Colour"), this)),
       m_saved(m_combo, m_setDefault, m_delete,
-              {&CProfileTable::NextScheme, &CProfileTable::GetSchemeName, &CProfileTable::DeleteScheme,
+              {&CProfileTable::ListSchemes, &CProfileTable::GetSchemeName, &CProfileTable::DeleteScheme,
                EProfileValue::defaultScheme, Str::deleteSchemeQuestion})
 {
     setWindowTitle(tr("Colour Scheme"));

@@ -166,6 +166,17 @@ void CCommandTable::SetKeys(int32_t id, const QList<QKeySequence>& keys)
             ShowFirstKey(other);
         }
     }
+    // Any other action of the window that holds one of the keys gives it up
+    // too: one key, one action, or Qt fires neither.
+    if (m_keyOwner)
+        for (QAction* other : m_keyOwner->findChildren<QAction*>())
+        {
+            if (other->parent() == this)
+                continue;
+            QList<QKeySequence> kept = other->shortcuts();
+            if (kept.removeIf([&keys](const QKeySequence& key) { return keys.contains(key); }) > 0)
+                other->setShortcuts(kept);
+        }
     SEntry& entry = it->second;
     if (!entry.keyAction)
         entry.keyAction = NewKeyAction(id, keys);

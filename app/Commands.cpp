@@ -1,6 +1,7 @@
 #include "app/Commands.h"
 
 #include "app/AppDocument.h"
+#include "app/ChildFrame.h"
 #include "app/CommandTable.h"
 #include "app/MainFrame.h"
 #include "app/ModelBar.h"
@@ -401,7 +402,17 @@ void RegisterCommands(CCommandTable& table, CMainFrame& frame)
 
         // Keys only
         Built(Cmd::focusPartsBar, [f] { f->OnFocusPartsBar(); }),
-        Built(Cmd::closeKey, [] {}),
+        // The document window's close key, as the window menu of a
+        // tabbed document area would have it: the last window of a
+        // modified document asks to save first.
+        Built(
+            Cmd::closeKey,
+            [f]
+            {
+                if (CChildFrame* window = f->ActiveChildFrame())
+                    window->close();
+            },
+            hasDocument),
         Built(Cmd::reservedKeyA, [] {}),
         Unbuilt(Cmd::reservedKeyB),
     };

@@ -19,8 +19,7 @@ void CSavedCombo::Fill(const QString& firstText)
 {
     m_combo->clear();
     std::vector<std::pair<QString, int32_t>> saved;
-    int32_t position = 0;
-    for (int32_t n = m_kind.next(position); n >= 0; n = m_kind.next(position))
+    for (int32_t n : m_kind.list())
         saved.emplace_back(ToQString(m_kind.name(n)), n);
     std::stable_sort(saved.begin(), saved.end(),
                      [](const auto& a, const auto& b)
@@ -47,8 +46,7 @@ void CSavedCombo::SelectMatching(bool first, const std::function<bool(int32_t)>&
     m_delete->setEnabled(false);
     if (first)
         m_combo->setCurrentIndex(0);
-    int32_t position = 0;
-    for (int32_t n = m_kind.next(position); n >= 0; n = m_kind.next(position))
+    for (int32_t n : m_kind.list())
         if (equal(n))
         {
             m_combo->setCurrentIndex(m_combo->findData(n));

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QComboBox;
 class QPushButton;
@@ -19,7 +20,7 @@ class CSavedCombo
 public:
     struct SKind
     {
-        int32_t (*next)(int32_t& position);
+        std::vector<int32_t> (*list)();
         std::u16string (*name)(int32_t n);
         void (*remove)(int32_t n);
         EProfileValue defaultValue;

@@ -26,7 +26,7 @@ CSetsDlg::CSetsDlg(CModel& model, QWidget* parent)
       m_uncheckAll(new QPushButton(QStringLiteral("&Uncheck All"), this)),
       m_checkUsed(new QPushButton(QStringLiteral("Ch&eck Used"), this)),
       m_saved(m_combo, m_setDefault, m_delete,
-              {&CProfileTable::NextSet, &CProfileTable::GetSetName, &CProfileTable::DeleteSet,
+              {&CProfileTable::ListSets, &CProfileTable::GetSetName, &CProfileTable::DeleteSet,
                EProfileValue::defaultSet, Str::deleteSetQuestion})
 {
     setWindowTitle(tr("Sets"));

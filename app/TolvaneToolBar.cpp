@@ -13,6 +13,13 @@ CTolvaneToolBar::CTolvaneToolBar(const QString& title, std::function<CGLView*()>
     connect(m_zoomSlider, &CSliderButton::Scrolled, this, &CTolvaneToolBar::OnZoomScrolled);
 }
 
+void CTolvaneToolBar::ResetZoomSlider()
+{
+    m_zoomSlider->SetRange(-kZoomRange, kZoomRange);
+    m_zoomSlider->SetValue(0);
+    m_zoomPos = 0;
+}
+
 void CTolvaneToolBar::UpdateZoomSlider()
 {
     m_zoomSlider->setEnabled(m_activeView() != nullptr);

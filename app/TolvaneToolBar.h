@@ -24,6 +24,8 @@ public:
     // After the slider was set from a stored state: the next drag zooms
     // from where the thumb stands.
     void SyncZoomPos() { m_zoomPos = m_zoomSlider->Value(); }
+    // The slider as a new one stands: the program's range, thumb in the middle.
+    void ResetZoomSlider();
 
     // Enables the zoom slider exactly when a view is active.
     void UpdateZoomSlider();

@@ -8,6 +8,7 @@
 #include "framework/BendSelector.h"
 #include "framework/DrawErrors.h"
 #include "framework/Geometry.h"
+#include "framework/MatrixChecks.h"
 #include "framework/Part.h"
 #include "framework/SelectorOwner.h"
 #include "framework/Triplet.h"
@@ -39,7 +40,9 @@
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -338,7 +341,10 @@ void CTolvaneView::OnUpdate(CView* sender, int32_t hint, CObject* object)
     {
         if (const auto* moved = dynamic_cast<const CModel::CMoveHint*>(object))
         {
-            MultiplyMatrices(m_renderState.m_modelView, moved->m_matrix, m_renderState.m_modelView);
+            float camera[16];
+            MultiplyMatrices(m_renderState.m_modelView, moved->m_matrix, camera);
+            if (IsBoundedMatrix(camera, FLT_MAX))
+                std::copy(camera, camera + 16, m_renderState.m_modelView);
             m_viewStack->TransformAll(moved->m_matrix);
         }
         return;
@@ -427,7 +433,12 @@ void CTolvaneView::FoldBand(const SViewRect& band)
 void CTolvaneView::ZoomByPercent(int percent, bool noHistory)
 {
     const SViewRect client = ClientRect();
-    const SViewRect band = client.Inflated(client.right * percent / 100, client.bottom * percent / 100);
+    // In 64 bits and bounded: no wheel or slider value wraps round, and the
+    // band's sides stay far inside int.
+    static constexpr int64_t kMaxInflation = int64_t(1) << 24;
+    const auto inflation = [percent](int extent)
+    { return int(std::clamp(int64_t(extent) * percent / 100, -kMaxInflation, kMaxInflation)); };
+    const SViewRect band = client.Inflated(inflation(client.right), inflation(client.bottom));
     if (!noHistory)
         PushCamera();
     FoldBand(band);
@@ -461,7 +472,14 @@ void CTolvaneView::ApplyCamera()
     glRotated(state.m_pendingRotZ, 0, 0, 1);
     if (model)
         model->ApplyPivotFrame(this, false);
-    glGetFloatv(GL_MODELVIEW_MATRIX, state.m_modelView);
+    // The camera is kept only while it is finite: one NaN would stay in it
+    // for good and blank every later frame.
+    float camera[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, camera);
+    if (IsBoundedMatrix(camera, FLT_MAX))
+        std::copy(camera, camera + 16, state.m_modelView);
+    else
+        glLoadMatrixf(state.m_modelView);
     state.m_pendingRotX = state.m_pendingRotY = state.m_pendingRotZ = 0;
     state.m_pendingMoveX = state.m_pendingMoveY = state.m_pendingMoveZ = 0;
 }

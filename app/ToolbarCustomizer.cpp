@@ -3,12 +3,14 @@
 #include "app/AppResources.h"
 #include "app/CommandTable.h"
 #include "app/SliderButton.h"
+#include "app/TolvaneToolBar.h"
 #include "platform/ProfileTable.h"
 #include "resources/CommandIds.h"
 #include "resources/StringTable.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMouseEvent>
@@ -18,6 +20,7 @@
 #include <QWidgetAction>
 #include <QtEndian>
 
+#include <cstdlib>
 #include <set>
 
 namespace
@@ -309,7 +312,12 @@ void CToolbarCustomizer::ResetBar(QToolBar* bar)
         m_commands.BuildToolBar(program.resourceId, bar, program.special);
         // The sliders come back with the ranges the program gives them.
         if (auto* zoom = qobject_cast<CSliderButton*>(program.special(Cmd::zoomSlider)))
-            zoom->SetRange(-50, 50);
+        {
+            if (auto* standard = qobject_cast<CTolvaneToolBar*>(zoom->parent()))
+                standard->ResetZoomSlider();
+            else
+                zoom->SetRange(-CTolvaneToolBar::kZoomRange, CTolvaneToolBar::kZoomRange);
+        }
         if (auto* player = qobject_cast<CSliderButton*>(program.special(Cmd::playerSlider)))
             player->SetRange(0, 100);
         AppendCustomizeButton(bar);
@@ -675,8 +683,16 @@ std::vector<QImage> CToolbarCustomizer::ReadUserImages(const QString& path)
     QFileInfo info(path);
     if (!info.isFile() || info.size() > kUserImagesMaxBytes)
         return {};
-    QImage strip(path);
-    if (strip.isNull() || strip.height() != kUserImageSize || strip.width() < kUserImageSize)
+    // A bitmap only, whatever the content looks like, and its size read
+    // from the header before anything is decoded.
+    QImageReader reader(path, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    const QSize size = reader.size();
+    if (size.height() != kUserImageSize || size.width() < kUserImageSize ||
+        size.width() / kUserImageSize > kMaxUserImages)
+        return {};
+    const QImage strip = reader.read();
+    if (strip.isNull() || strip.size() != size)
         return {};
     std::vector<QImage> images;
     for (int x = 0; x + kUserImageSize <= strip.width(); x += kUserImageSize)
@@ -884,8 +900,19 @@ bool CToolbarCustomizer::RestoreState(const QByteArray& bytes)
             if (auto* slider = qobject_cast<CSliderButton*>(placed))
             {
                 slider->SetStyle(button.style);
-                slider->SetRange(button.minimum, button.maximum);
-                slider->SetValue(button.value);
+                if (button.id == Cmd::zoomSlider)
+                {
+                    // Its steps are percentages of the window: the range is
+                    // the program's own, whatever the profile says.
+                    constexpr int range = CTolvaneToolBar::kZoomRange;
+                    slider->SetRange(-range, range);
+                    slider->SetValue(std::abs(button.value) <= range ? button.value : 0);
+                }
+                else
+                {
+                    slider->SetRange(button.minimum, button.maximum);
+                    slider->SetValue(button.value);
+                }
                 slider->SetWidthOn(bar, button.width);
             }
             else if (placed && button.kind == commandKind)

@@ -30,6 +30,9 @@ public:
     static constexpr int kTextOnly = -2;
     static constexpr int kUserImageSize = 16;
     static constexpr qint64 kUserImagesMaxBytes = 819200;
+    // Every image of an uncompressed 24-bit strip within the byte limit; a
+    // compressed file that claims more is refused before it is decoded.
+    static constexpr int kMaxUserImages = 2048;
 
     struct SOptions
     {
@@ -101,8 +104,9 @@ public:
     SOptions Options() const { return m_options; }
     void SetOptions(const SOptions& options);
 
-    // The images of a strip of 16-pixel squares side by side; none when the
-    // file is missing, larger than kUserImagesMaxBytes or no such strip.
+    // The images of a bitmap strip of 16-pixel squares side by side; none
+    // when the file is missing, larger than kUserImagesMaxBytes, no bitmap,
+    // or no such strip of at most kMaxUserImages.
     static std::vector<QImage> ReadUserImages(const QString& path);
     // While none are installed: the images of "UserImages.bmp" in the
     // current folder become every toolbar's user images.

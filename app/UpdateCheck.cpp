@@ -89,6 +89,8 @@ bool CUpdateCheck::Start(const QString& version)
     request.setMaximumRedirectsAllowed(3);
     request.setHeader(QNetworkRequest::UserAgentHeader, LoadQString(Str::appName));
     m_reply = m_network->get(request);
+    // Qt buffers no more of an endless answer than is kept.
+    m_reply->setReadBufferSize(kMaxReplyBytes + 1);
     connect(m_reply, &QNetworkReply::readyRead, this, &CUpdateCheck::OnReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &CUpdateCheck::OnFinished);
     m_timer.start(m_timeoutMs);

@@ -394,9 +394,14 @@ void CModel::GetSelectionPivot(CView* view, float out[16])
     if (!view)
         return;
     const CTriplet mean = GetMeanReferencePoint(view);
-    out[12] = float(mean.x);
-    out[13] = float(mean.y);
-    out[14] = float(mean.z);
+    // A pivot that is not finite would turn the camera itself into NaN:
+    // the origin serves instead.
+    if (std::isfinite(float(mean.x)) && std::isfinite(float(mean.y)) && std::isfinite(float(mean.z)))
+    {
+        out[12] = float(mean.x);
+        out[13] = float(mean.y);
+        out[14] = float(mean.z);
+    }
     // Kept only from inside a capture: a pivot from before the press may
     // belong to a selection the press changed.
     if (view->HasMouseCapture())

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -85,21 +86,13 @@ bool ParseSubKeyNumber(std::u16string_view name, int32_t& number)
     return true;
 }
 
-int32_t NextNumbered(std::u16string_view section, int32_t& position)
+std::vector<int32_t> ListNumbered(std::u16string_view section)
 {
-    if (position < 0)
-        return -1;
-    std::vector<std::u16string> keys = Profile().GetSubKeys(section);
-    while (size_t(position) < keys.size())
-    {
-        int32_t number = 0;
-        bool ok = ParseSubKeyNumber(keys[size_t(position)], number);
-        ++position;
-        if (ok)
-            return number;
-    }
-    ++position;
-    return -1;
+    std::vector<int32_t> numbers;
+    for (const std::u16string& key : Profile().GetSubKeys(section))
+        if (int32_t number = 0; ParseSubKeyNumber(key, number))
+            numbers.push_back(number);
+    return numbers;
 }
 
 std::u16string NameOf(std::u16string_view section, int32_t n)
@@ -117,8 +110,7 @@ int32_t CountNamed(std::u16string_view section)
 
 int32_t FindNamed(std::u16string_view section, std::u16string_view name)
 {
-    int32_t position = 0;
-    for (int32_t n = NextNumbered(section, position); n != -1; n = NextNumbered(section, position))
+    for (int32_t n : ListNumbered(section))
         if (NameOf(section, n) == name)
             return n;
     return -1;
@@ -249,13 +241,13 @@ int32_t CProfileTable::CountSets()
 {
     return CountNamed(kSetsSection);
 }
-int32_t CProfileTable::NextScheme(int32_t& position)
+std::vector<int32_t> CProfileTable::ListSchemes()
 {
-    return NextNumbered(kSchemesSection, position);
+    return ListNumbered(kSchemesSection);
 }
-int32_t CProfileTable::NextSet(int32_t& position)
+std::vector<int32_t> CProfileTable::ListSets()
 {
-    return NextNumbered(kSetsSection, position);
+    return ListNumbered(kSetsSection);
 }
 int32_t CProfileTable::FindScheme(std::u16string_view name)
 {

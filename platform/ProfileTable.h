@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Every value of the user's profile with its section, type and default. All
 // profile access of the desktop and the core goes through here, and through
@@ -100,10 +101,11 @@ public:
     // The first number from 0 without a name: where a new scheme or set goes.
     static int32_t CountSchemes();
     static int32_t CountSets();
-    // The number of the sub-key at the position, advancing it; -1 after the
-    // last. Sub-keys whose names are not numbers are passed over.
-    static int32_t NextScheme(int32_t& position);
-    static int32_t NextSet(int32_t& position);
+    // The numbers of the sub-keys, in the store's order, listed once per
+    // call: thousands of sets are walked in one pass. Sub-keys whose names
+    // are not numbers are passed over.
+    static std::vector<int32_t> ListSchemes();
+    static std::vector<int32_t> ListSets();
     // The first enumerated number whose name matches exactly; -1 when none.
     static int32_t FindScheme(std::u16string_view name);
     static int32_t FindSet(std::u16string_view name);

@@ -1,4 +1,5 @@
 #include "AppTestMain.h"
+#include "CountingProfile.h"
 
 #include "app/AppDocument.h"
 #include "app/CataloguePane.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMdiArea>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -293,6 +295,52 @@ private slots:
         QCOMPARE(Model()->GetParts().front()->GetCatalogueIndex(), kStrip);
     }
 
+    // Undo, Redo and another document's tab refill the list; the part the
+    // user chose stays chosen, so the next hole click or Enter adds it.
+    void RefillsKeepTheChosenPart()
+    {
+        OpenFrame();
+        CResizableDlgBar& pane = Pane();
+        pane.ShowInList(kStrip);
+        QCOMPARE(pane.AddChosenPart(), 1);
+        Idle();
+        const auto stillChosen = [&](const char* after)
+        {
+            Idle();
+            QVERIFY2(m_frame->GetChosenPartKind() == kStrip, after);
+            QCOMPARE(pane.NameBox()->text(), QString::fromStdU16String(GetCatalogueText(kStrip, 2)));
+        };
+        m_frame->Commands().Trigger(Cmd::editUndo);
+        stillChosen("undo");
+        QCOMPARE(Model()->GetPartCount(), size_t(0));
+        // Enter (the Add Part command) adds the chosen part, not nothing.
+        QCOMPARE(pane.AddChosenPart(), 1);
+        QCOMPARE(Model()->GetParts().front()->GetCatalogueIndex(), kStrip);
+        Idle();
+        m_frame->Commands().Trigger(Cmd::editUndo);
+        m_frame->Commands().Trigger(Cmd::editRedo);
+        stillChosen("redo");
+        QCOMPARE(Model()->GetPartCount(), size_t(1));
+
+        CAppDocument* first = m_frame->ActiveDocument();
+        QVERIFY(m_frame->NewDocument());
+        QTRY_VERIFY(m_frame->ActiveDocument() != first);
+        stillChosen("a new document's tab");
+        m_frame->MdiArea()->activatePreviousSubWindow();
+        QTRY_VERIFY(m_frame->ActiveDocument() == first);
+        stillChosen("going back to the first tab");
+
+        // A part the refilled list no longer offers is chosen no more, and
+        // the name box does not go on naming it.
+        CModel::CIndexTable quantities{};
+        quantities[kBolt] = 1;
+        Model()->SetQuantities(quantities, false);
+        g_partsBarDirty = true;
+        Idle();
+        QCOMPARE(m_frame->GetChosenPartKind(), -1);
+        QCOMPARE(pane.NameBox()->text(), QString());
+    }
+
     void ShowInListClearsAFilterThatHidesThePart()
     {
         OpenFrame();
@@ -353,6 +401,22 @@ private slots:
         Idle();
         QCOMPARE(pane.RowCount(), kCataloguePartCount);
         QCOMPARE(combo->currentIndex(), 0);
+    }
+
+    // Thousands of saved sets fill the combo with one listing of the
+    // profile's sub-keys, not one per set.
+    void ThousandsOfSavedSetsAreListedOnce()
+    {
+        CCountingProfile profile(*m_services);
+        constexpr int32_t kSaved = 2000;
+        profile.SaveNamed(kSetsSection, kSaved);
+        OpenFrame();
+        QCOMPARE(Pane().SetCombo()->count(), kSaved + 1);
+        profile.m_listings = 0;
+        g_partsBarDirty = true;
+        Idle();
+        QCOMPARE(profile.m_listings, 1);
+        m_frame.reset();
     }
 
     void ViewSettingChoosesTheMode_data()

@@ -16,6 +16,7 @@
 #include "resources/CommandIds.h"
 #include "resources/Toolbars.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QFile>
 #include <QKeySequenceEdit>
@@ -27,6 +28,9 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <QtEndian>
+
+#include <map>
 
 namespace
 {
@@ -92,6 +96,43 @@ void WriteStrip(const QString& path, int images, qint64 padTo = 0)
         QVERIFY(file.open(QIODevice::Append));
         file.write(QByteArray(padTo - file.size(), '\0'));
     }
+}
+
+// A run-length coded 8-bit bitmap of the size: a few bytes whatever the
+// width, every pixel of colour 0.
+QByteArray RleBitmap(int32_t width, int32_t height)
+{
+    QByteArray file;
+    const auto put32 = [&file](uint32_t value)
+    {
+        for (int shift = 0; shift < 32; shift += 8)
+            file.append(char((value >> shift) & 0xff));
+    };
+    const auto put16 = [&file](uint16_t value)
+    {
+        file.append(char(value & 0xff));
+        file.append(char(value >> 8));
+    };
+    const QByteArray pixels("\x00\x01", 2); // the end of the bitmap
+    const uint32_t offset = 14 + 40 + 2 * 4;
+    file.append("BM");
+    put32(offset + uint32_t(pixels.size()));
+    put32(0);
+    put32(offset);
+    put32(40);
+    put32(uint32_t(width));
+    put32(uint32_t(height));
+    put16(1);
+    put16(8);
+    put32(1); // run-length coded, 8 bits
+    put32(uint32_t(pixels.size()));
+    put32(2835);
+    put32(2835);
+    put32(2);
+    put32(0);
+    put32(0x00ff0000);
+    put32(0x000000ff);
+    return file + pixels;
 }
 
 } // namespace
@@ -250,6 +291,8 @@ private slots:
         customizer.RemoveButton(standard, ButtonOf(customizer, standard, Cmd::fileNew));
         customizer.RemoveButton(standard, frame.StandardBar()->ZoomSlider());
         customizer.MoveButton(frame.ModelBar()->BlockComboAction(), model, standard, nullptr);
+        frame.StandardBar()->ZoomSlider()->SetValue(30);
+        frame.StandardBar()->SyncZoomPos();
         QVERIFY(!ButtonOf(customizer, model, Cmd::currentBlock));
         QTRY_VERIFY(frame.ModelBar()->BlockCombo()->isVisibleTo(standard));
 
@@ -260,6 +303,10 @@ private slots:
         QCOMPARE(Commands(customizer, standard), ResourceCommands(ToolbarId::standardHiColour));
         QVERIFY(frame.StandardBar()->ZoomSlider()->SliderOn(standard));
         QCOMPARE(frame.StandardBar()->ZoomSlider()->Minimum(), -50);
+        // The thumb as a new slider has it, and the next drag zooms from there.
+        QCOMPARE(frame.StandardBar()->ZoomSlider()->Value(), 0);
+        QCOMPARE(frame.StandardBar()->ZoomSlider()->SliderOn(standard)->value(), 0);
+        QCOMPARE(frame.StandardBar()->ZoomPos(), 0);
 
         dialog->OnResetAll();
         QCOMPARE(Commands(customizer, model), ResourceCommands(ToolbarId::model));
@@ -339,6 +386,54 @@ private slots:
         QCOMPARE(frame.StandardBar()->ZoomPos(), 17);
     }
 
+    // The zoom's steps are percentages of the window: a stored range is put
+    // back to the program's own, the rest of the stored toolbars is kept.
+    void StoredZoomRangeIsTheProgramsOwn_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("position inside the program's range") << 17 << 17;
+        QTest::newRow("position beyond it") << 16777000 << 0;
+    }
+    void StoredZoomRangeIsTheProgramsOwn()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, kept);
+        QByteArray state;
+        {
+            CMainFrame& frame = Start();
+            QToolBar* bar = frame.Customizer().NewUserBar(QStringLiteral("Mine"));
+            frame.Customizer().InsertButton(bar, Cmd::fileOpen, nullptr);
+            state = frame.Customizer().SaveState();
+        }
+        // The zoom slider's record: kind, command, width, style, minimum,
+        // maximum, position.
+        const qsizetype at = state.indexOf(QByteArray::fromRawData("\x02\x00\x00\x00\x46\x80\x00\x00", 8));
+        QVERIFY(at > 0);
+        const auto put = [&state](qsizetype offset, int32_t value)
+        { qToLittleEndian(value, reinterpret_cast<uchar*>(state.data() + offset)); };
+        put(at + 16, -16777216);
+        put(at + 20, 16777216);
+        put(at + 24, stored);
+        CProfileTable::SetText(EProfileValue::toolbarState, ToU16(QString::fromLatin1(state.toBase64())));
+        CMainFrame& frame = Start();
+        QCOMPARE(frame.Customizer().UserBars().size(), size_t(1));
+        CSliderButton* zoom = frame.StandardBar()->ZoomSlider();
+        QCOMPARE(zoom->Minimum(), -CTolvaneToolBar::kZoomRange);
+        QCOMPARE(zoom->Maximum(), CTolvaneToolBar::kZoomRange);
+        QCOMPARE(zoom->SliderOn(frame.StandardBar())->maximum(), CTolvaneToolBar::kZoomRange);
+        QCOMPARE(zoom->Value(), kept);
+        QCOMPARE(frame.StandardBar()->ZoomPos(), kept);
+        // A drag to the end zooms by at most the program's range.
+        frame.NewDocument();
+        frame.OnIdleUpdate();
+        QSlider* slider = zoom->SliderOn(frame.StandardBar());
+        slider->setSliderDown(true);
+        slider->setSliderPosition(slider->maximum());
+        slider->setSliderDown(false);
+        QCOMPARE(frame.StandardBar()->ZoomPos(), 0);
+    }
+
     void SecondZoomSliderOnAUserToolbarZoomsTheView()
     {
         CMainFrame& frame = Start();
@@ -369,13 +464,7 @@ private slots:
             CMainFrame& frame = Start();
             frame.NewDocument();
             CCustomizeDlg* dialog = OpenCustomize(frame);
-            dialog->SelectCategory(QStringLiteral("View"));
-            QListWidget* commands = dialog->KeyCommandList();
-            for (int row = 0; row < commands->count(); ++row)
-                if (commands->item(row)->data(Qt::UserRole).toInt() == Cmd::whiteRendering)
-                    commands->setCurrentRow(row);
-            dialog->NewKeyEdit()->setKeySequence(QKeySequence(QStringLiteral("Ctrl+N")));
-            dialog->OnAssignKey();
+            AssignKey(dialog, QStringLiteral("View"), Cmd::whiteRendering, QStringLiteral("Ctrl+N"));
             QCOMPARE(dialog->CurrentKeyList()->count(), 1);
             QVERIFY(
                 frame.Commands().Action(Cmd::whiteRendering)->text().endsWith(QStringLiteral("\tCtrl+N")));
@@ -396,6 +485,43 @@ private slots:
         QTest::keyClick(view, Qt::Key_N, Qt::ControlModifier);
         QTRY_COMPARE(view->GetRenderMode(), CRenderState::kModeWhite);
         QCOMPARE(frame.Documents().size(), documents);
+    }
+
+    // One key, one action: the default close key closes the document
+    // window, and a key given to Close closes the document, without a
+    // second action of the window holding the key so that neither fires.
+    void CloseKeysCloseTheDocument()
+    {
+        CMainFrame& frame = Start();
+        frame.NewDocument();
+        frame.NewDocument();
+        const auto press = [&frame](Qt::Key key)
+        {
+            frame.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&frame));
+            QWidget* view = frame.FindActiveView();
+            QVERIFY(view);
+            view->setFocus();
+            QTest::keyClick(view, key, Qt::ControlModifier);
+        };
+        press(Qt::Key_F4);
+        QTRY_COMPARE(frame.Documents().size(), size_t(1));
+
+        CCustomizeDlg* dialog = OpenCustomize(frame);
+        AssignKey(dialog, QStringLiteral("File"), Cmd::fileClose, QStringLiteral("Ctrl+W"));
+        QVERIFY(frame.Commands().Action(Cmd::fileClose)->text().endsWith(QStringLiteral("\tCtrl+W")));
+        dialog->close();
+        frame.NewDocument();
+        std::map<QKeySequence, QStringList> holders;
+        for (QAction* action : frame.findChildren<QAction*>())
+            for (const QKeySequence& key : action->shortcuts())
+                holders[key].append(action->text());
+        for (const auto& [key, actions] : holders)
+            QVERIFY2(actions.size() == 1, qPrintable(key.toString() + QStringLiteral(": ") + actions.join(u',')));
+        press(Qt::Key_W);
+        QTRY_COMPARE(frame.Documents().size(), size_t(1));
+        press(Qt::Key_W);
+        QTRY_COMPARE(frame.Documents().size(), size_t(0));
     }
 
     void DamagedStoredStateGivesTheDefaultToolbars_data()
@@ -532,6 +658,36 @@ private slots:
         QVERIFY(CToolbarCustomizer::ReadUserImages(path).empty());
     }
 
+    // The image count comes from the header's size before anything is
+    // decoded, and only a bitmap is read, whatever its name says.
+    void UserImagesAreABoundedBitmapStrip_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("offered");
+        const int cap = CToolbarCustomizer::kMaxUserImages;
+        QTest::newRow("65536 images in a kilobyte") << RleBitmap(1048576, 16) << 0;
+        QTest::newRow("one past the most images") << RleBitmap(16 * (cap + 1), 16) << 0;
+        QTest::newRow("the most images") << RleBitmap(16 * cap, 16) << cap;
+        QTest::newRow("too tall") << RleBitmap(64, 17) << 0;
+        QImage strip(48, 16, QImage::Format_RGB32);
+        strip.fill(Qt::green);
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && strip.save(&buffer, "PNG"));
+        QTest::newRow("a PNG strip named as a bitmap") << png << 0;
+    }
+    void UserImagesAreABoundedBitmapStrip()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, offered);
+        const QString path = m_dir->filePath(QStringLiteral("UserImages.bmp"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+        out.close();
+        QCOMPARE(int(CToolbarCustomizer::ReadUserImages(path).size()), offered);
+    }
+
 private:
     CMainFrame& Start()
     {
@@ -540,6 +696,18 @@ private:
         [this] { QVERIFY(m_frame->Create([] { return 24; })); }();
         m_frame->show();
         return *m_frame;
+    }
+
+    // The key given to the command on the Keyboard page, as the user gives it.
+    static void AssignKey(CCustomizeDlg* dialog, const QString& category, int32_t id, const QString& key)
+    {
+        dialog->SelectCategory(category);
+        QListWidget* commands = dialog->KeyCommandList();
+        for (int row = 0; row < commands->count(); ++row)
+            if (commands->item(row)->data(Qt::UserRole).toInt() == id)
+                commands->setCurrentRow(row);
+        dialog->NewKeyEdit()->setKeySequence(QKeySequence(key));
+        dialog->OnAssignKey();
     }
 
     CCustomizeDlg* OpenCustomize(CMainFrame& frame)

@@ -144,14 +144,10 @@ private slots:
         m_profile->SetString(u"Schemes\\07", u"Name", u"Seven");
         m_profile->SetString(u"Schemes\\-1", u"Name", u"Minus");
         std::set<int32_t> numbers;
-        int32_t position = 0;
-        for (int32_t n = CProfileTable::NextScheme(position); n != -1;
-             n = CProfileTable::NextScheme(position))
+        for (int32_t n : CProfileTable::ListSchemes())
             QVERIFY(numbers.insert(n).second);
         QCOMPARE(numbers, (std::set<int32_t>{0, 2, 10}));
-        QCOMPARE(CProfileTable::NextScheme(position), -1);
-        int32_t none = 0;
-        QCOMPARE(CProfileTable::NextSet(none), -1);
+        QVERIFY(CProfileTable::ListSets().empty());
     }
 
     void FindIsExactAndCaseSensitive()

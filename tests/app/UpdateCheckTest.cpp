@@ -11,6 +11,8 @@
 #include "resources/StringTable.h"
 
 #include <QElapsedTimer>
+#include <QNetworkReply>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrlQuery>
@@ -158,6 +160,49 @@ private slots:
         QCOMPARE(int(outcome.result), result);
         QCOMPARE(outcome.error.isEmpty(), result != int(CUpdateCheck::EResult::failed));
         QVERIFY(server.Request().startsWith("GET /tolvane/check.aspx?v=2.1.4 HTTP/1.1\r\n"));
+    }
+
+    // An answer that never ends: the reply buffers no more than is kept,
+    // and the check ends as too long.
+    void AnEndlessAnswerIsReadNoFurtherThanKept()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        QTimer feed;
+        QPointer<QTcpSocket> client;
+        connect(&server, &QTcpServer::newConnection,
+                [&]
+                {
+                    client = server.nextPendingConnection();
+                    client->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n");
+                    feed.start(5);
+                });
+        connect(&feed, &QTimer::timeout,
+                [&]
+                {
+                    if (client && client->bytesToWrite() < 1 << 20)
+                        client->write(QByteArray(64 * 1024, '0'));
+                });
+        CProfileTable::SetText(EProfileValue::updateAddress,
+                               ToU16(QStringLiteral("http://127.0.0.1:%1/tolvane").arg(server.serverPort())));
+        CUpdateCheck check;
+        check.SetTimeout(kGenerousWaitMs);
+        SOutcome outcome;
+        connect(&check, &CUpdateCheck::Finished, &check,
+                [&outcome](CUpdateCheck::EResult result, const QString& error)
+                {
+                    outcome = {result, error, true};
+                });
+        QVERIFY(check.Start(QStringLiteral("2.1.4")));
+        auto* reply = check.findChild<QNetworkReply*>();
+        QVERIFY(reply);
+        QVERIFY(reply->readBufferSize() > 0);
+        QVERIFY(reply->readBufferSize() <= CUpdateCheck::kMaxReplyBytes + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.finished, kGenerousWaitMs);
+        feed.stop();
+        QVERIFY(outcome.finished);
+        QCOMPARE(outcome.result, CUpdateCheck::EResult::failed);
+        QVERIFY2(outcome.error.contains(QStringLiteral("longer than expected")), qPrintable(outcome.error));
     }
 
     void ASilentServerFailsInTimeWhileTheWindowGoesOn()

@@ -26,9 +26,11 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 // Before its first use as a test column type.
 Q_DECLARE_METATYPE(SViewRect)
@@ -313,6 +315,27 @@ private slots:
         QVERIFY(Projection(view)[0] < zoomedIn);
     }
 
+    // However far a slider or wheel asks, the zoom's band is computed
+    // without wrapping round, and the camera stays finite.
+    void ZoomOfAnyPercentStaysFinite()
+    {
+        auto document = CAppDocument::CreateNew(QStringLiteral("Tolvane1"));
+        CTolvaneView view(document.get());
+        view.resize(200, 150);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        // Out, far: the picture shrinks, it does not turn over.
+        view.ZoomByPercent(16777216, false);
+        QVERIFY(Projection(view)[0] > 0.0 && Projection(view)[0] < 1e-3);
+        for (int percent : {std::numeric_limits<int>::max(), -16777216, std::numeric_limits<int>::min()})
+        {
+            view.ZoomByPercent(percent, false);
+            const CMatrix projection = Projection(view);
+            QVERIFY(
+                std::all_of(projection.begin(), projection.end(), [](double v) { return std::isfinite(v); }));
+        }
+    }
+
     void TrackballTurns_data()
     {
         QTest::addColumn<QPoint>("pivot");
@@ -462,6 +485,35 @@ private slots:
         CTriplet back;
         QVERIFY(view.WindowToModel(view.DeviceWidth() / 2, view.DeviceHeight() / 2, back));
         QVERIFY(std::abs(back.x) < 1e-3 && std::abs(back.y) < 1e-3);
+    }
+
+    // A part placed by a number that is not finite (one made in memory; a
+    // file that holds one is refused) does not turn the camera into NaN: the
+    // view keeps a finite camera, and once the part is gone good parts show.
+    void ACameraThatIsNotFiniteIsNeverKept()
+    {
+        auto document = CAppDocument::CreateNew(QStringLiteral("Tolvane1"));
+        CModel* model = document->Model();
+        CPart* bad = AddStrip(*model, std::numeric_limits<float>::quiet_NaN());
+        CTolvaneView view(document.get());
+        view.resize(200, 150);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const auto cameraIsFinite = [&view]
+        {
+            const float* camera = view.GetRenderState().m_modelView;
+            return std::all_of(camera, camera + 16, [](float v) { return std::isfinite(v); });
+        };
+        DrawnPixels(view);
+        QVERIFY(cameraIsFinite());
+        view.GetRenderState().m_pendingRotY = 30;
+        DrawnPixels(view);
+        QVERIFY(cameraIsFinite());
+        view.GetRenderState().SetPartSelected(bad, 1);
+        QVERIFY(model->DeleteSelected(&view));
+        AddStrip(*model);
+        QVERIFY(DrawnPixels(view) > 0);
+        QVERIFY(cameraIsFinite());
     }
 
     void RemovedPartsAndDeletedUnitsLeaveEveryView()
