@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ProfileTable.h"
+#include "platform/ProfileTable.h"
 #include "platform/MemoryServices.h"
 
 #include <string>
