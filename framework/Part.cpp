@@ -6,6 +6,7 @@
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
 #include "framework/Matrix.h"
+#include "framework/MatrixChecks.h"
 #include "framework/PartChains.h"
 #include "framework/RenderState.h"
 #include "framework/View.h"
@@ -108,6 +109,10 @@ void CPart::Init(CModel* model, int holeCount)
 
 // ---- record ----
 
+// A million inches: far beyond any model, far inside what the camera's
+// single-precision products can hold.
+constexpr double kMaxPlacementMagnitude = 1e6;
+
 void CPart::Serialize(CArchive& ar)
 {
     if (!ar.IsFileArchive())
@@ -155,6 +160,10 @@ void CPart::Serialize(CArchive& ar)
             ChannelFromFloat(rgba[0]) + ChannelFromFloat(rgba[1]) * 256 + ChannelFromFloat(rgba[2]) * 65536;
     }
     ar.Read(m_matrix, sizeof(m_matrix));
+    // The placement reaches the camera's pivot and every drawing: a number
+    // that is not finite, or beyond any model's reach, would blank the view.
+    if ((ar.IsFileArchive() || ar.IsClipboardForm()) && !IsBoundedMatrix(m_matrix, kMaxPlacementMagnitude))
+        ar.Fail(CArchiveException::generic, "A part placed by a number that is not finite or too large");
     ForgetPlacedBounds(this);
     m_model = ar.ReadObjectAs<CModel>();
     m_block = ar.ReadObjectAs<CBlock>();

@@ -1,10 +1,12 @@
 #include "model/ViewPoint.h"
 
 #include "framework/Geometry.h"
+#include "framework/MatrixChecks.h"
 #include "framework/RenderState.h"
 #include "framework/View.h"
 #include "platform/ArchiveCollections.h"
 
+#include <cfloat>
 #include <cstring>
 
 TV_IMPLEMENT_SERIAL(CViewPoint, CObject, kVersionableSchema)
@@ -48,6 +50,9 @@ void CViewPoint::Serialize(CArchive& ar)
     ar >> m_name;
     ar.Read(m_modelview, sizeof(m_modelview));
     ar.Read(projection, sizeof(projection));
+    // Applied as the view's camera: a number that is not finite blanks it.
+    if (!IsBoundedMatrix(m_modelview, FLT_MAX) || !IsBoundedMatrix(projection, FLT_MAX))
+        ar.Fail(CArchiveException::generic, "A viewpoint with a number that is not finite");
     MatrixToDouble(m_projection, projection);
     if (!ar.IsFileArchive() || ar.GetFileVersion() >= kListsVersion)
         for (int i = 0; i < kUnusedLists; ++i)

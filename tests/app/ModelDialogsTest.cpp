@@ -3,6 +3,7 @@
 // their own widgets and reached through the program's commands.
 
 #include "AppTestMain.h"
+#include "CountingProfile.h"
 
 #include "app/AppDocument.h"
 #include "app/AppResources.h"
@@ -429,6 +430,31 @@ private slots:
             QVERIFY(reopened.GetString(u"Schemes\\0", u"Name", u"") == u"Stored");
             m_services->Install();
         }
+    }
+
+    // Thousands of saved sets and schemes: each walk lists the profile's
+    // sub-keys once, not once per entry.
+    void ThousandsOfSavedEntriesAreListedOncePerWalk()
+    {
+        CCountingProfile profile(*m_services);
+        constexpr int32_t kSaved = 2000;
+        profile.SaveNamed(kSetsSection, kSaved);
+        profile.SaveNamed(kSchemesSection, kSaved);
+        {
+            CSetsDlg dialog(*m_model);
+            QCOMPARE(dialog.SetCombo()->count(), kSaved + 1);
+            QVERIFY2(profile.m_listings <= 2, qPrintable(QString::number(profile.m_listings)));
+        }
+        profile.m_listings = 0;
+        {
+            CColorSchemeDlg dialog(*m_model);
+            QCOMPARE(dialog.SchemeCombo()->count(), kSaved + 1);
+            QVERIFY2(profile.m_listings <= 2, qPrintable(QString::number(profile.m_listings)));
+        }
+        profile.m_listings = 0;
+        QCOMPARE(CProfileTable::FindSet(u"Saved 1999"), 1999);
+        QCOMPARE(CProfileTable::FindScheme(u"Saved none"), -1);
+        QCOMPARE(profile.m_listings, 2);
     }
 
     void SetsRecogniseSaveReplaceAndApply()

@@ -10,8 +10,10 @@
 #include "framework/BendPart.h"
 #include "framework/Bends.h"
 #include "framework/CompositePart.h"
+#include "framework/Geometry.h"
 #include "framework/Hole.h"
 #include "framework/Part.h"
+#include "framework/RenderState.h"
 #include "framework/Screw.h"
 #include "framework/SlaveBend.h"
 #include "model/Block.h"
@@ -24,6 +26,7 @@
 #include "model/TolvaneDoc.h"
 #include "model/Unit.h"
 #include "model/Units.h"
+#include "model/ViewPoints.h"
 #include "parts/RegisterAllParts.h"
 #include "parts/composite/CM3.h"
 #include "parts/fasteners/Springs.h"
@@ -34,6 +37,7 @@
 #include "tests/support/DocJoinView.h"
 #include "tests/support/TempFolder.h"
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -541,6 +545,38 @@ TEST_F(CraftedNumberTest, StoredNumbersOutsideWhatTheProgramWritesAreRefusedOrKe
                                      return static_cast<CBend*>(bends->GetAt(i))->GetAngle();
                              return std::numeric_limits<float>::quiet_NaN();
                          }};
+    // A strip turned about z (cos 0.6, sin 0.8) and moved along x, its
+    // first column and translation marked.
+    const SDocument placed{[](CTolvaneDoc& doc)
+                           {
+                               AddOne(doc, kStrip);
+                               float m[16];
+                               SetIdentityF(m);
+                               m[0] = m[5] = 0.6f;
+                               m[1] = 0.8f;
+                               m[4] = -0.8f;
+                               m[12] = 54321.5f;
+                               doc.GetModel()->GetParts().front()->SetMatrix(m);
+                           },
+                           [](CModel& model)
+                           {
+                               float m[16];
+                               return model.GetParts().front()->GetMatrix(m)[12];
+                           }};
+    const SDocument viewPoint{[](CTolvaneDoc& doc)
+                              {
+                                  AddOne(doc, kStrip);
+                                  CDocJoinView view(doc);
+                                  view.GetRenderState().m_modelView[12] = 4321.5f;
+                                  doc.GetViewPoints()->Save(u"Marked", &view);
+                              },
+                              {}};
+    using SColumn = std::array<float, 2>;
+    const auto firstColumnTimes = [](float scale)
+    {
+        return [scale](const std::vector<uint8_t>& bytes)
+        { return Replaced(bytes, SColumn{0.6f, 0.8f}, SColumn{0.6f * scale, 0.8f * scale}); };
+    };
     struct SCase
     {
         const char* name;
@@ -584,6 +620,14 @@ TEST_F(CraftedNumberTest, StoredNumbersOutsideWhatTheProgramWritesAreRefusedOrKe
          is(CMotion::kMaxGlobalSpeed)},
         {"a bend angle of +inf", bend, asFloat(70.0f, kInf), true, true, {}},
         {"a bend angle that is not a number", bend, asFloat(70.0f, kNaN), true, true, {}},
+        {"a part's x translation that is not a number", placed, asFloat(54321.5f, kNaN), true, true, {}},
+        {"a part's x translation of +inf", placed, asFloat(54321.5f, kInf), true, true, {}},
+        {"a part's x translation of -1e30", placed, asFloat(54321.5f, -1e30f), true, true, {}},
+        {"a part's rotation column scaled to 1e30", placed, firstColumnTimes(1e30f), true, true, {}},
+        {"a part's x translation of 500000", placed, asFloat(54321.5f, 500000.0f), true, false,
+         is(500000.0f)},
+        {"a viewpoint's camera that is not a number", viewPoint, asFloat(4321.5f, kNaN), false, true, {}},
+        {"a viewpoint's camera of -inf", viewPoint, asFloat(4321.5f, -kInf), false, true, {}},
     };
     for (const SCase& c : cases)
     {
