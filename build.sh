@@ -13,8 +13,10 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libgl-dev libglu1-mesa-dev libe
   libegl-mesa0 libgl1-mesa-dri qt6-base-dev libqt6opengl6-dev libqt6svg6 qt6-qpa-plugins fonts-dejavu-core
   libgif-dev qt6-image-formats-plugins)
 # The test tree is built with clang 14 (its sanitizer and fuzzer runtimes, and
-# the symbolizer that names the frames the suppressions match).
-TEST_PACKAGES=(clang-14 libclang-rt-14-dev llvm-14 libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
+# the symbolizer that names the frames the suppressions match); both trees
+# link their many test binaries with lld, several times faster than the
+# default linker.
+TEST_PACKAGES=(clang-14 libclang-rt-14-dev llvm-14 lld libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
   xvfb xauth)
 
 install_missing() {
