@@ -316,7 +316,11 @@ void CToolbarCustomizer::ResetBar(QToolBar* bar)
             if (auto* standard = qobject_cast<CTolvaneToolBar*>(zoom->parent()))
                 standard->ResetZoomSlider();
             else
+            {
+                // A new slider starts at the middle, wherever it stands.
                 zoom->SetRange(-CTolvaneToolBar::kZoomRange, CTolvaneToolBar::kZoomRange);
+                zoom->SetValue(0);
+            }
         }
         if (auto* player = qobject_cast<CSliderButton*>(program.special(Cmd::playerSlider)))
             player->SetRange(0, 100);
