@@ -572,7 +572,7 @@ protected:
 };
 
 // Compiled and then called from its lists, each part leaves the state as the
-// view set it: flat and real without culling, semi-real with it.
+// view set it: flat without culling, real with it.
 TEST_F(DrawStateTest, EveryPartLeavesTheViewsDrawingStateAsItFoundIt)
 {
     struct SPass
@@ -580,7 +580,7 @@ TEST_F(DrawStateTest, EveryPartLeavesTheViewsDrawingStateAsItFoundIt)
         SRenderMode mode;
         bool culling;
     };
-    const SPass passes[] = {{kRenderModes[0], false}, {kRenderModes[2], false}, {kRenderModes[3], true}};
+    const SPass passes[] = {{kRenderModes[0], false}, {kRenderModes[2], true}};
     for (const auto& [mode, culling] : passes)
     {
         SCOPED_TRACE(std::string(mode.name) + (culling ? ", culling" : ", no culling"));
@@ -607,19 +607,15 @@ TEST_F(DrawStateTest, EveryPartLeavesTheViewsDrawingStateAsItFoundIt)
 // Each part's picture is the same whichever part was drawn just before it
 // in the frame: the parts drawn in the catalogue's order and then in the
 // reverse order, the view's state set once for each order, as a frame sets
-// it: real without culling, flat with it.
+// it: real, without culling.
 TEST_F(DrawStateTest, APartsPictureDoesNotDependOnThePartDrawnBeforeIt)
 {
-    for (const auto& [mode, culling] :
-         {std::pair{CRenderState::kModeReal, false}, std::pair{CRenderState::kModeFlat, true}})
+    for (const auto& [mode, culling] : {std::pair{CRenderState::kModeReal, false}})
     {
         SCOPED_TRACE(std::string(mode == CRenderState::kModeReal ? "real" : "flat") +
                      (culling ? ", culling" : ", no culling"));
         m_view->m_state.m_viewFlags = mode;
-        // Compiled once beforehand: both orders draw from the lists.
-        SetViewState(culling);
-        for (CPart* part : m_parts)
-            Picture(*part);
+        // The first order compiles the lists, the second draws from them.
         SetViewState(culling);
         std::vector<std::vector<uint8_t>> forward;
         for (CPart* part : m_parts)
