@@ -777,12 +777,13 @@ void CHole::DrawHole(CRenderState& state)
     if (!m_visible)
         return;
 
-    // Caps that are picked but never seen: no fragment passes alpha < 0.
+    // Caps that are picked but never seen: no fragment passes alpha < 0. The
+    // alpha test, culling, lighting and the colour come back as they were
+    // (a display list replays no colour read at compile time).
+    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT);
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_LESS, 0);
     glDisable(GL_CULL_FACE);
-    float colour[4];
-    glGetFloatv(GL_CURRENT_COLOR, colour);
     glColor4f(0, 0, 0, 1);
     if (m_virtual)
     {
@@ -815,7 +816,7 @@ void CHole::DrawHole(CRenderState& state)
             glDisable(GL_ALPHA_TEST);
             glColor3f(1, 0, 0);
         }
-        const int lighting = state.SetLighting(0);
+        state.SetLighting(0);
         for (const CPointArray* ring : {&m_contour.m_top, &m_contour.m_bottom})
         {
             glBegin(GL_POLYGON);
@@ -824,11 +825,8 @@ void CHole::DrawHole(CRenderState& state)
             glEnd();
             CPart::EndPrimitiveRun();
         }
-        state.SetLighting(lighting);
     }
-    glEnable(GL_CULL_FACE);
-    glDisable(GL_ALPHA_TEST);
-    glColor4fv(colour);
+    glPopAttrib();
 }
 
 void CHole::AddDrawingKey(const CRenderState& state, CShapeKey& key) const

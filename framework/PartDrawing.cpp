@@ -839,6 +839,9 @@ void CPart::DrawMesh(CRenderState& state, int groupCount, const int32_t* triangl
 {
     if (groupCount <= 0 || !triangleCounts || !vertices || !corners || !normals)
         return;
+    // Culling, normalising and the polygon mode come back as the caller had
+    // them: the next part must not find them changed.
+    glPushAttrib(GL_ENABLE_BIT | GL_POLYGON_BIT);
     glEnableClientState(GL_VERTEX_ARRAY);
     glDisable(GL_CULL_FACE);
     glEnable(GL_NORMALIZE);
@@ -894,14 +897,11 @@ void CPart::DrawMesh(CRenderState& state, int groupCount, const int32_t* triangl
             glEnd();
             CPart::EndPrimitiveRun();
         }
-        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     }
 
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glDisable(GL_NORMALIZE);
     glDisableClientState(GL_VERTEX_ARRAY);
     glPopMatrix();
+    glPopAttrib();
 }
 
 // ---- primitives ----

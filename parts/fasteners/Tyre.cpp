@@ -70,6 +70,8 @@ int CRubberRing::DrawGeometry(CRenderState& state)
     GLUquadric* quadric = gluNewQuadric();
     if (!quadric)
         return 1;
+    // Culling and two-sided lighting come back as they were.
+    glPushAttrib(GL_ENABLE_BIT | GL_LIGHTING_BIT);
     if (ApplyMainMaterial(state))
     {
         glPushMatrix();
@@ -96,7 +98,7 @@ int CRubberRing::DrawGeometry(CRenderState& state)
         }
         glPopMatrix();
     }
-    SetTwoSided(false);
+    glPopAttrib();
     if (ApplyOutlineStyle(state) && !m_profile.empty())
     {
         gluQuadricDrawStyle(quadric, GLU_SILHOUETTE);
@@ -135,6 +137,7 @@ void CTyre::DrawSidewalls(CRenderState& state)
         glPushMatrix();
         glTranslated(0, 0, s);
         glRotated(180, 0, 1, 0);
+        glPushAttrib(GL_ENABLE_BIT | GL_LIGHTING_BIT);
         SetTwoSided(true);
         gluCylinder(quadric, o, m, s, kSlices, 1);
         EndPrimitiveRun();
@@ -143,7 +146,7 @@ void CTyre::DrawSidewalls(CRenderState& state)
         glTranslated(0, 0, -s);
         gluCylinder(quadric, o, m, s, kSlices, 1);
         EndPrimitiveRun();
-        SetTwoSided(false);
+        glPopAttrib();
         glPopMatrix();
     }
     if (ApplyOutlineStyle(state))

@@ -3,6 +3,13 @@
 // draw every part, for the joined model, bent parts and one part of every
 // catalogue entry, seen whole, zoomed onto a corner, zoomed out, in a narrow
 // pane and from inside the model.
+//
+// And a part's picture does not depend on what was drawn before it: each part
+// sets the drawing state it relies on and leaves the state the view set as
+// it found it. One part of every catalogue entry, drawn in each render mode
+// by itself after the view's own state with culling on (as the desktop sets
+// it) and off; and the same parts drawn one by one in two orders, each
+// part's picture compared between the orders.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +22,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/JoinedModel.h"
@@ -423,6 +431,211 @@ TEST_F(CullingTest, BoundsFollowThePartsAsTheyMove)
     const std::vector<uint8_t> full = Frame(corner, CRenderState::kModeSemiReal, false);
     EXPECT_GT(DrawnPixels(full), 0u);
     EXPECT_EQ(DifferingPixels(Frame(corner, CRenderState::kModeSemiReal, true), full), 0u);
+}
+
+// The drawing state: one part of every catalogue entry, each at the origin,
+// drawn one at a time in a corner of the pane.
+constexpr int kPictureSize = 48;
+
+// What the view sets once and every part must leave as it found it. The
+// lighting switch, the colour and the material are not among them: each
+// drawing step sets those before it draws; nor are the line width and
+// stipple, which the outline style sets before every line.
+struct SDrawState
+{
+    std::vector<GLint> values;
+
+    static SDrawState Read()
+    {
+        SDrawState state;
+        for (GLenum cap : kCaps)
+            state.values.push_back(glIsEnabled(cap) ? 1 : 0);
+        for (GLenum name : kNames)
+        {
+            GLint value[2] = {0, 0};
+            glGetIntegerv(name, value);
+            state.values.push_back(value[0]);
+            if (name == GL_POLYGON_MODE)
+                state.values.push_back(value[1]);
+        }
+        return state;
+    }
+
+    // The names of the entries that differ, for the message.
+    std::string Differences(const SDrawState& other) const
+    {
+        std::string out;
+        size_t i = 0;
+        for (const char* name : kCapNames)
+        {
+            if (values[i] != other.values[i])
+                out += std::string(" ") + name;
+            ++i;
+        }
+        for (const char* name : kValueNames)
+        {
+            if (values[i] != other.values[i])
+                out += std::string(" ") + name;
+            ++i;
+        }
+        return out;
+    }
+
+    static constexpr GLenum kCaps[] = {GL_CULL_FACE,   GL_NORMALIZE,           GL_BLEND,
+                                       GL_ALPHA_TEST,  GL_POLYGON_OFFSET_LINE, GL_POLYGON_OFFSET_FILL,
+                                       GL_TEXTURE_2D,  GL_COLOR_MATERIAL,      GL_CLIP_PLANE0,
+                                       GL_CLIP_PLANE1, GL_DEPTH_TEST};
+    static constexpr const char* kCapNames[] = {
+        "culling",   "normalising",     "blending",     "alpha test",   "line offset", "fill offset",
+        "texturing", "colour material", "clip plane 0", "clip plane 1", "depth test"};
+    static constexpr GLenum kNames[] = {GL_SHADE_MODEL,
+                                        GL_FRONT_FACE,
+                                        GL_CULL_FACE_MODE,
+                                        GL_POLYGON_MODE,
+                                        GL_LIGHT_MODEL_TWO_SIDE,
+                                        GL_DEPTH_FUNC,
+                                        GL_ALPHA_TEST_FUNC,
+                                        GL_BLEND_SRC,
+                                        GL_BLEND_DST,
+                                        GL_MODELVIEW_STACK_DEPTH,
+                                        GL_ATTRIB_STACK_DEPTH,
+                                        GL_MATRIX_MODE,
+                                        GL_VERTEX_ARRAY};
+    static constexpr const char* kValueNames[] = {
+        "shade model",     "front face",      "culled face",    "front polygon mode", "back polygon mode",
+        "two-sided light", "depth function",  "alpha function", "blend source",       "blend destination",
+        "matrix depth",    "attribute depth", "matrix mode",    "vertex array"};
+};
+
+class DrawStateTest : public CullingTest
+{
+protected:
+    void SetUp() override
+    {
+        CullingTest::SetUp();
+        for (int index = 0; index < 1017; ++index)
+        {
+            const SPartClass* entry = FindPartClassByIndex(index);
+            if (entry && entry->create)
+                Add(index, 0, 0);
+        }
+        Model().Select(m_view.get(), nullptr, 0);
+        Model().BuildHoles();
+        for (const auto& part : Model().GetParts())
+            m_parts.push_back(part.get());
+        ASSERT_GT(m_parts.size(), 700u);
+    }
+
+    // The state the desktop's view sets before a frame: depth test, a light,
+    // culling as asked.
+    static void SetViewState(bool culling)
+    {
+        glViewport(0, 0, kPictureSize, kPictureSize);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_LIGHT0);
+        if (culling)
+            glEnable(GL_CULL_FACE);
+        else
+            glDisable(GL_CULL_FACE);
+    }
+
+    // The camera on the part, seen obliquely.
+    static void SetCamera(CPart& part)
+    {
+        const double r = std::clamp(part.GetBoundingRadius(), 0.3, 30.0) * 1.2;
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-r, r, -r, r, -4 * r, 4 * r);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glRotated(-55, 1, 0, 0);
+        glRotated(30, 0, 0, 1);
+        const SPlacedBounds bounds = GetPlacedBounds(part);
+        if (!bounds.everywhere)
+            glTranslated(-bounds.centre[0], -bounds.centre[1], -bounds.centre[2]);
+    }
+
+    // The part's picture, drawn after whatever was drawn before it in the
+    // same frame.
+    std::vector<uint8_t> Picture(CPart& part)
+    {
+        SetCamera(part);
+        glClearColor(0.5f, 0.5f, 0.5f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        part.DrawCached(m_view->m_state);
+        glFinish();
+        std::vector<uint8_t> pixels(size_t(kPictureSize) * kPictureSize * 4);
+        glReadPixels(0, 0, kPictureSize, kPictureSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    }
+
+    std::vector<CPart*> m_parts;
+};
+
+// Compiled and then called from its lists, each part leaves the state as the
+// view set it: flat without culling, real with it.
+TEST_F(DrawStateTest, EveryPartLeavesTheViewsDrawingStateAsItFoundIt)
+{
+    struct SPass
+    {
+        SRenderMode mode;
+        bool culling;
+    };
+    const SPass passes[] = {{kRenderModes[0], false}, {kRenderModes[2], true}};
+    for (const auto& [mode, culling] : passes)
+    {
+        SCOPED_TRACE(std::string(mode.name) + (culling ? ", culling" : ", no culling"));
+        m_view->m_state.m_viewFlags = mode.flags;
+        for (CPart* part : m_parts)
+        {
+            for (int pass = 0; pass < 2; ++pass)
+            {
+                SetViewState(culling);
+                SetCamera(*part);
+                const SDrawState before = SDrawState::Read();
+                part->DrawCached(m_view->m_state);
+                const SDrawState after = SDrawState::Read();
+                EXPECT_EQ(after.values, before.values)
+                    << part->GetRuntimeClass()->m_className << " (index " << part->GetCatalogueIndex()
+                    << (pass == 0 ? ", compiled" : ", from its lists")
+                    << ") changed:" << after.Differences(before);
+            }
+            EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        }
+    }
+}
+
+// Each part's picture is the same whichever part was drawn just before it
+// in the frame: the parts drawn in the catalogue's order and then in the
+// reverse order, the view's state set once for each order, as a frame sets
+// it: real, without culling.
+TEST_F(DrawStateTest, APartsPictureDoesNotDependOnThePartDrawnBeforeIt)
+{
+    for (const auto& [mode, culling] : {std::pair{CRenderState::kModeReal, false}})
+    {
+        SCOPED_TRACE(std::string(mode == CRenderState::kModeReal ? "real" : "flat") +
+                     (culling ? ", culling" : ", no culling"));
+        m_view->m_state.m_viewFlags = mode;
+        // The first order compiles the lists, the second draws from them.
+        SetViewState(culling);
+        std::vector<std::vector<uint8_t>> forward;
+        for (CPart* part : m_parts)
+            forward.push_back(Picture(*part));
+        SetViewState(culling);
+        size_t drawn = 0;
+        for (size_t i = m_parts.size(); i-- > 0;)
+        {
+            const std::vector<uint8_t> backward = Picture(*m_parts[i]);
+            drawn += DrawnPixels(backward) > 0 ? 1 : 0;
+            EXPECT_EQ(DifferingPixels(backward, forward[i]), 0u)
+                << m_parts[i]->GetRuntimeClass()->m_className << " (index " << m_parts[i]->GetCatalogueIndex()
+                << "), drawn after " << (i > 0 ? m_parts[i - 1]->GetRuntimeClass()->m_className : "nothing")
+                << " and after "
+                << (i + 1 < m_parts.size() ? m_parts[i + 1]->GetRuntimeClass()->m_className : "nothing");
+        }
+        EXPECT_GT(drawn, m_parts.size() / 2) << "most parts show in their picture";
+    }
 }
 
 } // namespace
