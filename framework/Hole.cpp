@@ -777,13 +777,12 @@ void CHole::DrawHole(CRenderState& state)
     if (!m_visible)
         return;
 
-    // Caps that are picked but never seen: no fragment passes alpha < 0. The
-    // alpha test, culling, lighting and the colour come back as they were
-    // (a display list replays no colour read at compile time).
-    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT);
+    // Caps that are picked but never seen: no fragment passes alpha < 0.
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_LESS, 0);
     glDisable(GL_CULL_FACE);
+    float colour[4];
+    glGetFloatv(GL_CURRENT_COLOR, colour);
     glColor4f(0, 0, 0, 1);
     if (m_virtual)
     {
@@ -816,7 +815,7 @@ void CHole::DrawHole(CRenderState& state)
             glDisable(GL_ALPHA_TEST);
             glColor3f(1, 0, 0);
         }
-        state.SetLighting(0);
+        const int lighting = state.SetLighting(0);
         for (const CPointArray* ring : {&m_contour.m_top, &m_contour.m_bottom})
         {
             glBegin(GL_POLYGON);
@@ -825,8 +824,11 @@ void CHole::DrawHole(CRenderState& state)
             glEnd();
             CPart::EndPrimitiveRun();
         }
+        state.SetLighting(lighting);
     }
-    glPopAttrib();
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_ALPHA_TEST);
+    glColor4fv(colour);
 }
 
 void CHole::AddDrawingKey(const CRenderState& state, CShapeKey& key) const

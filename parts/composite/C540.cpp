@@ -45,11 +45,9 @@ int C540_A::ApplyMainMaterial(CRenderState& state)
 
 int C540_A::DrawGeometry(CRenderState& state)
 {
-    // Blending and its function come back as they were.
-    glPushAttrib(GL_COLOR_BUFFER_BIT);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     DrawMeshOf(*this, state, GetMesh(), 1, 0, false);
-    glPopAttrib();
+    glDisable(GL_BLEND);
     return 1;
 }

@@ -78,11 +78,9 @@ int C059b::DrawGeometry(CRenderState& state)
     COutline outline;
     CPointArray normals;
     BuildOutline(outline, normals);
-    // Blending and its function come back as they were.
-    glPushAttrib(GL_COLOR_BUFFER_BIT);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     DrawOutlineBody(state, outline, normals, 1);
-    glPopAttrib();
+    glDisable(GL_BLEND);
     return 1;
 }

@@ -114,8 +114,6 @@ int C187::DrawGeometry(CRenderState& state)
             gluQuadricOrientation(quadric, surface.inside ? GLU_INSIDE : GLU_OUTSIDE);
             if (surface.twoSided)
             {
-                // Culling and two-sided lighting come back as they were.
-                glPushAttrib(GL_ENABLE_BIT | GL_LIGHTING_BIT);
                 glDisable(GL_CULL_FACE);
                 glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
             }
@@ -128,7 +126,10 @@ int C187::DrawGeometry(CRenderState& state)
             EndPrimitiveRun();
             glPopMatrix();
             if (surface.twoSided)
-                glPopAttrib();
+            {
+                glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
+                glEnable(GL_CULL_FACE);
+            }
         }
         gluQuadricOrientation(quadric, GLU_OUTSIDE);
         glPopMatrix();

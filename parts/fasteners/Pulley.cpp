@@ -77,14 +77,13 @@ void CPulley::DrawConicalRing(CRenderState& state, double r1, double r2, double 
         gluCylinder(quadric, r1, r2, c - d, slices, 1);
         EndPrimitiveRun();
         glTranslated(0, 0, d);
-        // Culling and two-sided lighting come back as they were.
-        glPushAttrib(GL_ENABLE_BIT | GL_LIGHTING_BIT);
         glDisable(GL_CULL_FACE);
         glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
         gluCylinder(quadric, r1, r2, c - d, slices, 1);
         EndPrimitiveRun();
-        glPopAttrib();
         glTranslated(0, 0, c - 2 * d);
+        glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
+        glEnable(GL_CULL_FACE);
     }
     if (ApplySideMaterial(state))
     {

@@ -70,8 +70,6 @@ int CRubberRing::DrawGeometry(CRenderState& state)
     GLUquadric* quadric = gluNewQuadric();
     if (!quadric)
         return 1;
-    // Culling and two-sided lighting come back as they were.
-    glPushAttrib(GL_ENABLE_BIT | GL_LIGHTING_BIT);
     if (ApplyMainMaterial(state))
     {
         glPushMatrix();
@@ -98,7 +96,7 @@ int CRubberRing::DrawGeometry(CRenderState& state)
         }
         glPopMatrix();
     }
-    glPopAttrib();
+    SetTwoSided(false);
     if (ApplyOutlineStyle(state) && !m_profile.empty())
     {
         gluQuadricDrawStyle(quadric, GLU_SILHOUETTE);
@@ -137,7 +135,6 @@ void CTyre::DrawSidewalls(CRenderState& state)
         glPushMatrix();
         glTranslated(0, 0, s);
         glRotated(180, 0, 1, 0);
-        glPushAttrib(GL_ENABLE_BIT | GL_LIGHTING_BIT);
         SetTwoSided(true);
         gluCylinder(quadric, o, m, s, kSlices, 1);
         EndPrimitiveRun();
@@ -146,7 +143,7 @@ void CTyre::DrawSidewalls(CRenderState& state)
         glTranslated(0, 0, -s);
         gluCylinder(quadric, o, m, s, kSlices, 1);
         EndPrimitiveRun();
-        glPopAttrib();
+        SetTwoSided(false);
         glPopMatrix();
     }
     if (ApplyOutlineStyle(state))

@@ -94,13 +94,12 @@ int CContrateGear::DrawGeometry(CRenderState& state)
             gluCylinder(quadric, r, r + d * ca, d * sa, n, 1);
             EndPrimitiveRun();
             glTranslated(0, 0, t);
-            // Culling and two-sided lighting come back as they were.
-            glPushAttrib(GL_ENABLE_BIT | GL_LIGHTING_BIT);
             glDisable(GL_CULL_FACE);
             glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
             gluCylinder(quadric, (r * sa + t * ca - t) / sa, r + d * ca - t * sa, t * ca + d * sa - t, n, 1);
             EndPrimitiveRun();
-            glPopAttrib();
+            glEnable(GL_CULL_FACE);
+            glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
             gluDeleteQuadric(quadric);
             glPopMatrix();
         }

@@ -12,12 +12,10 @@ TV_IMPLEMENT_DYNAMIC(CStripPlate, CFlexiblePlate)
 // depth testing and writes stay as the view set them.
 int CTransparentPlate::DrawGeometry(CRenderState& state)
 {
-    // Blending and its function come back as they were.
-    glPushAttrib(GL_COLOR_BUFFER_BIT);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     CPlasticPlate::DrawGeometry(state);
-    glPopAttrib();
+    glDisable(GL_BLEND);
     return 1;
 }
 

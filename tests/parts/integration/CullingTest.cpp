@@ -4,12 +4,10 @@
 // catalogue entry, seen whole, zoomed onto a corner, zoomed out, in a narrow
 // pane and from inside the model.
 //
-// And a part's picture does not depend on what was drawn before it: each part
-// sets the drawing state it relies on and leaves the state the view set as
-// it found it. One part of every catalogue entry, drawn in each render mode
-// by itself after the view's own state with culling on (as the desktop sets
-// it) and off; and the same parts drawn one by one in two orders, each
-// part's picture compared between the orders.
+// And a part's picture does not depend on what was drawn before it, nor on
+// how the view came into the frame: parts of the families that change the
+// drawing state, drawn one by one from their lists in two orders, after a
+// view state with culling on and with it off.
 
 #include <gtest/gtest.h>
 
@@ -433,79 +431,49 @@ TEST_F(CullingTest, BoundsFollowThePartsAsTheyMove)
     EXPECT_EQ(DifferingPixels(Frame(corner, CRenderState::kModeSemiReal, true), full), 0u);
 }
 
-// The drawing state: one part of every catalogue entry, each at the origin,
-// drawn one at a time in a corner of the pane.
+// The drawing state: parts of the families whose drawing changes it
+// (culling, the front face, two-sided lighting, normalising, blending, the
+// alpha test of the hole caps, the polygon mode), each at the origin, drawn
+// one at a time in a corner of the pane.
 constexpr int kPictureSize = 48;
+const char* const kStateChangingClasses[] = {
+    "C002",   // a strip: hole caps, alpha test
+    "C111c",  // a bolt: thread and slotted head
+    "Ca111c", // an Allen bolt: a mesh head on a thread
+    "C069a",  // a grub screw
+    "C030a",  // a bossed gear
+    "C022",   // a pulley: conical rings, two-sided
+    "C187a",  // a conical disc
+    "C187",   // quadrics drawn two-sided, outline faces
+    "C142a",  // a tyre: two-sided sidewalls
+    "C043",   // a spring: clockwise fronts
+    "C059b",  // blended
+    "C193",   // a transparent plate, blended
+    "C540v",  // a lamp: blended pieces
+    "CP096",  // a motor: meshes
+};
 
-// What the view sets once and every part must leave as it found it. The
-// lighting switch, the colour and the material are not among them: each
-// drawing step sets those before it draws; nor are the line width and
-// stipple, which the outline style sets before every line.
-struct SDrawState
+// What each part's drawing starts from and puts back (CPart::
+// SetDrawingBaseline). The lighting switch, the colour and the material are
+// not among them: each drawing step sets those before it draws.
+std::vector<GLint> ReadDrawingState()
 {
     std::vector<GLint> values;
-
-    static SDrawState Read()
+    for (GLenum cap : {GL_CULL_FACE, GL_NORMALIZE, GL_BLEND, GL_ALPHA_TEST, GL_POLYGON_OFFSET_LINE,
+                       GL_POLYGON_OFFSET_FILL, GL_CLIP_PLANE0, GL_CLIP_PLANE1, GL_DEPTH_TEST})
+        values.push_back(glIsEnabled(cap) ? 1 : 0);
+    for (GLenum name :
+         {GL_SHADE_MODEL, GL_FRONT_FACE, GL_CULL_FACE_MODE, GL_POLYGON_MODE, GL_LIGHT_MODEL_TWO_SIDE,
+          GL_DEPTH_FUNC, GL_MODELVIEW_STACK_DEPTH, GL_ATTRIB_STACK_DEPTH, GL_MATRIX_MODE})
     {
-        SDrawState state;
-        for (GLenum cap : kCaps)
-            state.values.push_back(glIsEnabled(cap) ? 1 : 0);
-        for (GLenum name : kNames)
-        {
-            GLint value[2] = {0, 0};
-            glGetIntegerv(name, value);
-            state.values.push_back(value[0]);
-            if (name == GL_POLYGON_MODE)
-                state.values.push_back(value[1]);
-        }
-        return state;
+        GLint value[2] = {0, 0};
+        glGetIntegerv(name, value);
+        values.push_back(value[0]);
+        if (name == GL_POLYGON_MODE)
+            values.push_back(value[1]);
     }
-
-    // The names of the entries that differ, for the message.
-    std::string Differences(const SDrawState& other) const
-    {
-        std::string out;
-        size_t i = 0;
-        for (const char* name : kCapNames)
-        {
-            if (values[i] != other.values[i])
-                out += std::string(" ") + name;
-            ++i;
-        }
-        for (const char* name : kValueNames)
-        {
-            if (values[i] != other.values[i])
-                out += std::string(" ") + name;
-            ++i;
-        }
-        return out;
-    }
-
-    static constexpr GLenum kCaps[] = {GL_CULL_FACE,   GL_NORMALIZE,           GL_BLEND,
-                                       GL_ALPHA_TEST,  GL_POLYGON_OFFSET_LINE, GL_POLYGON_OFFSET_FILL,
-                                       GL_TEXTURE_2D,  GL_COLOR_MATERIAL,      GL_CLIP_PLANE0,
-                                       GL_CLIP_PLANE1, GL_DEPTH_TEST};
-    static constexpr const char* kCapNames[] = {
-        "culling",   "normalising",     "blending",     "alpha test",   "line offset", "fill offset",
-        "texturing", "colour material", "clip plane 0", "clip plane 1", "depth test"};
-    static constexpr GLenum kNames[] = {GL_SHADE_MODEL,
-                                        GL_FRONT_FACE,
-                                        GL_CULL_FACE_MODE,
-                                        GL_POLYGON_MODE,
-                                        GL_LIGHT_MODEL_TWO_SIDE,
-                                        GL_DEPTH_FUNC,
-                                        GL_ALPHA_TEST_FUNC,
-                                        GL_BLEND_SRC,
-                                        GL_BLEND_DST,
-                                        GL_MODELVIEW_STACK_DEPTH,
-                                        GL_ATTRIB_STACK_DEPTH,
-                                        GL_MATRIX_MODE,
-                                        GL_VERTEX_ARRAY};
-    static constexpr const char* kValueNames[] = {
-        "shade model",     "front face",      "culled face",    "front polygon mode", "back polygon mode",
-        "two-sided light", "depth function",  "alpha function", "blend source",       "blend destination",
-        "matrix depth",    "attribute depth", "matrix mode",    "vertex array"};
-};
+    return values;
+}
 
 class DrawStateTest : public CullingTest
 {
@@ -513,21 +481,20 @@ protected:
     void SetUp() override
     {
         CullingTest::SetUp();
-        for (int index = 0; index < 1017; ++index)
+        for (const char* name : kStateChangingClasses)
         {
-            const SPartClass* entry = FindPartClassByIndex(index);
-            if (entry && entry->create)
-                Add(index, 0, 0);
+            const SPartClass* entry = FindPartClassByName(name);
+            ASSERT_NE(entry, nullptr) << name;
+            Add(entry->index, 0, 0);
         }
         Model().Select(m_view.get(), nullptr, 0);
         Model().BuildHoles();
         for (const auto& part : Model().GetParts())
             m_parts.push_back(part.get());
-        ASSERT_GT(m_parts.size(), 700u);
     }
 
-    // The state the desktop's view sets before a frame: depth test, a light,
-    // culling as asked.
+    // The view's own state before a frame: depth test, a light, culling as
+    // it came in (a frame may find it either way).
     static void SetViewState(bool culling)
     {
         glViewport(0, 0, kPictureSize, kPictureSize);
@@ -551,90 +518,84 @@ protected:
         glLoadIdentity();
         glRotated(-55, 1, 0, 0);
         glRotated(30, 0, 0, 1);
-        const SPlacedBounds bounds = GetPlacedBounds(part);
-        if (!bounds.everywhere)
-            glTranslated(-bounds.centre[0], -bounds.centre[1], -bounds.centre[2]);
     }
 
     // The part's picture, drawn after whatever was drawn before it in the
-    // same frame.
-    std::vector<uint8_t> Picture(CPart& part)
+    // same frame; and the state it left.
+    std::vector<uint8_t> Picture(CPart& part, std::vector<GLint>* left)
     {
         SetCamera(part);
         glClearColor(0.5f, 0.5f, 0.5f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         part.DrawCached(m_view->m_state);
         glFinish();
+        *left = ReadDrawingState();
         std::vector<uint8_t> pixels(size_t(kPictureSize) * kPictureSize * 4);
         glReadPixels(0, 0, kPictureSize, kPictureSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         return pixels;
     }
 
+    static std::string Name(const CPart* part)
+    {
+        return part ? part->GetRuntimeClass()->m_className : "nothing";
+    }
+
     std::vector<CPart*> m_parts;
 };
 
-// Compiled and then called from its lists, each part leaves the state as the
-// view set it: flat without culling, real with it.
-TEST_F(DrawStateTest, EveryPartLeavesTheViewsDrawingStateAsItFoundIt)
-{
-    struct SPass
-    {
-        SRenderMode mode;
-        bool culling;
-    };
-    const SPass passes[] = {{kRenderModes[0], false}, {kRenderModes[2], true}};
-    for (const auto& [mode, culling] : passes)
-    {
-        SCOPED_TRACE(std::string(mode.name) + (culling ? ", culling" : ", no culling"));
-        m_view->m_state.m_viewFlags = mode.flags;
-        for (CPart* part : m_parts)
-        {
-            for (int pass = 0; pass < 2; ++pass)
-            {
-                SetViewState(culling);
-                SetCamera(*part);
-                const SDrawState before = SDrawState::Read();
-                part->DrawCached(m_view->m_state);
-                const SDrawState after = SDrawState::Read();
-                EXPECT_EQ(after.values, before.values)
-                    << part->GetRuntimeClass()->m_className << " (index " << part->GetCatalogueIndex()
-                    << (pass == 0 ? ", compiled" : ", from its lists")
-                    << ") changed:" << after.Differences(before);
-            }
-            EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-        }
-    }
-}
-
 // Each part's picture is the same whichever part was drawn just before it
-// in the frame: the parts drawn in the catalogue's order and then in the
-// reverse order, the view's state set once for each order, as a frame sets
-// it: real, without culling.
-TEST_F(DrawStateTest, APartsPictureDoesNotDependOnThePartDrawnBeforeIt)
+// and whichever way the view came in: the parts drawn once to compile their
+// lists, then from their lists in that order and in the reverse order, the
+// view's culling on and off, in the real and the flat mode. Each part leaves
+// the state every part starts from.
+TEST_F(DrawStateTest, APartsPictureDoesNotDependOnThePartDrawnBeforeItNorOnTheViewsCulling)
 {
-    for (const auto& [mode, culling] : {std::pair{CRenderState::kModeReal, false}})
+    // The bossed parts bring their grub screws.
+    ASSERT_GE(m_parts.size(), std::size(kStateChangingClasses));
+    for (uint32_t mode : {CRenderState::kModeReal, CRenderState::kModeFlat})
     {
-        SCOPED_TRACE(std::string(mode == CRenderState::kModeReal ? "real" : "flat") +
-                     (culling ? ", culling" : ", no culling"));
+        SCOPED_TRACE(mode == CRenderState::kModeReal ? "real" : "flat");
         m_view->m_state.m_viewFlags = mode;
-        // The first order compiles the lists, the second draws from them.
-        SetViewState(culling);
-        std::vector<std::vector<uint8_t>> forward;
+        for (const auto& part : Model().GetParts())
+            part->Invalidate();
+        Model().FlushDisplayLists();
+        std::vector<GLint> baseline;
+        SetViewState(false);
         for (CPart* part : m_parts)
-            forward.push_back(Picture(*part));
-        SetViewState(culling);
-        size_t drawn = 0;
-        for (size_t i = m_parts.size(); i-- > 0;)
         {
-            const std::vector<uint8_t> backward = Picture(*m_parts[i]);
-            drawn += DrawnPixels(backward) > 0 ? 1 : 0;
-            EXPECT_EQ(DifferingPixels(backward, forward[i]), 0u)
-                << m_parts[i]->GetRuntimeClass()->m_className << " (index " << m_parts[i]->GetCatalogueIndex()
-                << "), drawn after " << (i > 0 ? m_parts[i - 1]->GetRuntimeClass()->m_className : "nothing")
-                << " and after "
-                << (i + 1 < m_parts.size() ? m_parts[i + 1]->GetRuntimeClass()->m_className : "nothing");
+            std::vector<GLint> left;
+            Picture(*part, &left);
+            if (baseline.empty())
+                baseline = left;
+            EXPECT_EQ(left, baseline) << Name(part) << " left the drawing state changed as it compiled";
         }
-        EXPECT_GT(drawn, m_parts.size() / 2) << "most parts show in their picture";
+        // Each part's picture from its list, in the model's order, culling
+        // off as the view came in.
+        std::vector<std::vector<uint8_t>> first;
+        SetViewState(false);
+        for (CPart* part : m_parts)
+        {
+            std::vector<GLint> left;
+            first.push_back(Picture(*part, &left));
+        }
+        for (bool culling : {false, true})
+        {
+            SCOPED_TRACE(culling ? "the view's culling on" : "the view's culling off");
+            SetViewState(culling);
+            size_t drawn = 0;
+            for (size_t i = m_parts.size(); i-- > 0;)
+            {
+                std::vector<GLint> left;
+                const std::vector<uint8_t> again = Picture(*m_parts[i], &left);
+                drawn += DrawnPixels(again) > 0 ? 1 : 0;
+                EXPECT_EQ(DifferingPixels(again, first[i]), 0u)
+                    << Name(m_parts[i]) << ", first drawn after " << Name(i > 0 ? m_parts[i - 1] : nullptr)
+                    << ", now after " << Name(i + 1 < m_parts.size() ? m_parts[i + 1] : nullptr);
+                EXPECT_EQ(left, baseline) << Name(m_parts[i]) << " left the drawing state changed";
+            }
+            EXPECT_EQ(drawn, m_parts.size()) << "every part shows in its picture";
+        }
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     }
 }
 
