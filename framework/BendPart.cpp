@@ -2,6 +2,7 @@
 
 #include "framework/CmdUI.h"
 #include "framework/DrawErrors.h"
+#include "framework/DrawingBaseline.h"
 #include "framework/GeneralBend.h"
 #include "framework/Matrix.h"
 #include "framework/RenderState.h"
@@ -106,6 +107,7 @@ void CBendPart::BuildMatrix(const CTriplet& position, const CTriplet& offset, fl
 
 int CBendPart::DrawCached(CRenderState& state)
 {
+    SetDrawingBaseline();
     if (BeginCachedDraw(state))
         return 1;
     // Nothing may leave an open list behind: the next compilation would nest.

@@ -2,8 +2,10 @@
 
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
+#include "framework/PivotChoice.h"
 #include "framework/RenderState.h"
 #include "framework/View.h"
+#include "framework/VirtualScrew.h"
 #include "model/Model.h"
 #include "model/Unit.h"
 #include "platform/Archive.h"
@@ -68,6 +70,12 @@ bool CCompositePart::Carries(const CPart* part) const
             return true;
     }
     return false;
+}
+
+bool CCompositePart::MovesWithPiece(const CPart* piece)
+{
+    return HasSubPart(piece) &&
+           (piece->GetAttachmentMode() != kFree || dynamic_cast<const CVirtualScrew*>(piece) != nullptr);
 }
 
 bool CCompositePart::IsPlaced() const
@@ -281,7 +289,13 @@ std::vector<CPart*> CCompositePart::SelectedPiecesAlone(CView* view)
     const CRenderState* state = &view->GetRenderState();
     for (const auto& piece : m_subParts)
         if (piece->IsSelected(state))
+        {
+            // One selected piece that takes its assembly along moves it
+            // whole: a coupling's bolt moved alone would leave its bearing.
+            if (MovesWithPiece(piece.get()))
+                return {};
             pieces.push_back(piece.get());
+        }
     return pieces;
 }
 
@@ -341,7 +355,12 @@ int CCompositePart::CollectMovingSet(CUnit* unit, int stops, CPart* fromPart, CH
 {
     if (!unit)
         return 0;
-    // Held as a stop, the whole assembly holds.
+    // Held as a stop, or held at one of its pieces (a motor's body as the
+    // stop of its output rod's unit), the whole assembly holds, its own
+    // frame with it: only what the moving pieces' holes and links reach
+    // moves.
+    if (!stops && IsHeldBy(unit))
+        return 0;
     const bool added = stops ? unit->AddStop(this, true) : unit->AddMovedPart(this);
     if (!added)
         return 0;
@@ -352,6 +371,12 @@ int CCompositePart::CollectMovingSet(CUnit* unit, int stops, CPart* fromPart, CH
         if (!unit->IsMaster(piece))
             piece->CollectMovingSet(unit, stops, fromPart, fromHole, extra);
     return 1;
+}
+
+bool CCompositePart::IsHeldBy(const CUnit* unit) const
+{
+    const std::vector<CPart*>& stops = unit->GetStops();
+    return std::any_of(stops.begin(), stops.end(), [this](const CPart* stop) { return Carries(stop); });
 }
 
 int CCompositePart::AddToUnit(CUnit* unit)
@@ -397,8 +422,12 @@ int CCompositePart::GetPivotHole(CHole*& out)
 int CCompositePart::InsertIntoFreeHole(CView* view, CPart* screw, int n)
 {
     const std::vector<CPart*> pieces = SnapshotPieces();
-    for (CPart* piece : pieces)
+    // The class's order decides which piece takes the screw (an eccentric's
+    // bosses before its strap and discs).
+    for (CPart* piece : GetInsertionOrder())
     {
+        if (!HasSubPart(piece))
+            continue;
         std::vector<std::array<float, 16>> before(pieces.size() + 1);
         GetMatrix(before[0].data());
         for (size_t i = 0; i < pieces.size(); ++i)
@@ -463,12 +492,11 @@ CHole* CCompositePart::FindOuterJoin(const CHole* excluded, int* count)
     int found = 0;
     for (const auto& piece : m_subParts)
     {
-        const bool bossed = piece->HasBoss() || piece->NeedsGrubScrew();
-        CHole* grubHole = bossed && !piece->GetHoles().empty() ? piece->GetGrubScrewHole() : nullptr;
         for (const auto& hole : piece->GetHoles())
         {
             CPart* occupant = hole->GetOccupant();
-            if (!occupant || hole.get() == excluded || hole.get() == grubHole || Carries(occupant))
+            if (!occupant || hole.get() == excluded || IsGrubScrewJoin(*piece, hole.get()) ||
+                Carries(occupant))
                 continue;
             if (!first)
                 first = hole.get();

@@ -31,9 +31,16 @@ public:
     // model's parts: while it is being built, its pieces are placed one by
     // one and move alone.
     bool IsPlaced() const;
-    // Whether the whole assembly moves when this piece of it moves; a class
-    // whose pieces turn by themselves answers false for those.
-    virtual bool MovesWithPiece(const CPart* piece) { return HasSubPart(piece); }
+    // Whether the whole assembly moves when this piece of it moves, by a
+    // unit or by the keys; a class whose pieces turn by themselves answers
+    // false for those. A free piece (a clockwork motor's output rod and
+    // pinion) moves as an ordinary part; the hidden screws are the
+    // assembly's own axles.
+    virtual bool MovesWithPiece(const CPart* piece);
+    // The pieces in the order in which they are offered a rod or screw that
+    // the assembly is put onto: the list's order unless a class puts others
+    // first.
+    virtual std::vector<CPart*> GetInsertionOrder() const { return SnapshotPieces(); }
 
     // The weight of the frame itself; the pieces add theirs.
     virtual double GetOwnWeight() { return 0.0; }
@@ -85,9 +92,13 @@ public:
 protected:
     CPieceList m_subParts;
 
-private:
     // The pieces as they are now, for walks during which pieces may leave.
     std::vector<CPart*> SnapshotPieces() const;
+
+private:
+    // Whether a stop of the unit is one of the pieces (or a piece of one):
+    // held there, the assembly holds whole, its own frame with it.
+    bool IsHeldBy(const CUnit* unit) const;
     // The first hole of a piece that holds a part from outside the assembly
     // (not a grub screw in its boss); null when none does. With `count`, the
     // number of such holes.
@@ -99,8 +110,10 @@ private:
                      const std::vector<std::array<float, 16>>& before);
     // The pieces follow the composite's own frame from where it was.
     void CarryPieces(const float before[16]);
-    // The selected pieces when the view has only some of them selected (a
-    // hinge leaf): those move by themselves. Empty otherwise.
+    // The selected pieces when the view has only some of them selected and
+    // each of them moves by itself (a hinge leaf): those move alone. Empty
+    // otherwise: a selected piece that takes its assembly along moves it
+    // whole.
     std::vector<CPart*> SelectedPiecesAlone(CView* view);
     // A command on pieces selected alone (a hinge leaf) moves just those
     // (move(piece, true)); otherwise the assembly moves as one about its own

@@ -6,6 +6,7 @@
 
 #include "framework/Culling.h"
 #include "framework/DrawErrors.h"
+#include "framework/DrawingBaseline.h"
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
 #include "framework/RenderState.h"
@@ -501,8 +502,29 @@ void CPart::CompileShared(CRenderState&, int drawState, const CShapeKey& key, bo
         cache.Add(key, std::move(made));
 }
 
+void SetDrawingBaseline()
+{
+    // A few plain state calls per part, none of them a query or a push, so
+    // that they cost a frame of many parts next to nothing and hold also
+    // when recorded into a list.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+    glDisable(GL_NORMALIZE);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 0);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glShadeModel(GL_SMOOTH);
+    glDisable(GL_BLEND);
+    glDisable(GL_ALPHA_TEST);
+    // A primitive whose first vertex comes before its first normal or colour
+    // takes the current one.
+    glNormal3f(0, 0, 1);
+    glColor4f(0, 0, 0, 1);
+}
+
 int CPart::DrawCached(CRenderState& state)
 {
+    SetDrawingBaseline();
     // A part that shares its geometry: its own list calls the shared one.
     if (!IsHidden(&state) && g_openLists == 0 && !(state.m_viewFlags & CRenderState::kPicking))
     {

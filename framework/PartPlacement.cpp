@@ -10,6 +10,7 @@
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
 #include "framework/Matrix.h"
+#include "framework/PivotChoice.h"
 #include "framework/RenderState.h"
 #include "framework/Screw.h"
 #include "framework/Selector.h"
@@ -417,15 +418,7 @@ CTriplet& CPart::GetHoleAxis(CTriplet& out, CPart* part)
 int CPart::Rotate(CView* view, double angle, int axis, CHole* pivotHole, CPart* reference)
 {
     if (!pivotHole)
-    {
         GetPivotHole(pivotHole);
-        // The screw in a boss's tapped hole holds the part to nothing: turned
-        // by a unit, which carries that screw along, a wheel held by it alone
-        // turns about the unit's pivot (its own axis), not across its boss.
-        CPart* owner = reference && pivotHole ? pivotHole->GetOwner() : nullptr;
-        if (owner && (owner->HasBoss() || owner->NeedsGrubScrew()) && pivotHole == owner->GetGrubScrewHole())
-            pivotHole = nullptr;
-    }
     float frame[16];
     if (pivotHole)
         pivotHole->GetWorldMatrix(frame);
@@ -606,7 +599,21 @@ CHole* CPart::FindConnectedHole(int ownHoles, int any, const CHole* excluded)
 int CPart::GetPivotHole(CHole*& out)
 {
     out = FindConnectedHole(0, 0, nullptr);
+    // Held by its grub screw alone, a wheel turns about its own axis, not
+    // across its boss.
+    if (out && out->GetOwner() && IsGrubScrewJoin(*out->GetOwner(), out))
+        out = nullptr;
     return GetFixingCount() < 2 ? 1 : 0;
+}
+
+bool IsGrubScrewJoin(CPart& part, const CHole* hole)
+{
+    return hole && (part.HasBoss() || part.NeedsGrubScrew()) && hole == part.GetGrubScrewHole();
+}
+
+CPart* GetPivotFrameOwner(CPart& part, CPart* pivot)
+{
+    return pivot && IsGrubScrewJoin(part, part.GetJoiningHole(pivot)) ? &part : pivot;
 }
 
 int CPart::QueryPivotHole(CHole*& out)
@@ -696,6 +703,21 @@ int CPart::BeginDrag(CView* view)
     view->SetCurrentUnit(unit);
     if (!view->GetPivotHole())
         view->SetPivotHole(FindConnectedHole(0, 1, nullptr));
+    if (CHole* grub = view->GetPivotHole();
+        grub && grub->GetOwner() && IsGrubScrewJoin(*grub->GetOwner(), grub))
+    {
+        // A grub screw is no pivot: another join holds the part, or it
+        // turns about its own axis and takes the screw along in its boss.
+        view->SetPivotHole(FindConnectedHole(0, 1, grub));
+        if (!view->GetPivotHole())
+        {
+            unit->AddMaster(this);
+            unit->SetPivot(grub->GetOccupant());
+            PropagateUnitStops(unit);
+            EnableSelectors(view);
+            return 1;
+        }
+    }
     if (CHole* pivot = view->GetPivotHole())
     {
         unit->AddMaster(this);

@@ -6,6 +6,7 @@
 #include "framework/Hole.h"
 #include "framework/InputFlags.h"
 #include "framework/Part.h"
+#include "framework/PivotChoice.h"
 #include "framework/RenderState.h"
 #include "framework/View.h"
 #include "model/Model.h"
@@ -255,7 +256,11 @@ CHole* CUnit::GetPivotHole() const
 {
     if (m_masters.empty() || !m_pivot)
         return nullptr;
-    return m_masters.front()->GetJoiningHole(m_pivot);
+    CPart* first = m_masters.front();
+    CHole* hole = first->GetJoiningHole(m_pivot);
+    // A grub screw holds its part to nothing: the part turns about its own
+    // axis.
+    return IsGrubScrewJoin(*first, hole) ? nullptr : hole;
 }
 
 void CUnit::GetSelectorFrame(CView* view, float out[16])
@@ -263,7 +268,8 @@ void CUnit::GetSelectorFrame(CView* view, float out[16])
     if (CHole* hole = GetPivotHole())
         hole->GetWorldMatrix(out);
     else if (m_pivot)
-        m_pivot->GetReferenceFrame(view, out);
+        (m_masters.empty() ? m_pivot : GetPivotFrameOwner(*m_masters.front(), m_pivot))
+            ->GetReferenceFrame(view, out);
     else
         CSelectorOwner::GetSelectorFrame(view, out);
 }
@@ -291,10 +297,12 @@ bool CUnit::Move(CView* view, int kind, double amount, int axis)
         axis != 2)
         return false;
 
+    // About a grub screw in its boss, the part moves about its own frame.
+    CPart* pivot = GetPivotFrameOwner(*part, m_pivot);
     if (kind == kRotation)
-        part->Rotate(view, amount, axis, hole, m_pivot);
+        part->Rotate(view, amount, axis, hole, pivot);
     else
-        part->Translate(view, axis, float(amount), hole, m_pivot);
+        part->Translate(view, axis, float(amount), hole, pivot);
     float after[16];
     part->GetMatrix(after);
     // Held where it is (a bolt's hole, a stop): nothing moved, so nothing

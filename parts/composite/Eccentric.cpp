@@ -7,8 +7,8 @@
 #include "framework/View.h"
 #include "model/Model.h"
 #include "parts/composite/CompositePieces.h"
-#include "parts/fasteners/WheelParts.h"
 
+#include <algorithm>
 #include <numbers>
 
 TV_IMPLEMENT_DYNAMIC(CEccentric, CCompositePart)
@@ -25,20 +25,6 @@ constexpr double kBossRadius = 0.1875;
 constexpr double kBossLength = 0.375;
 constexpr double kBossBore = 0.0815;
 
-// Whether a boss of the eccentric takes the screw through its bore: the
-// strap's arm holes and the discs' hole come before the bosses among the
-// pieces, but a rod through them would turn the eccentric about no throw.
-bool BossTakes(CPart* eccentric, CPart* screw)
-{
-    auto* whole = dynamic_cast<CCompositePart*>(eccentric);
-    if (!whole)
-        return false;
-    for (const auto& piece : whole->GetSubParts())
-        if (auto* boss = dynamic_cast<CEccentricBoss*>(piece.get()); boss && boss->TakesThroughBore(screw))
-            return true;
-    return false;
-}
-
 } // namespace
 
 // ---- the eccentric ----
@@ -46,6 +32,14 @@ bool BossTakes(CPart* eccentric, CPart* screw)
 void CEccentric::ApplyExtraTransform(CMatrixStack& stack)
 {
     stack.Translate(0, -0.5f, 0);
+}
+
+std::vector<CPart*> CEccentric::GetInsertionOrder() const
+{
+    std::vector<CPart*> pieces = SnapshotPieces();
+    std::stable_partition(pieces.begin(), pieces.end(),
+                          [](CPart* piece) { return dynamic_cast<CEccentricBoss*>(piece) != nullptr; });
+    return pieces;
 }
 
 void CEccentric::JoinStrapAndDiscs(CPart* s1, CPart* strap, CPart* b1, CPart* b2)
@@ -107,11 +101,6 @@ int CEccentricStrap::GetEnabledArrows(CView* view)
     return FixedPieceArrows(*this, view, CBendablePart::GetEnabledArrows(view));
 }
 
-int CEccentricStrap::InsertIntoFreeHole(CView* view, CPart* screw, int n)
-{
-    return BossTakes(m_master, screw) ? 0 : CBendablePart::InsertIntoFreeHole(view, screw, n);
-}
-
 // ---- the discs ----
 
 CEccentricDisc::CEccentricDisc(CModel* model, CPart* eccentric) : CUnbendablePart(model)
@@ -158,11 +147,6 @@ int CEccentricDisc::GetEnabledArrows(CView* view)
     return FixedPieceArrows(*this, view, CUnbendablePart::GetEnabledArrows(view));
 }
 
-int CEccentricDisc::InsertIntoFreeHole(CView* view, CPart* screw, int n)
-{
-    return BossTakes(m_master, screw) ? 0 : CUnbendablePart::InsertIntoFreeHole(view, screw, n);
-}
-
 // ---- the bosses ----
 
 CEccentricBoss::CEccentricBoss(CModel* model, CPart* eccentric) : CUnbendablePart(model)
@@ -188,7 +172,10 @@ bool CEccentricBoss::TakesThroughBore(CPart* screw)
 
 int CEccentricBoss::InsertIntoFreeHole(CView* view, CPart* screw, int n)
 {
-    return InsertThroughCentreBore(*this, view, screw, n, kBore);
+    if (n != 0 || !TakesThroughBore(screw))
+        return 0;
+    GetHole(kBore)->SetOccupant(view, screw, 0);
+    return 1;
 }
 
 int CEccentricBoss::DrawGeometry(CRenderState& state)

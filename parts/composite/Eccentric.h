@@ -21,6 +21,9 @@ public:
 
     int HasExtraTransform() override { return 1; }
     void ApplyExtraTransform(CMatrixStack& stack) override;
+    // The bosses first: a rod through the strap's arm or a disc would turn
+    // the eccentric about no throw.
+    std::vector<CPart*> GetInsertionOrder() const override;
 
 protected:
     // The strap, then both discs onto the common hidden screw S1, the second
@@ -60,8 +63,6 @@ public:
     // The bore, on the common hidden screw.
     CHole* GetFixingHole() override;
     int GetEnabledArrows(CView* view) override;
-    // Leaves a rod added onto the eccentric to a boss's bore.
-    int InsertIntoFreeHole(CView* view, CPart* screw, int n) override;
     int Delete(CView*, CModel*) override { return 0; }
 };
 
@@ -88,8 +89,6 @@ public:
     void PlaceHoles() override;
     CHole* GetFixingHole() override;
     int GetEnabledArrows(CView* view) override;
-    // Leaves a rod added onto the eccentric to a boss's bore.
-    int InsertIntoFreeHole(CView* view, CPart* screw, int n) override;
     int Delete(CView*, CModel*) override { return 0; }
 
 protected:
@@ -115,7 +114,8 @@ public:
     bool TakesThroughBore(CPart* screw);
 
     void PlaceHoles() override;
-    // A rod added onto the eccentric goes through the bore.
+    // A rod added onto the eccentric goes through the bore, and only
+    // there: the set-screw holes take grub screws.
     int InsertIntoFreeHole(CView* view, CPart* screw, int n) override;
     int DrawGeometry(CRenderState& state) override;
     int OnPick(CView* view, CModel* model, uint32_t flags, int mode) override;

@@ -446,6 +446,73 @@ TEST_F(HingeMotionTest, ALeafIsPickedAloneAndTurnsAboutThePin)
         }
 }
 
+// A piece picked by itself and moved by the Alt keys, slid and turned: a
+// bearing, the collar or a shoulder bolt of the coupling and the swivel
+// bearing, and the eccentric's strap take their assembly along, as a unit
+// moving them does; a hinge's leaf moves alone.
+TEST_F(HingeMotionTest, APiecePickedAloneMovesItsAssemblyOnTheAltKeysUnlessItMovesByItself)
+{
+    struct SCase
+    {
+        const char* what;
+        int index;
+        size_t piece;
+        bool alone;
+    };
+    const SCase cases[] = {
+        {"140's first bearing", 515, 0, false}, {"140's second bearing", 515, 1, false},
+        {"140's collar", 515, 2, false},        {"140's last shoulder bolt", 515, 6, false},
+        {"165's bearing", 589, 0, false},       {"165's collar", 589, 1, false},
+        {"165's shoulder bolt", 589, 2, false}, {"130a's strap", 495, 2, false},
+        {"114's leaf", kHinge, 0, true},
+    };
+    struct SKey
+    {
+        const char* what;
+        uint32_t key;
+        uint32_t flags;
+    };
+    const SKey keys[] = {{"Shift+pad 6: along x", 0x66, CModel::kKeyShift},
+                         {"R: a quarter turn about z", 0x52, 0},
+                         {"Shift+pad 7: about x", 0x67, CModel::kKeyShift}};
+    for (const SCase& c : cases)
+        for (const SKey& k : keys)
+        {
+            SCOPED_TRACE(std::string(c.what) + ", " + k.what);
+            CCompositePart* composite = AddHinge(c.index);
+            ASSERT_NE(composite, nullptr);
+            CPart* piece = composite->GetSubParts().at(c.piece).get();
+            const std::vector<CFrame> inOwnFrame = PiecesInOwnFrame(composite);
+            std::vector<CFrame> before;
+            for (CPart* each : Pieces(composite))
+                before.push_back(PartFrame(each));
+
+            m_model->Select(View(), nullptr, 0);
+            ASSERT_EQ(piece->OnPick(View(), m_model.get(), 0, 1), 1);
+            const CRenderState& state = View()->GetRenderState();
+            ASSERT_TRUE(state.IsPartSelected(piece));
+            ASSERT_FALSE(state.IsPartSelected(composite));
+            EXPECT_TRUE(m_model->OnKeyDown(k.key, 1, CModel::kKeyAlt | k.flags, View()));
+
+            const CFrame after = PartFrame(piece);
+            double change = 0;
+            for (size_t i = 0; i < after.size(); ++i)
+                change = std::max(change, double(std::fabs(after[i] - before[c.piece][i])));
+            EXPECT_GT(change, 1e-3) << "the piece did not move";
+            if (c.alone)
+            {
+                const std::vector<CPart*> pieces = Pieces(composite);
+                for (size_t i = 0; i < pieces.size(); ++i)
+                    if (i != c.piece)
+                        ExpectFramesNear(PartFrame(pieces[i]), before[i], 1e-6,
+                                         "piece " + std::to_string(i) + " stays");
+            }
+            else
+                ExpectMovedAsOne(composite, inOwnFrame, "moved by the keys");
+            m_model->Select(View(), nullptr, 0);
+        }
+}
+
 // The pin takes the whole hinge along; a leaf held at the pin takes neither
 // the hinge nor the other leaf.
 TEST_F(HingeMotionTest, ThePinCarriesTheWholeHinge)

@@ -3,6 +3,11 @@
 // draw every part, for the joined model, bent parts and one part of every
 // catalogue entry, seen whole, zoomed onto a corner, zoomed out, in a narrow
 // pane and from inside the model.
+//
+// And a part's picture does not depend on what was drawn before it, nor on
+// how the view came into the frame: parts of the families that change the
+// drawing state, drawn one by one from their lists in two orders, after a
+// view state with culling on and with it off.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +20,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/JoinedModel.h"
@@ -423,6 +429,174 @@ TEST_F(CullingTest, BoundsFollowThePartsAsTheyMove)
     const std::vector<uint8_t> full = Frame(corner, CRenderState::kModeSemiReal, false);
     EXPECT_GT(DrawnPixels(full), 0u);
     EXPECT_EQ(DifferingPixels(Frame(corner, CRenderState::kModeSemiReal, true), full), 0u);
+}
+
+// The drawing state: parts of the families whose drawing changes it
+// (culling, the front face, two-sided lighting, normalising, blending, the
+// alpha test of the hole caps, the polygon mode), each at the origin, drawn
+// one at a time in a corner of the pane.
+constexpr int kPictureSize = 48;
+const char* const kStateChangingClasses[] = {
+    "C002",   // a strip: hole caps, alpha test
+    "C111c",  // a bolt: thread and slotted head
+    "Ca111c", // an Allen bolt: a mesh head on a thread
+    "C069a",  // a grub screw
+    "C030a",  // a bossed gear
+    "C022",   // a pulley: conical rings, two-sided
+    "C187a",  // a conical disc
+    "C187",   // quadrics drawn two-sided, outline faces
+    "C142a",  // a tyre: two-sided sidewalls
+    "C043",   // a spring: clockwise fronts
+    "C059b",  // blended
+    "C193",   // a transparent plate, blended
+    "C540v",  // a lamp: blended pieces
+    "CP096",  // a motor: meshes
+};
+
+// What each part's drawing starts from and puts back (CPart::
+// SetDrawingBaseline). The lighting switch, the colour and the material are
+// not among them: each drawing step sets those before it draws.
+std::vector<GLint> ReadDrawingState()
+{
+    std::vector<GLint> values;
+    for (GLenum cap : {GL_CULL_FACE, GL_NORMALIZE, GL_BLEND, GL_ALPHA_TEST, GL_POLYGON_OFFSET_LINE,
+                       GL_POLYGON_OFFSET_FILL, GL_CLIP_PLANE0, GL_CLIP_PLANE1, GL_DEPTH_TEST})
+        values.push_back(glIsEnabled(cap) ? 1 : 0);
+    for (GLenum name :
+         {GL_SHADE_MODEL, GL_FRONT_FACE, GL_CULL_FACE_MODE, GL_POLYGON_MODE, GL_LIGHT_MODEL_TWO_SIDE,
+          GL_DEPTH_FUNC, GL_MODELVIEW_STACK_DEPTH, GL_ATTRIB_STACK_DEPTH, GL_MATRIX_MODE})
+    {
+        GLint value[2] = {0, 0};
+        glGetIntegerv(name, value);
+        values.push_back(value[0]);
+        if (name == GL_POLYGON_MODE)
+            values.push_back(value[1]);
+    }
+    return values;
+}
+
+class DrawStateTest : public CullingTest
+{
+protected:
+    void SetUp() override
+    {
+        CullingTest::SetUp();
+        for (const char* name : kStateChangingClasses)
+        {
+            const SPartClass* entry = FindPartClassByName(name);
+            ASSERT_NE(entry, nullptr) << name;
+            Add(entry->index, 0, 0);
+        }
+        Model().Select(m_view.get(), nullptr, 0);
+        Model().BuildHoles();
+        for (const auto& part : Model().GetParts())
+            m_parts.push_back(part.get());
+    }
+
+    // The view's own state before a frame: depth test, a light, culling as
+    // it came in (a frame may find it either way).
+    static void SetViewState(bool culling)
+    {
+        glViewport(0, 0, kPictureSize, kPictureSize);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_LIGHT0);
+        if (culling)
+            glEnable(GL_CULL_FACE);
+        else
+            glDisable(GL_CULL_FACE);
+    }
+
+    // The camera on the part, seen obliquely.
+    static void SetCamera(CPart& part)
+    {
+        const double r = std::clamp(part.GetBoundingRadius(), 0.3, 30.0) * 1.2;
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-r, r, -r, r, -4 * r, 4 * r);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glRotated(-55, 1, 0, 0);
+        glRotated(30, 0, 0, 1);
+    }
+
+    // The part's picture, drawn after whatever was drawn before it in the
+    // same frame; and the state it left.
+    std::vector<uint8_t> Picture(CPart& part, std::vector<GLint>* left)
+    {
+        SetCamera(part);
+        glClearColor(0.5f, 0.5f, 0.5f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        part.DrawCached(m_view->m_state);
+        glFinish();
+        *left = ReadDrawingState();
+        std::vector<uint8_t> pixels(size_t(kPictureSize) * kPictureSize * 4);
+        glReadPixels(0, 0, kPictureSize, kPictureSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    }
+
+    static std::string Name(const CPart* part)
+    {
+        return part ? part->GetRuntimeClass()->m_className : "nothing";
+    }
+
+    std::vector<CPart*> m_parts;
+};
+
+// Each part's picture is the same whichever part was drawn just before it
+// and whichever way the view came in: the parts drawn once to compile their
+// lists, then from their lists in that order and in the reverse order, the
+// view's culling on and off, in the real and the flat mode. Each part leaves
+// the state every part starts from.
+TEST_F(DrawStateTest, APartsPictureDoesNotDependOnThePartDrawnBeforeItNorOnTheViewsCulling)
+{
+    // The bossed parts bring their grub screws.
+    ASSERT_GE(m_parts.size(), std::size(kStateChangingClasses));
+    for (uint32_t mode : {CRenderState::kModeReal, CRenderState::kModeFlat})
+    {
+        SCOPED_TRACE(mode == CRenderState::kModeReal ? "real" : "flat");
+        m_view->m_state.m_viewFlags = mode;
+        for (const auto& part : Model().GetParts())
+            part->Invalidate();
+        Model().FlushDisplayLists();
+        std::vector<GLint> baseline;
+        SetViewState(false);
+        for (CPart* part : m_parts)
+        {
+            std::vector<GLint> left;
+            Picture(*part, &left);
+            if (baseline.empty())
+                baseline = left;
+            EXPECT_EQ(left, baseline) << Name(part) << " left the drawing state changed as it compiled";
+        }
+        // Each part's picture from its list, in the model's order, culling
+        // off as the view came in.
+        std::vector<std::vector<uint8_t>> first;
+        SetViewState(false);
+        for (CPart* part : m_parts)
+        {
+            std::vector<GLint> left;
+            first.push_back(Picture(*part, &left));
+        }
+        for (bool culling : {false, true})
+        {
+            SCOPED_TRACE(culling ? "the view's culling on" : "the view's culling off");
+            SetViewState(culling);
+            size_t drawn = 0;
+            for (size_t i = m_parts.size(); i-- > 0;)
+            {
+                std::vector<GLint> left;
+                const std::vector<uint8_t> again = Picture(*m_parts[i], &left);
+                drawn += DrawnPixels(again) > 0 ? 1 : 0;
+                EXPECT_EQ(DifferingPixels(again, first[i]), 0u)
+                    << Name(m_parts[i]) << ", first drawn after " << Name(i > 0 ? m_parts[i - 1] : nullptr)
+                    << ", now after " << Name(i + 1 < m_parts.size() ? m_parts[i + 1] : nullptr);
+                EXPECT_EQ(left, baseline) << Name(m_parts[i]) << " left the drawing state changed";
+            }
+            EXPECT_EQ(drawn, m_parts.size()) << "every part shows in its picture";
+        }
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
 }
 
 } // namespace

@@ -15,27 +15,45 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace
 {
 
-constexpr int kStrip = 10;      // 2, 5½"
-constexpr int kLongStrip = 0;   // 1, 12½"
-constexpr int kRod = 58;        // 15, 5"
-constexpr int kBolt = 239;      // 37b
-constexpr int kPinion25 = 109;  // 25, 25 teeth
-constexpr int kWheel57 = 192;   // 27a
-constexpr int kPulley = 86;     // 21, 1½" with boss
-constexpr int kMotor = 927;     // 700
-constexpr int kMotorRod = 928;  // its output rod
-constexpr int kHinge = 464;     // 114
-constexpr int kPlate = 274;     // 52a, flat plate 5½" × 3½"
-constexpr int kEccentric = 495; // 130a, a quarter-inch throw
+constexpr int kStrip = 10;        // 2, 5½"
+constexpr int kLongStrip = 0;     // 1, 12½"
+constexpr int kRod = 58;          // 15, 5"
+constexpr int kBolt = 239;        // 37b
+constexpr int kPinion25 = 109;    // 25, 25 teeth
+constexpr int kWheel57 = 192;     // 27a
+constexpr int kPulley = 86;       // 21, 1½" with boss
+constexpr int kMotor = 927;       // 700
+constexpr int kMotorRod = 928;    // its output rod
+constexpr int kMotor770 = 931;    // 770
+constexpr int kMotor770Rod = 932; // its output rod
+constexpr int kHinge = 464;       // 114
+constexpr int kPlate = 274;       // 52a, flat plate 5½" × 3½"
+constexpr int kEccentric = 495;   // 130a, a quarter-inch throw
 
 std::vector<CPart*> PartsOf(CModel& model)
 {
     return PartsAndPieces(model);
+}
+
+// A motor unit's body (the piece with its eleven holes) and its output rod.
+std::pair<CPart*, CPart*> BodyAndOutput(CModel& model, CPart* motor, int rodIndex)
+{
+    std::pair<CPart*, CPart*> found{};
+    for (CPart* part : PartsOf(model))
+    {
+        if (part->GetCatalogueIndex() == rodIndex)
+            found.second = part;
+        else if (part != motor && part->GetHoles().size() == 11)
+            found.first = part;
+    }
+    return found;
 }
 
 // The tip of a wheel's teeth.
@@ -80,15 +98,7 @@ TEST(MotorMechanismTest, TheMotorsRodDrivesATrainToAPulleyAndTheBodyStays)
     CMechanism m;
     CPart* motor = m.Add(kMotor);
     ASSERT_NE(motor, nullptr);
-    CPart* body = nullptr;
-    CPart* output = nullptr;
-    for (CPart* part : PartsOf(*m.Model()))
-    {
-        if (part->GetCatalogueIndex() == kMotorRod)
-            output = part;
-        else if (part != motor && part->GetHoles().size() == 11)
-            body = part;
-    }
+    auto [body, output] = BodyAndOutput(*m.Model(), motor, kMotorRod);
     ASSERT_TRUE(body && output);
     const SVector axis = AxisOf(output);
     const SVector onAxis = HoleCentre(body, 0);
@@ -172,6 +182,63 @@ TEST(MotorMechanismTest, TheMotorsRodDrivesATrainToAPulleyAndTheBodyStays)
             EXPECT_LT(m.Tilted(turning), 1e-3) << turning;
             EXPECT_LT(m.Went(turning, {0, 0, 0}), 1e-4) << turning;
         }
+    }
+}
+
+// The motor units 770 and 700 with a pinion on their output rod, the rod a
+// unit by itself with the body as its stop, turned four times 15 degrees:
+// the rod and pinion turn about the rod, while the body and the motor's own
+// frame stay where they were, before and after saving. The motor turned a
+// quarter turn about its x axis afterwards then turns its body about the
+// body's own x axis.
+TEST(MotorMechanismTest, TheMotorsFrameStaysWithItsBodyWhileItsOutputRodTurns)
+{
+    for (auto [index, rodIndex] : {std::pair{kMotor770, kMotor770Rod}, std::pair{kMotor, kMotorRod}})
+    {
+        SCOPED_TRACE("motor " + std::to_string(index));
+        CMechanism m;
+        CPart* motor = m.Add(index);
+        ASSERT_NE(motor, nullptr);
+        auto [body, output] = BodyAndOutput(*m.Model(), motor, rodIndex);
+        ASSERT_TRUE(body && output);
+        CPart* pinion = m.Add(kPinion25, output);
+        ASSERT_NE(pinion, nullptr);
+        const SVector axis = AxisOf(output);
+        CUnit* shaft = m.DefineUnit(u"Motor", {output}, {body}, output);
+        for (auto [name, part] : std::vector<std::pair<const char*, CPart*>>{
+                 {"motor", motor}, {"body", body}, {"output", output}, {"pinion", pinion}})
+            m.Watch(name, part, axis);
+        m.Drive(shaft, 1500); // 15 degrees a tick
+        for (int half = 0; half < 2; ++half)
+        {
+            SCOPED_TRACE(half == 0 ? "as built" : "opened again");
+            if (half == 1)
+            {
+                ASSERT_TRUE(m.SaveAndReopen());
+            }
+            ASSERT_TRUE(m.Run(4));
+            const double turned = m.Turned("output");
+            EXPECT_NEAR(std::fabs(turned), 60.0 * (half + 1), 1e-3);
+            EXPECT_NEAR(m.Turned("pinion"), turned, 1e-3);
+            for (const char* still : {"motor", "body"})
+            {
+                EXPECT_NEAR(m.Turned(still), 0, 1e-6) << still;
+                EXPECT_LT(m.Tilted(still), 1e-6) << still;
+                EXPECT_LT(m.Went(still, {1, 1, 1}), 1e-6) << still;
+            }
+        }
+        // The frame the motor's arrows and turns take is still the body's.
+        CPart* now = m.Part("motor");
+        CPart* nowBody = m.Part("body");
+        float frame[16], bodyFrame[16];
+        now->GetMatrix(frame);
+        nowBody->GetMatrix(bodyFrame);
+        const SVector bodyX = {bodyFrame[0], bodyFrame[1], bodyFrame[2]};
+        EXPECT_NEAR(Dot({frame[0], frame[1], frame[2]}, bodyX), 1, 1e-6) << "the motor's x axis turned";
+        m.Watch("body about x", nowBody, bodyX);
+        ASSERT_TRUE(m.Turn(now, 90, 0));
+        EXPECT_LT(m.Tilted("body about x"), 1e-3) << "the body turned about another axis than its x";
+        EXPECT_GT(m.Went("body about x", {0, 1, 0}), 0.5) << "the body did not turn";
     }
 }
 

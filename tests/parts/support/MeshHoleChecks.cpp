@@ -200,9 +200,14 @@ CPart* ExpectClickPutsBoltOnAxis(CModel& model, CJoinView& view, CPart* part, in
     glInitNames();
     LookDownAxis(part, hole, HalfView(h, options), options.reach, centre);
     CRenderState& state = view.GetRenderState();
+    // Back faces culled, as the desktop's view sets up its context: no part
+    // leaves culling on for the next one.
+    glPushAttrib(GL_ENABLE_BIT);
+    glEnable(GL_CULL_FACE);
     state.m_viewFlags |= CRenderState::kPicking;
     model.Draw(&view);
     state.m_viewFlags &= ~CRenderState::kPicking;
+    glPopAttrib();
     const GLint hits = glRenderMode(GL_RENDER);
     std::vector<CSelectableObject*> objects;
     CollectPickedObjects(&view, buffer.data(), buffer.size(), hits, objects);
