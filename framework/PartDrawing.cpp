@@ -5,12 +5,12 @@
 #include "framework/Part.h"
 
 #include "framework/Culling.h"
+#include "framework/DisplayListRegistry.h"
 #include "framework/DrawErrors.h"
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
 #include "framework/RenderState.h"
 #include "framework/SharedGeometry.h"
-#include "model/DisplayListRegistry.h"
 #include "model/Model.h"
 
 #include <GL/gl.h>

@@ -1,4 +1,4 @@
-#include "framework/CoreClasses.h"
+#include "model/CoreClasses.h"
 
 #include "framework/FrameworkClasses.h"
 #include "model/Block.h"
@@ -12,7 +12,6 @@
 #include "model/ViewPoints.h"
 #include "platform/Object.h"
 
-// The model registers its own classes, so that the framework names none of them.
 void RegisterCoreClasses()
 {
     RegisterFrameworkClasses();

@@ -7,7 +7,7 @@
 #include "app/MainFrame.h"
 #include "app/PartThumbnails.h"
 #include "app/TolvaneView.h"
-#include "framework/CoreClasses.h"
+#include "model/CoreClasses.h"
 #include "model/Model.h"
 #include "platform/MemoryServices.h"
 #include "platform/ProfileTable.h"

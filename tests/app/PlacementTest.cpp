@@ -4,10 +4,10 @@
 
 #include "app/AppDocument.h"
 #include "app/TolvaneView.h"
-#include "framework/CoreClasses.h"
 #include "framework/Geometry.h"
 #include "framework/Part.h"
 #include "framework/Triplet.h"
+#include "model/CoreClasses.h"
 #include "model/TolvaneDoc.h"
 #include "platform/MemoryServices.h"
 #include "tests/support/TestParts.h"

@@ -10,12 +10,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "framework/CoreClasses.h"
 #include "framework/DrawErrors.h"
 #include "framework/Geometry.h"
 #include "framework/Mesh.h"
 #include "framework/RenderState.h"
 #include "framework/UnbendablePart.h"
+#include "model/CoreClasses.h"
 #include "model/Model.h"
 #include "platform/MemoryServices.h"
 #include "tests/support/FakeView.h"

@@ -4,6 +4,7 @@
 #include "tests/model/DocumentFixture.h"
 
 #include "framework/Bends.h"
+#include "framework/Catalogue.h"
 #include "framework/CmdUI.h"
 #include "framework/GeneralBend.h"
 #include "framework/Geometry.h"
@@ -11,7 +12,6 @@
 #include "framework/Part.h"
 #include "framework/RenderState.h"
 #include "model/Blocks.h"
-#include "model/Catalogue.h"
 #include "model/Model.h"
 #include "tests/support/TestBendParts.h"
 #include "tests/support/TestParts.h"

@@ -14,13 +14,13 @@
 #include <utility>
 #include <vector>
 
-#include "framework/CoreClasses.h"
 #include "framework/Culling.h"
 #include "framework/Geometry.h"
 #include "framework/Part.h"
 #include "framework/RenderState.h"
 #include "framework/SelectorOwner.h"
 #include "framework/UnbendablePart.h"
+#include "model/CoreClasses.h"
 #include "model/Engagement.h"
 #include "model/Unit.h"
 #include "platform/MemoryServices.h"

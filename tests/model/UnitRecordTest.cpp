@@ -1,8 +1,8 @@
 #include "model/Unit.h"
 #include "model/Units.h"
 
-#include "framework/CoreClasses.h"
 #include "framework/Part.h"
+#include "model/CoreClasses.h"
 #include "model/Engagement.h"
 #include "model/EngagementManager.h"
 #include "model/Motion.h"

@@ -2,6 +2,7 @@
 // screws, what goes on them, the random turn, the ball seats, the collet
 // nut and the catalogue checks.
 
+#include "framework/PartFamilies.h"
 #include "parts/fasteners/Collars.h"
 #include "parts/fasteners/RodFittings.h"
 
@@ -34,8 +35,6 @@ constexpr int kFreeGrubScrew = 310;
 constexpr int kSmallGrubScrew = 312; // 69c
 constexpr int kFlange = 512;
 constexpr int kSocketCoupling = 605;
-
-const int kRodParts[] = {292, 293, 294, 295, 302, 303, 304, 305, 306, 307, 511, 519, 512, 605, 437, 539, 360};
 
 // A ball 168d as the ball hosts see it; its own class belongs to another family.
 class CTestBall : public CUnbendablePart
@@ -316,7 +315,7 @@ TEST_F(RodPartsDrawTest, ClearCollarShowsFacesOnlyInTheNormalPass)
 
 TEST_F(RodPartsDrawTest, EveryClassPassesTheCatalogueChecks)
 {
-    CheckCatalogueClasses(kRodParts);
+    CheckCatalogueClasses(kRodPartIndices);
 }
 
 } // namespace

@@ -4,10 +4,10 @@
 // mesh with the gears and with each other, their companions, their outlines,
 // the old record of the roller race, and the catalogue checks.
 
+#include "framework/PartFamilies.h"
 #include "parts/gears/DogClutch.h"
 #include "parts/gears/Gear.h"
 #include "parts/gears/GearRing.h"
-#include "parts/gears/RegisterGears.h"
 #include "parts/gears/ToothedPlates.h"
 
 #include "framework/Geometry.h"
@@ -495,7 +495,7 @@ protected:
 
 TEST_F(DriveDrawTest, EveryClassPassesTheCatalogueChecks)
 {
-    CheckCatalogueClasses(DriveIndices());
+    CheckCatalogueClasses(kDriveIndices);
 }
 
 // One of each class on a grid, saved, opened and saved again: the same bytes.
@@ -511,7 +511,7 @@ TEST(DriveDocumentTest, AModelOfOneOfEachOpensAgainWithTheSameBytes)
         ASSERT_TRUE(doc.OnNewDocument());
         CModel& model = *doc.GetModel();
         int k = 0;
-        for (const int index : DriveIndices())
+        for (const int index : kDriveIndices)
         {
             CPart* part = model.CreatePart(index, false).release();
             ASSERT_NE(part, nullptr) << index;

@@ -3,6 +3,7 @@
 // catalogue checks.
 
 #include "parts/gears/Gear.h"
+#include "framework/PartFamilies.h"
 #include "parts/gears/C032.h"
 #include "parts/gears/ContrateGear.h"
 #include "parts/gears/HelicalGear.h"
@@ -29,23 +30,6 @@
 
 namespace
 {
-
-// Every catalogue class of the families, by index.
-const int kGears[] = {
-    // pinions and the ratchet wheel
-    109, 111, 113, 116, 118, 121, 123, 125, 127, 129, 131, 133, 135, 137, 139, 141, 143, 145, 147, 149, 151,
-    153, 155, 157, 159, 161, 163, 165, 167, 169, 171, 173, 175, 178, 180, 182, 184, 186, 188, 556,
-    // the mesh-drawn pinions and the tri-axle rod connector
-    115, 120, 177, 734, 599,
-    // gear wheels
-    190, 192, 194, 195, 197, 199, 201, 203, 207, 209, 219, 211, 213, 215, 217, 232, 205, 910,
-    // contrate and bevel gears
-    221, 223, 224, 226, 228, 230,
-    // helical gears
-    676, 678, 680, 682, 684, 686, 688, 690, 692, 694, 696, 698, 700, 702, 704, 706, 708, 710, 712, 714, 716,
-    718, 720, 722, 724, 726,
-    // the worm
-    234};
 
 constexpr int kPinion10 = 171;    // 26m
 constexpr int kPinion12 = 186;    // 26x
@@ -497,7 +481,7 @@ protected:
 
 TEST_F(GearDrawTest, EveryClassPassesTheCatalogueChecks)
 {
-    CheckCatalogueClasses(kGears);
+    CheckCatalogueClasses(kGearIndices);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // offscreen, and a plate bent by the user that goes through a document file
 // and the memory archive with the same hole frames.
 
+#include "framework/PartFamilies.h"
 #include "parts/plates/FlatPlate.h"
 
 #include <gtest/gtest.h>

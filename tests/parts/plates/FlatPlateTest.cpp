@@ -3,6 +3,7 @@
 // damaged plate does.
 
 #include "parts/plates/FlatPlate.h"
+#include "framework/PartFamilies.h"
 
 #include "tests/parts/support/FamilyFixtures.h"
 
@@ -15,8 +16,8 @@
 #include "framework/Bend.h"
 #include "framework/Bends.h"
 #include "framework/Hole.h"
+#include "framework/PartClassTable.h"
 #include "model/Model.h"
-#include "model/PartClassTable.h"
 #include "parts/RegisterAllParts.h"
 #include "parts/plates/FlatPlateCatalogue.h"
 #include "parts/plates/RegisterFlatPlates.h"

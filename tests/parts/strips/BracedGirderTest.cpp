@@ -2,6 +2,7 @@
 // and closed lattices, the open ends' outline and the bent braced girder.
 
 #include "parts/strips/BracedGirder.h"
+#include "framework/PartFamilies.h"
 
 #include "tests/parts/support/FamilyFixtures.h"
 

@@ -2,6 +2,7 @@
 // constants, hole stations and rows, outlines, the factory bend that the
 // angle girders make again with their holes, and the flat girders' frame.
 
+#include "framework/PartFamilies.h"
 #include "parts/strips/AngleGirder.h"
 #include "parts/strips/FlatGirder.h"
 
@@ -19,8 +20,8 @@
 #include "framework/Bend.h"
 #include "framework/Bends.h"
 #include "framework/Hole.h"
+#include "framework/PartClassTable.h"
 #include "model/Model.h"
-#include "model/PartClassTable.h"
 #include "parts/strips/AngleGirderCatalogue.h"
 #include "parts/strips/FlatGirderCatalogue.h"
 

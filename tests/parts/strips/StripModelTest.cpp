@@ -2,6 +2,7 @@
 // drawing offscreen, and a strip bent by the user that goes through a
 // document file and the memory archive with the same hole frames.
 
+#include "framework/PartFamilies.h"
 #include "parts/strips/Strip.h"
 
 #include <gtest/gtest.h>

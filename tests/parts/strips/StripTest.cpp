@@ -3,6 +3,7 @@
 // does.
 
 #include "parts/strips/Strip.h"
+#include "framework/PartFamilies.h"
 
 #include "tests/parts/support/FamilyFixtures.h"
 
@@ -18,8 +19,8 @@
 #include "framework/Bend.h"
 #include "framework/Bends.h"
 #include "framework/Hole.h"
+#include "framework/PartClassTable.h"
 #include "model/Model.h"
-#include "model/PartClassTable.h"
 #include "parts/RegisterAllParts.h"
 #include "parts/strips/RegisterStrips.h"
 #include "parts/strips/StripCatalogue.h"
