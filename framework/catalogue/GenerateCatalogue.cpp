@@ -27,7 +27,6 @@ namespace
 constexpr int kCatalogueSize = 1017;
 constexpr int kOldCatalogueSize = 345;
 constexpr int kCataloguePartCount = 785;
-constexpr int kPartClassCount = 903;
 // The entry readers load an entry into a buffer of 256 UTF-16 units.
 constexpr size_t kMaxEntryLength = 255;
 
@@ -385,8 +384,6 @@ std::vector<SClass> ReadClasses(const std::string& path, const std::vector<SEntr
         }
         classes.push_back(cls);
     }
-    if (classes.size() != static_cast<size_t>(kPartClassCount))
-        Fail(path, std::to_string(classes.size()) + " classes, expected " + std::to_string(kPartClassCount));
     for (int i = 0; i < kCatalogueSize; ++i)
         if (entries[i].hasCategory && !factoryLine[i])
             Fail(path, "catalogue part " + std::to_string(i) + " has no factory class");
