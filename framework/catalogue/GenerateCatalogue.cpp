@@ -1,14 +1,15 @@
 // Build-time generator of the catalogue tables.
 //
 //   GenerateCatalogue Catalogue.txt OldCatalogueIndex.txt PartClasses.txt PartFamilies.h
-//                     CatalogueData.cpp PartClassData.cpp PartFamilyClasses.h
+//                     CatalogueData.cpp PartClassData.cpp PartFamilyClasses.h PartIndices.h
 //
 // Reads the three readable tables, checks them (and the declarations of the
 // families' index spans against the table's families) and writes the two
-// sources that the core library compiles, with the families' index spans, and
-// the header of the families' class lists that the registration functions
-// include. Any fault in the tables stops the build with the
-// file, the line and the reason; nothing is written then.
+// sources that the core library compiles, with the families' index spans, the
+// header of the families' class lists that the registration functions
+// include, and the header of each class's index by name that the tests and
+// benchmarks include. Any fault in the tables stops the build with the file,
+// the line and the reason; nothing is written then.
 
 #include <algorithm>
 #include <cstdint>
@@ -562,6 +563,22 @@ std::string FamilySpans(const std::vector<SFamily>& families)
     return os.str();
 }
 
+// Each factory class's catalogue index under the class's name, for the tests
+// and benchmarks that make one part: PartIndex::C044 rather than 417 and the
+// part's number in a comment.
+std::string IndexHeader(const std::vector<SClass>& classes)
+{
+    std::ostringstream os;
+    os << "// Generated from framework/catalogue/PartClasses.txt; do not edit.\n"
+          "#pragma once\n\n"
+          "namespace PartIndex\n{\n\n";
+    for (const SClass& c : classes)
+        if (c.factory)
+            os << "inline constexpr int " << c.name << " = " << c.index << ";\n";
+    os << "\n} // namespace PartIndex\n";
+    return os.str();
+}
+
 void Write(const std::string& path, const std::string& text)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -575,11 +592,11 @@ void Write(const std::string& path, const std::string& text)
 
 int main(int argc, char** argv)
 {
-    if (argc != 8)
+    if (argc != 9)
     {
         std::cerr << "usage: " << argv[0]
                   << " Catalogue.txt OldCatalogueIndex.txt PartClasses.txt PartFamilies.h CatalogueData.cpp"
-                     " PartClassData.cpp PartFamilyClasses.h\n";
+                     " PartClassData.cpp PartFamilyClasses.h PartIndices.h\n";
         return 2;
     }
     try
@@ -595,6 +612,7 @@ int main(int argc, char** argv)
         Write(argv[5], catalogue);
         Write(argv[6], classSource);
         Write(argv[7], familyHeader);
+        Write(argv[8], IndexHeader(classes));
     }
     catch (const SError& e)
     {

@@ -22,6 +22,7 @@
 #include "framework/Selector.h"
 #include "framework/SelectorOwner.h"
 #include "framework/Triplet.h"
+#include "generated/PartIndices.h"
 #include "model/CoreClasses.h"
 #include "model/Model.h"
 #include "model/TolvaneDoc.h"
@@ -45,7 +46,7 @@
 namespace
 {
 
-constexpr int kStrip = 10; // 2, "Perforated Strip, 5½""
+constexpr int kStrip = PartIndex::C002; // "Perforated Strip, 5½""
 
 CTriplet Minus(const CTriplet& a, const CTriplet& b)
 {

@@ -1,4 +1,5 @@
 #include "AppTestMain.h"
+#include "AppTestSupport.h"
 
 #include "app/AppDocument.h"
 #include "app/ChildFrame.h"
@@ -81,14 +82,12 @@ private slots:
     }
     void init()
     {
-        m_services = std::make_unique<SMemoryServices>();
-        m_services->Install();
+        m_services.Install();
         m_dir = std::make_unique<QTemporaryDir>();
     }
     void cleanup()
     {
-        InstallServices({});
-        m_services.reset();
+        m_services.Remove();
         m_dir.reset();
     }
 
@@ -151,10 +150,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         const QString path = m_dir->filePath(QStringLiteral("bad.mdl"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
+        QVERIFY(WriteFileBytes(path, bytes));
         CTestFrame frame;
         QVERIFY(frame.Create([] { return 24; }));
         QCOMPARE(frame.OpenDocumentFile(path), nullptr);
@@ -231,7 +227,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<SMemoryServices> m_services;
+    CTestServices m_services;
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 

@@ -17,6 +17,7 @@
 #include "framework/Selector.h"
 #include "framework/SelectorOwner.h"
 #include "framework/Triplet.h"
+#include "generated/PartIndices.h"
 #include "model/CoreClasses.h"
 #include "model/Model.h"
 #include "parts/RegisterAllParts.h"
@@ -36,7 +37,7 @@
 namespace
 {
 
-constexpr int kHingedPlate = 671; // 198
+constexpr int kHingedPlate = PartIndex::C198;
 
 struct SVec
 {

@@ -3,6 +3,7 @@
 // nut and the catalogue checks.
 
 #include "framework/PartFamilies.h"
+#include "generated/PartIndices.h"
 #include "parts/fasteners/Collars.h"
 #include "parts/fasteners/RodFittings.h"
 
@@ -32,7 +33,7 @@ constexpr int kStrip = 0;
 constexpr int kAxleRod = 58;
 constexpr int kLongBolt = 449;
 constexpr int kFreeGrubScrew = 310;
-constexpr int kSmallGrubScrew = 312; // 69c
+constexpr int kSmallGrubScrew = PartIndex::C069c;
 constexpr int kFlange = 512;
 constexpr int kSocketCoupling = 605;
 

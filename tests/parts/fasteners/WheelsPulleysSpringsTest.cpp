@@ -3,6 +3,7 @@
 // keys, the old record tail and the catalogue checks.
 
 #include "framework/PartFamilies.h"
+#include "generated/PartIndices.h"
 #include "parts/fasteners/Springs.h"
 #include "parts/fasteners/Tyres.h"
 
@@ -30,10 +31,10 @@
 namespace
 {
 
-constexpr int kGrubScrew = 310; // 69a
-constexpr int kSetScrew = 309;  // 69
-constexpr int kBolt = 239;      // 37b
-constexpr int kAllenBolt = 240; // 37bh
+constexpr int kGrubScrew = PartIndex::C069a;
+constexpr int kSetScrew = PartIndex::C069;
+constexpr int kBolt = PartIndex::C037b;
+constexpr int kAllenBolt = PartIndex::C037bh;
 
 // A part offered to a host, known by its catalogue index alone.
 class CIndexProbe : public CUnbendablePart
