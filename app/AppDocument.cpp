@@ -8,9 +8,9 @@
 #include "app/QtGLContext.h"
 #include "app/TolvaneView.h"
 #include "app/WaitCursor.h"
-#include "framework/CoreClasses.h"
 #include "framework/RenderState.h"
 #include "framework/View.h"
+#include "model/CoreClasses.h"
 #include "model/Model.h"
 #include "model/TolvaneDoc.h"
 

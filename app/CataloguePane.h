@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/PartThumbnails.h"
-#include "model/Catalogue.h"
+#include "framework/Catalogue.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 
 #include "app/AppResources.h"
 #include "app/ColourButton.h"
-#include "model/Catalogue.h"
+#include "framework/Catalogue.h"
 #include "resources/StringTable.h"
 
 #include <QButtonGroup>

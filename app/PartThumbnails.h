@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/Catalogue.h"
 #include "framework/RenderState.h"
-#include "model/Catalogue.h"
 #include "model/Model.h"
 
 #include <QPixmap>

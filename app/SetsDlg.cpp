@@ -3,7 +3,7 @@
 #include "app/AppResources.h"
 #include "app/BarFlags.h"
 #include "app/InputDlg.h"
-#include "model/Catalogue.h"
+#include "framework/Catalogue.h"
 #include "platform/ProfileTable.h"
 #include "platform/Services.h"
 #include "resources/StringTable.h"

@@ -1,8 +1,8 @@
 #include "bench/BenchStrip.h"
 
-#include "framework/CoreClasses.h"
 #include "framework/Hole.h"
-#include "model/PartClassTable.h"
+#include "framework/PartClassTable.h"
+#include "model/CoreClasses.h"
 
 #include <stdexcept>
 

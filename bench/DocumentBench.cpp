@@ -4,15 +4,15 @@
 // step (a whole-model snapshot) pushed and swapped back, with the memory that
 // twenty such steps hold.
 
-#include "framework/CoreClasses.h"
 #include "framework/Hole.h"
+#include "framework/PartClassTable.h"
 #include "framework/RenderState.h"
 #include "framework/UnbendablePart.h"
 #include "framework/View.h"
 #include "model/Block.h"
 #include "model/Blocks.h"
+#include "model/CoreClasses.h"
 #include "model/Model.h"
-#include "model/PartClassTable.h"
 #include "model/TolvaneDoc.h"
 #include "model/UndoBlock.h"
 #include "model/UndoModel.h"

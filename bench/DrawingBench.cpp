@@ -17,10 +17,10 @@
 #include <numbers>
 #include <vector>
 
-#include "framework/CoreClasses.h"
 #include "framework/Geometry.h"
 #include "framework/RenderState.h"
 #include "framework/SelectorOwner.h"
+#include "model/CoreClasses.h"
 #include "model/Model.h"
 #include "platform/MemoryServices.h"
 #include "tests/support/FakeView.h"

@@ -48,10 +48,10 @@
 #include <vector>
 
 #include "framework/Culling.h"
+#include "framework/DisplayListRegistry.h"
 #include "framework/Hole.h"
 #include "framework/Part.h"
 #include "framework/RenderState.h"
-#include "model/DisplayListRegistry.h"
 #include "model/Engagement.h"
 #include "model/Model.h"
 #include "model/MotionManager.h"

@@ -5,7 +5,7 @@
 // from the lists, each beside the same geometry called as one display list.
 
 #include "bench/FamilyScene.h"
-#include "parts/gears/RegisterGears.h"
+#include "framework/PartFamilies.h"
 
 #include <vector>
 
@@ -21,7 +21,7 @@ CFamilyScene& Drives()
     static CFamilyScene* scene = []
     {
         auto* s = new CFamilyScene(27, 360, 285);
-        PlaceInTurns(*s, DriveIndices(), kParts, EPartCount::placed, {50, 14, 14, -343, -273});
+        PlaceInTurns(*s, kDriveIndices, kParts, EPartCount::placed, {50, 14, 14, -343, -273});
         return s;
     }();
     return *scene;

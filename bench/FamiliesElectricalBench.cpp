@@ -5,8 +5,10 @@
 // the lists, each beside the same geometry called as one display list.
 
 #include "bench/FamilyScene.h"
+#include "framework/PartFamilies.h"
 
-#include <iterator>
+#include <span>
+#include <vector>
 
 namespace
 {
@@ -15,16 +17,22 @@ constexpr size_t kParts = kSceneParts;
 constexpr int kColumns = 50;
 constexpr double kSpacing = 6.0;
 
-// One of each class of these families.
-const int kClasses[] = {871, 875, 879, 880, 881, 882, 920, 926, 889, 891, 892, 894, 898, 902, 906, 943,
-                        948, 247, 608, 611, 735, 798, 799, 800, 801, 803, 922, 923, 924, 601, 603, 604};
+// One of each class of these families, family after family.
+std::vector<int> Classes()
+{
+    std::vector<int> all;
+    for (std::span<const int> family :
+         {kElectricalIndices, kMagnetAndLampIndices, kBatteryBoxIndices, kRigidIndices, kBallRaceIndices})
+        all.insert(all.end(), family.begin(), family.end());
+    return all;
+}
 
 CFamilyScene& Electrical()
 {
     static CFamilyScene* scene = []
     {
         auto* s = new CFamilyScene(5, 160, 128);
-        PlaceInTurns(*s, kClasses, kParts, EPartCount::inModel, {kColumns, kSpacing, kSpacing, -150, -120});
+        PlaceInTurns(*s, Classes(), kParts, EPartCount::inModel, {kColumns, kSpacing, kSpacing, -150, -120});
         return s;
     }();
     return *scene;

@@ -6,6 +6,7 @@
 // a bent part draws the whole flat shape.)
 
 #include "bench/FamilyScene.h"
+#include "framework/PartFamilies.h"
 #include "parts/strips/AngleGirderCatalogue.h"
 
 #include <map>

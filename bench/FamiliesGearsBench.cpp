@@ -4,7 +4,7 @@
 // beside the same geometry called as one display list.
 
 #include "bench/FamilyScene.h"
-#include "parts/gears/RegisterGears.h"
+#include "framework/PartFamilies.h"
 
 #include <vector>
 
@@ -19,7 +19,7 @@ CFamilyScene& Gears()
     static CFamilyScene* scene = []
     {
         auto* s = new CFamilyScene(26, 160, 125);
-        PlaceInTurns(*s, GearIndices(), kParts, EPartCount::placed, {50, 6, 6, -147, -117});
+        PlaceInTurns(*s, kGearIndices, kParts, EPartCount::placed, {50, 6, 6, -147, -117});
         return s;
     }();
     return *scene;

@@ -4,6 +4,7 @@
 // the lists, each beside the same geometry called as one display list.
 
 #include "bench/FamilyScene.h"
+#include "framework/PartFamilies.h"
 
 namespace
 {
@@ -13,15 +14,13 @@ constexpr int kColumns = 50;
 // The largest motor (M2-2) is 4.5 inches long.
 constexpr double kSpacing = 7.0;
 
-// One of each class of the family.
-const int kClasses[] = {973, 979, 988, 997, 1002, 1008, 1013, 927, 929, 931};
-
 CFamilyScene& Motors()
 {
     static CFamilyScene* scene = []
     {
         auto* s = new CFamilyScene(29, 180, 145);
-        PlaceInTurns(*s, kClasses, kParts, EPartCount::inModel, {kColumns, kSpacing, kSpacing, -175, -140});
+        PlaceInTurns(*s, kMotorIndices, kParts, EPartCount::inModel,
+                     {kColumns, kSpacing, kSpacing, -175, -140});
         return s;
     }();
     return *scene;

@@ -7,6 +7,7 @@
 // beside the same geometry called as one display list.
 
 #include "bench/FamilyScene.h"
+#include "framework/PartFamilies.h"
 #include "parts/strips/AngleGirderCatalogue.h"
 #include "parts/strips/BentStripCatalogue.h"
 #include "parts/strips/BracedGirderCatalogue.h"

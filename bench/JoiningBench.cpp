@@ -5,10 +5,10 @@
 // it should approach: the hole frames that the search itself must compute
 // (one per hole per position tried), with nothing else.
 
-#include "framework/CoreClasses.h"
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
 #include "framework/Matrix.h"
+#include "model/CoreClasses.h"
 #include "model/Model.h"
 #include "platform/MemoryServices.h"
 #include "tests/support/TestParts.h"

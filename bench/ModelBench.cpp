@@ -4,11 +4,11 @@
 // snapshot and read back. Both run at 10,000 and 100,000 parts so that the
 // time per part shows whether they stay linear.
 
-#include "framework/CoreClasses.h"
 #include "framework/Hole.h"
+#include "framework/PartClassTable.h"
 #include "framework/UnbendablePart.h"
+#include "model/CoreClasses.h"
 #include "model/Model.h"
-#include "model/PartClassTable.h"
 #include "platform/Archive.h"
 
 #include "bench/BenchStrip.h"

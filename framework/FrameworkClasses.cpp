@@ -17,25 +17,20 @@
 #include "framework/Triplet.h"
 #include "framework/VirtualScrew.h"
 
+void RegisterClasses(std::initializer_list<const CRuntimeClass*> classes)
+{
+    CClassRegistry& registry = CClassRegistry::Instance();
+    for (const CRuntimeClass* cls : classes)
+        registry.Register(cls);
+}
+
 void RegisterFrameworkClasses()
 {
-    // Entering a class again replaces it by itself, so calling twice is harmless.
-    CClassRegistry& registry = CClassRegistry::Instance();
-    registry.Register(TV_RUNTIME_CLASS(CTriplet));
-    registry.Register(TV_RUNTIME_CLASS(CSelectableObject));
-    registry.Register(TV_RUNTIME_CLASS(CSelector));
-    registry.Register(TV_RUNTIME_CLASS(CSelectorOwner));
-    registry.Register(TV_RUNTIME_CLASS(CPart));
-    registry.Register(TV_RUNTIME_CLASS(CHole));
-    registry.Register(TV_RUNTIME_CLASS(CScrew));
-    registry.Register(TV_RUNTIME_CLASS(CVirtualScrew));
-    registry.Register(TV_RUNTIME_CLASS(CBends));
-    registry.Register(TV_RUNTIME_CLASS(CBend));
-    registry.Register(TV_RUNTIME_CLASS(CSlaveBend));
-    registry.Register(TV_RUNTIME_CLASS(CBendSelector));
-    registry.Register(TV_RUNTIME_CLASS(CBendSelectorPick));
-    registry.Register(TV_RUNTIME_CLASS(CBendSelectorTrans));
-    registry.Register(TV_RUNTIME_CLASS(CBendSelectorBend));
-    registry.Register(TV_RUNTIME_CLASS(CBendSelectorRotate));
-    registry.Register(TV_RUNTIME_CLASS(CBendSelectorSlave));
+    RegisterClasses({TV_RUNTIME_CLASS(CTriplet), TV_RUNTIME_CLASS(CSelectableObject),
+                     TV_RUNTIME_CLASS(CSelector), TV_RUNTIME_CLASS(CSelectorOwner), TV_RUNTIME_CLASS(CPart),
+                     TV_RUNTIME_CLASS(CHole), TV_RUNTIME_CLASS(CScrew), TV_RUNTIME_CLASS(CVirtualScrew),
+                     TV_RUNTIME_CLASS(CBends), TV_RUNTIME_CLASS(CBend), TV_RUNTIME_CLASS(CSlaveBend),
+                     TV_RUNTIME_CLASS(CBendSelector), TV_RUNTIME_CLASS(CBendSelectorPick),
+                     TV_RUNTIME_CLASS(CBendSelectorTrans), TV_RUNTIME_CLASS(CBendSelectorBend),
+                     TV_RUNTIME_CLASS(CBendSelectorRotate), TV_RUNTIME_CLASS(CBendSelectorSlave)});
 }

@@ -5,13 +5,13 @@
 #include "framework/Part.h"
 
 #include "framework/Culling.h"
+#include "framework/DisplayListRegistry.h"
 #include "framework/DrawErrors.h"
 #include "framework/DrawingBaseline.h"
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
 #include "framework/RenderState.h"
 #include "framework/SharedGeometry.h"
-#include "model/DisplayListRegistry.h"
 #include "model/Model.h"
 
 #include <GL/gl.h>

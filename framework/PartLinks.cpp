@@ -12,10 +12,10 @@
 #include "framework/Hole.h"
 #include "framework/InputFlags.h"
 #include "framework/Matrix.h"
+#include "framework/PartClassTable.h"
 #include "framework/RenderState.h"
 #include "framework/View.h"
 #include "model/Model.h"
-#include "model/PartClassTable.h"
 #include "model/Unit.h"
 
 #include <algorithm>

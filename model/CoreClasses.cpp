@@ -1,4 +1,4 @@
-#include "framework/CoreClasses.h"
+#include "model/CoreClasses.h"
 
 #include "framework/FrameworkClasses.h"
 #include "model/Block.h"
@@ -12,19 +12,10 @@
 #include "model/ViewPoints.h"
 #include "platform/Object.h"
 
-// The model registers its own classes, so that the framework names none of them.
 void RegisterCoreClasses()
 {
     RegisterFrameworkClasses();
-    // Entering a class again replaces it by itself, so calling twice is harmless.
-    CClassRegistry& registry = CClassRegistry::Instance();
-    registry.Register(TV_RUNTIME_CLASS(CModel));
-    registry.Register(TV_RUNTIME_CLASS(CBlocks));
-    registry.Register(TV_RUNTIME_CLASS(CBlock));
-    registry.Register(TV_RUNTIME_CLASS(CUnits));
-    registry.Register(TV_RUNTIME_CLASS(CUnit));
-    registry.Register(TV_RUNTIME_CLASS(CEngagement));
-    registry.Register(TV_RUNTIME_CLASS(CMotion));
-    registry.Register(TV_RUNTIME_CLASS(CViewPoints));
-    registry.Register(TV_RUNTIME_CLASS(CViewPoint));
+    RegisterClasses({TV_RUNTIME_CLASS(CModel), TV_RUNTIME_CLASS(CBlocks), TV_RUNTIME_CLASS(CBlock),
+                     TV_RUNTIME_CLASS(CUnits), TV_RUNTIME_CLASS(CUnit), TV_RUNTIME_CLASS(CEngagement),
+                     TV_RUNTIME_CLASS(CMotion), TV_RUNTIME_CLASS(CViewPoints), TV_RUNTIME_CLASS(CViewPoint)});
 }

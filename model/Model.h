@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/Catalogue.h"
 #include "framework/InputFlags.h"
 #include "framework/UndoableCollection.h"
-#include "model/Catalogue.h"
 #include "model/EngagementManager.h"
 #include "model/MotionManager.h"
 #include "platform/IntKeyMap.h"

@@ -1,8 +1,8 @@
 #include "framework/DocumentLink.h"
 #include "framework/Part.h"
+#include "framework/PartClassTable.h"
 #include "framework/View.h"
 #include "model/Model.h"
-#include "model/PartClassTable.h"
 #include "resources/StringTable.h"
 
 #include <new>

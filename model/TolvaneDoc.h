@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/DisplayListRegistry.h"
+#include "framework/DisplayListRegistry.h"
 #include "model/DocumentHost.h"
 #include "model/UndoableDocument.h"
 #include "platform/Archive.h"

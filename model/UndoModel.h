@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/DisplayListRegistry.h"
 #include "framework/Undo.h"
-#include "model/DisplayListRegistry.h"
 #include "model/UndoableDocument.h"
 
 #include <cstddef>

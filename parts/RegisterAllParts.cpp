@@ -1,6 +1,6 @@
 #include "parts/RegisterAllParts.h"
 
-#include "framework/CoreClasses.h"
+#include "model/CoreClasses.h"
 
 void RegisterAllParts()
 {

@@ -130,67 +130,7 @@ private:
     void JoinPieces(CModel* model, CPart* covers, CPart* lever, CPart* nuts, CPart* body);
 };
 
-// One box: the box and its four pieces.
-#define TV_DECLARE_BATTERY_BOX(name, index, weight, layout, coversIndex, leverIndex, nutsIndex)              \
-    class name##_A : public CBatteryBody                                                                     \
-    {                                                                                                        \
-        TV_DECLARE_SERIAL(name##_A)                                                                          \
-                                                                                                             \
-    public:                                                                                                  \
-        name##_A() = default;                                                                                \
-        name##_A(CModel* model, CPart* box) : CBatteryBody(model) { BuildPiece(model, box, 1); }             \
-        const SBatteryLayout& GetLayout() const override { return layout; }                                  \
-    };                                                                                                       \
-    class name##_B : public CBatteryCovers                                                                   \
-    {                                                                                                        \
-        TV_DECLARE_SERIAL(name##_B)                                                                          \
-                                                                                                             \
-    public:                                                                                                  \
-        name##_B() = default;                                                                                \
-        name##_B(CModel* model, CPart* box) : CBatteryCovers(model) { BuildPiece(model, box, 4); }           \
-        int GetCatalogueIndex() override { return coversIndex; }                                             \
-        const SBatteryLayout& GetLayout() const override { return layout; }                                  \
-    };                                                                                                       \
-    class name##_C : public CBatteryLever                                                                    \
-    {                                                                                                        \
-        TV_DECLARE_SERIAL(name##_C)                                                                          \
-                                                                                                             \
-    public:                                                                                                  \
-        name##_C() = default;                                                                                \
-        name##_C(CModel* model, CPart* box) : CBatteryLever(model) { BuildPiece(model, box, 2, kFixed); }    \
-        int GetCatalogueIndex() override { return leverIndex; }                                              \
-        const SBatteryLayout& GetLayout() const override { return layout; }                                  \
-    };                                                                                                       \
-    class name##_D : public CBatteryNuts                                                                     \
-    {                                                                                                        \
-        TV_DECLARE_SERIAL(name##_D)                                                                          \
-                                                                                                             \
-    public:                                                                                                  \
-        name##_D() = default;                                                                                \
-        name##_D(CModel* model, CPart* box) : CBatteryNuts(model) { BuildPiece(model, box, 0); }             \
-        int GetCatalogueIndex() override { return nutsIndex; }                                               \
-        const SBatteryLayout& GetLayout() const override { return layout; }                                  \
-    };                                                                                                       \
-    class name : public CBatteryBox                                                                          \
-    {                                                                                                        \
-        TV_DECLARE_SERIAL(name)                                                                              \
-                                                                                                             \
-    public:                                                                                                  \
-        name() = default;                                                                                    \
-        explicit name(CModel* model) : CBatteryBox(model)                                                    \
-        {                                                                                                    \
-            BuildBox<name##_B, name##_C, name##_D, name##_A>(model);                                         \
-        }                                                                                                    \
-        int GetCatalogueIndex() override { return index; }                                                   \
-        double GetOwnWeight() override { return weight; }                                                    \
-                                                                                                             \
-    protected:                                                                                               \
-        std::unique_ptr<CPart> NewNuts(CModel* model) override                                               \
-        {                                                                                                    \
-            return std::make_unique<name##_D>(model, this);                                                  \
-        }                                                                                                    \
-    };
-
+// The run-time classes of one box and its four pieces.
 #define TV_IMPLEMENT_BATTERY_BOX(name)                                                                       \
     TV_IMPLEMENT_SERIAL(name, CBatteryBox, kVersionableSchema)                                               \
     TV_IMPLEMENT_SERIAL(name##_A, CBatteryBody, kVersionableSchema)                                          \
@@ -198,5 +138,126 @@ private:
     TV_IMPLEMENT_SERIAL(name##_C, CBatteryLever, kVersionableSchema)                                         \
     TV_IMPLEMENT_SERIAL(name##_D, CBatteryNuts, kVersionableSchema)
 
-TV_DECLARE_BATTERY_BOX(CA652, 943, 66.0, kBattery6VLayout, 945, 946, 947)
-TV_DECLARE_BATTERY_BOX(CA652_3V, 948, 40.0, kBattery3VLayout, 950, 951, 952)
+// One box: the box and its four pieces.
+class CA652_A : public CBatteryBody
+{
+    TV_DECLARE_SERIAL(CA652_A)
+
+public:
+    CA652_A() = default;
+    CA652_A(CModel* model, CPart* box) : CBatteryBody(model) { BuildPiece(model, box, 1); }
+    const SBatteryLayout& GetLayout() const override { return kBattery6VLayout; }
+};
+
+class CA652_B : public CBatteryCovers
+{
+    TV_DECLARE_SERIAL(CA652_B)
+
+public:
+    CA652_B() = default;
+    CA652_B(CModel* model, CPart* box) : CBatteryCovers(model) { BuildPiece(model, box, 4); }
+    int GetCatalogueIndex() override { return 945; }
+    const SBatteryLayout& GetLayout() const override { return kBattery6VLayout; }
+};
+
+class CA652_C : public CBatteryLever
+{
+    TV_DECLARE_SERIAL(CA652_C)
+
+public:
+    CA652_C() = default;
+    CA652_C(CModel* model, CPart* box) : CBatteryLever(model) { BuildPiece(model, box, 2, kFixed); }
+    int GetCatalogueIndex() override { return 946; }
+    const SBatteryLayout& GetLayout() const override { return kBattery6VLayout; }
+};
+
+class CA652_D : public CBatteryNuts
+{
+    TV_DECLARE_SERIAL(CA652_D)
+
+public:
+    CA652_D() = default;
+    CA652_D(CModel* model, CPart* box) : CBatteryNuts(model) { BuildPiece(model, box, 0); }
+    int GetCatalogueIndex() override { return 947; }
+    const SBatteryLayout& GetLayout() const override { return kBattery6VLayout; }
+};
+
+class CA652 : public CBatteryBox
+{
+    TV_DECLARE_SERIAL(CA652)
+
+public:
+    CA652() = default;
+    explicit CA652(CModel* model) : CBatteryBox(model)
+    {
+        BuildBox<CA652_B, CA652_C, CA652_D, CA652_A>(model);
+    }
+    int GetCatalogueIndex() override { return 943; }
+    double GetOwnWeight() override { return 66.0; }
+
+protected:
+    std::unique_ptr<CPart> NewNuts(CModel* model) override { return std::make_unique<CA652_D>(model, this); }
+};
+
+class CA652_3V_A : public CBatteryBody
+{
+    TV_DECLARE_SERIAL(CA652_3V_A)
+
+public:
+    CA652_3V_A() = default;
+    CA652_3V_A(CModel* model, CPart* box) : CBatteryBody(model) { BuildPiece(model, box, 1); }
+    const SBatteryLayout& GetLayout() const override { return kBattery3VLayout; }
+};
+
+class CA652_3V_B : public CBatteryCovers
+{
+    TV_DECLARE_SERIAL(CA652_3V_B)
+
+public:
+    CA652_3V_B() = default;
+    CA652_3V_B(CModel* model, CPart* box) : CBatteryCovers(model) { BuildPiece(model, box, 4); }
+    int GetCatalogueIndex() override { return 950; }
+    const SBatteryLayout& GetLayout() const override { return kBattery3VLayout; }
+};
+
+class CA652_3V_C : public CBatteryLever
+{
+    TV_DECLARE_SERIAL(CA652_3V_C)
+
+public:
+    CA652_3V_C() = default;
+    CA652_3V_C(CModel* model, CPart* box) : CBatteryLever(model) { BuildPiece(model, box, 2, kFixed); }
+    int GetCatalogueIndex() override { return 951; }
+    const SBatteryLayout& GetLayout() const override { return kBattery3VLayout; }
+};
+
+class CA652_3V_D : public CBatteryNuts
+{
+    TV_DECLARE_SERIAL(CA652_3V_D)
+
+public:
+    CA652_3V_D() = default;
+    CA652_3V_D(CModel* model, CPart* box) : CBatteryNuts(model) { BuildPiece(model, box, 0); }
+    int GetCatalogueIndex() override { return 952; }
+    const SBatteryLayout& GetLayout() const override { return kBattery3VLayout; }
+};
+
+class CA652_3V : public CBatteryBox
+{
+    TV_DECLARE_SERIAL(CA652_3V)
+
+public:
+    CA652_3V() = default;
+    explicit CA652_3V(CModel* model) : CBatteryBox(model)
+    {
+        BuildBox<CA652_3V_B, CA652_3V_C, CA652_3V_D, CA652_3V_A>(model);
+    }
+    int GetCatalogueIndex() override { return 948; }
+    double GetOwnWeight() override { return 40.0; }
+
+protected:
+    std::unique_ptr<CPart> NewNuts(CModel* model) override
+    {
+        return std::make_unique<CA652_3V_D>(model, this);
+    }
+};

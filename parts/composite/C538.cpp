@@ -1,7 +1,7 @@
 #include "parts/composite/Lamps.h"
 
 #include "framework/CmdUI.h"
-#include "model/PartClassTable.h"
+#include "framework/PartClassTable.h"
 
 #include <GL/gl.h>
 

@@ -80,39 +80,6 @@ template <class TDisk, class TFlange> void CCircularGirder::BuildGirder(CModel* 
 
 // One catalogue girder: the composite and its disc and flange, which differ
 // from the family only in their class names (and the disc's ring holes).
-#define TV_DECLARE_CIRCULAR_GIRDER(name)                                                                     \
-    class name : public CCircularGirder                                                                      \
-    {                                                                                                        \
-        TV_DECLARE_SERIAL(name)                                                                              \
-                                                                                                             \
-    public:                                                                                                  \
-        name() = default;                                                                                    \
-        explicit name(CModel* model);                                                                        \
-        ~name() override = default;                                                                          \
-        int GetCatalogueIndex() override;                                                                    \
-        double GetNominalDiameter() override;                                                                \
-        double GetWeight() override;                                                                         \
-    };                                                                                                       \
-    class name##_A : public CCircularGirderDisk                                                              \
-    {                                                                                                        \
-        TV_DECLARE_SERIAL(name##_A)                                                                          \
-                                                                                                             \
-    public:                                                                                                  \
-        name##_A() = default;                                                                                \
-        name##_A(CModel* model, CPart* girder);                                                              \
-        ~name##_A() override = default;                                                                      \
-        double GetRingHoleLength() override;                                                                 \
-    };                                                                                                       \
-    class name##_B : public CCircularGirderFlange                                                            \
-    {                                                                                                        \
-        TV_DECLARE_SERIAL(name##_B)                                                                          \
-                                                                                                             \
-    public:                                                                                                  \
-        name##_B() = default;                                                                                \
-        name##_B(CModel* model, CPart* girder);                                                              \
-        ~name##_B() override = default;                                                                      \
-    };
-
 #define TV_IMPLEMENT_CIRCULAR_GIRDER(name, index, diameter, weight, ringHoleLength)                          \
     TV_IMPLEMENT_SERIAL(name, CCircularGirder, kVersionableSchema)                                           \
     TV_IMPLEMENT_SERIAL(name##_A, CCircularGirderDisk, kVersionableSchema)                                   \
@@ -150,8 +117,172 @@ template <class TDisk, class TFlange> void CCircularGirder::BuildGirder(CModel* 
         PlaceHoles();                                                                                        \
     }
 
-TV_DECLARE_CIRCULAR_GIRDER(C143)
-TV_DECLARE_CIRCULAR_GIRDER(C143a)
-TV_DECLARE_CIRCULAR_GIRDER(C143b)
-TV_DECLARE_CIRCULAR_GIRDER(C143m)
-TV_DECLARE_CIRCULAR_GIRDER(C143n)
+class C143 : public CCircularGirder
+{
+    TV_DECLARE_SERIAL(C143)
+
+public:
+    C143() = default;
+    explicit C143(CModel* model);
+    ~C143() override = default;
+    int GetCatalogueIndex() override;
+    double GetNominalDiameter() override;
+    double GetWeight() override;
+};
+
+class C143_A : public CCircularGirderDisk
+{
+    TV_DECLARE_SERIAL(C143_A)
+
+public:
+    C143_A() = default;
+    C143_A(CModel* model, CPart* girder);
+    ~C143_A() override = default;
+    double GetRingHoleLength() override;
+};
+
+class C143_B : public CCircularGirderFlange
+{
+    TV_DECLARE_SERIAL(C143_B)
+
+public:
+    C143_B() = default;
+    C143_B(CModel* model, CPart* girder);
+    ~C143_B() override = default;
+};
+
+class C143a : public CCircularGirder
+{
+    TV_DECLARE_SERIAL(C143a)
+
+public:
+    C143a() = default;
+    explicit C143a(CModel* model);
+    ~C143a() override = default;
+    int GetCatalogueIndex() override;
+    double GetNominalDiameter() override;
+    double GetWeight() override;
+};
+
+class C143a_A : public CCircularGirderDisk
+{
+    TV_DECLARE_SERIAL(C143a_A)
+
+public:
+    C143a_A() = default;
+    C143a_A(CModel* model, CPart* girder);
+    ~C143a_A() override = default;
+    double GetRingHoleLength() override;
+};
+
+class C143a_B : public CCircularGirderFlange
+{
+    TV_DECLARE_SERIAL(C143a_B)
+
+public:
+    C143a_B() = default;
+    C143a_B(CModel* model, CPart* girder);
+    ~C143a_B() override = default;
+};
+
+class C143b : public CCircularGirder
+{
+    TV_DECLARE_SERIAL(C143b)
+
+public:
+    C143b() = default;
+    explicit C143b(CModel* model);
+    ~C143b() override = default;
+    int GetCatalogueIndex() override;
+    double GetNominalDiameter() override;
+    double GetWeight() override;
+};
+
+class C143b_A : public CCircularGirderDisk
+{
+    TV_DECLARE_SERIAL(C143b_A)
+
+public:
+    C143b_A() = default;
+    C143b_A(CModel* model, CPart* girder);
+    ~C143b_A() override = default;
+    double GetRingHoleLength() override;
+};
+
+class C143b_B : public CCircularGirderFlange
+{
+    TV_DECLARE_SERIAL(C143b_B)
+
+public:
+    C143b_B() = default;
+    C143b_B(CModel* model, CPart* girder);
+    ~C143b_B() override = default;
+};
+
+class C143m : public CCircularGirder
+{
+    TV_DECLARE_SERIAL(C143m)
+
+public:
+    C143m() = default;
+    explicit C143m(CModel* model);
+    ~C143m() override = default;
+    int GetCatalogueIndex() override;
+    double GetNominalDiameter() override;
+    double GetWeight() override;
+};
+
+class C143m_A : public CCircularGirderDisk
+{
+    TV_DECLARE_SERIAL(C143m_A)
+
+public:
+    C143m_A() = default;
+    C143m_A(CModel* model, CPart* girder);
+    ~C143m_A() override = default;
+    double GetRingHoleLength() override;
+};
+
+class C143m_B : public CCircularGirderFlange
+{
+    TV_DECLARE_SERIAL(C143m_B)
+
+public:
+    C143m_B() = default;
+    C143m_B(CModel* model, CPart* girder);
+    ~C143m_B() override = default;
+};
+
+class C143n : public CCircularGirder
+{
+    TV_DECLARE_SERIAL(C143n)
+
+public:
+    C143n() = default;
+    explicit C143n(CModel* model);
+    ~C143n() override = default;
+    int GetCatalogueIndex() override;
+    double GetNominalDiameter() override;
+    double GetWeight() override;
+};
+
+class C143n_A : public CCircularGirderDisk
+{
+    TV_DECLARE_SERIAL(C143n_A)
+
+public:
+    C143n_A() = default;
+    C143n_A(CModel* model, CPart* girder);
+    ~C143n_A() override = default;
+    double GetRingHoleLength() override;
+};
+
+class C143n_B : public CCircularGirderFlange
+{
+    TV_DECLARE_SERIAL(C143n_B)
+
+public:
+    C143n_B() = default;
+    C143n_B(CModel* model, CPart* girder);
+    ~C143n_B() override = default;
+};

@@ -157,52 +157,167 @@ public:
     EElectricalMesh GetMesh() const override { return EElectricalMesh::lampInsulation; }
 };
 
-// One lamp colour: the lamp and its three pieces, the contacts and the
-// insulation with entries of their own.
-#define TV_DECLARE_LAMP(name, index, contactsIndex, insulationIndex)                                         \
-    class name##_A : public C540_A                                                                           \
-    {                                                                                                        \
-        TV_DECLARE_SERIAL(name##_A)                                                                          \
-                                                                                                             \
-    public:                                                                                                  \
-        name##_A() = default;                                                                                \
-        name##_A(CModel* model, CPart* lamp) : C540_A(model) { BuildPiece(model, lamp, 0); }                 \
-    };                                                                                                       \
-    class name##_B : public C540_B                                                                           \
-    {                                                                                                        \
-        TV_DECLARE_SERIAL(name##_B)                                                                          \
-                                                                                                             \
-    public:                                                                                                  \
-        name##_B() = default;                                                                                \
-        name##_B(CModel* model, CPart* lamp) : C540_B(model) { BuildPiece(model, lamp, 0); }                 \
-        int GetCatalogueIndex() override { return contactsIndex; }                                           \
-    };                                                                                                       \
-    class name##_C : public C540_C                                                                           \
-    {                                                                                                        \
-        TV_DECLARE_SERIAL(name##_C)                                                                          \
-                                                                                                             \
-    public:                                                                                                  \
-        name##_C() = default;                                                                                \
-        name##_C(CModel* model, CPart* lamp) : C540_C(model) { BuildPiece(model, lamp, 0); }                 \
-        int GetCatalogueIndex() override { return insulationIndex; }                                         \
-    };                                                                                                       \
-    class name : public C540                                                                                 \
-    {                                                                                                        \
-        TV_DECLARE_SERIAL(name)                                                                              \
-                                                                                                             \
-    public:                                                                                                  \
-        name() = default;                                                                                    \
-        explicit name(CModel* model) : C540(model) { BuildLamp<name##_C, name##_B, name##_A>(model); }       \
-        int GetCatalogueIndex() override { return index; }                                                   \
-    };
-
+// The run-time classes of one lamp colour and its three pieces.
 #define TV_IMPLEMENT_LAMP(name)                                                                              \
     TV_IMPLEMENT_SERIAL(name, C540, kVersionableSchema)                                                      \
     TV_IMPLEMENT_SERIAL(name##_A, C540_A, kVersionableSchema)                                                \
     TV_IMPLEMENT_SERIAL(name##_B, C540_B, kVersionableSchema)                                                \
     TV_IMPLEMENT_SERIAL(name##_C, C540_C, kVersionableSchema)
 
-TV_DECLARE_LAMP(C540c, 894, 896, 897)
-TV_DECLARE_LAMP(C540j, 898, 900, 901)
-TV_DECLARE_LAMP(C540r, 902, 904, 905)
-TV_DECLARE_LAMP(C540v, 906, 908, 909)
+// One lamp colour: the lamp and its three pieces, the contacts and the
+// insulation with entries of their own.
+class C540c_A : public C540_A
+{
+    TV_DECLARE_SERIAL(C540c_A)
+
+public:
+    C540c_A() = default;
+    C540c_A(CModel* model, CPart* lamp) : C540_A(model) { BuildPiece(model, lamp, 0); }
+};
+
+class C540c_B : public C540_B
+{
+    TV_DECLARE_SERIAL(C540c_B)
+
+public:
+    C540c_B() = default;
+    C540c_B(CModel* model, CPart* lamp) : C540_B(model) { BuildPiece(model, lamp, 0); }
+    int GetCatalogueIndex() override { return 896; }
+};
+
+class C540c_C : public C540_C
+{
+    TV_DECLARE_SERIAL(C540c_C)
+
+public:
+    C540c_C() = default;
+    C540c_C(CModel* model, CPart* lamp) : C540_C(model) { BuildPiece(model, lamp, 0); }
+    int GetCatalogueIndex() override { return 897; }
+};
+
+class C540c : public C540
+{
+    TV_DECLARE_SERIAL(C540c)
+
+public:
+    C540c() = default;
+    explicit C540c(CModel* model) : C540(model) { BuildLamp<C540c_C, C540c_B, C540c_A>(model); }
+    int GetCatalogueIndex() override { return 894; }
+};
+
+class C540j_A : public C540_A
+{
+    TV_DECLARE_SERIAL(C540j_A)
+
+public:
+    C540j_A() = default;
+    C540j_A(CModel* model, CPart* lamp) : C540_A(model) { BuildPiece(model, lamp, 0); }
+};
+
+class C540j_B : public C540_B
+{
+    TV_DECLARE_SERIAL(C540j_B)
+
+public:
+    C540j_B() = default;
+    C540j_B(CModel* model, CPart* lamp) : C540_B(model) { BuildPiece(model, lamp, 0); }
+    int GetCatalogueIndex() override { return 900; }
+};
+
+class C540j_C : public C540_C
+{
+    TV_DECLARE_SERIAL(C540j_C)
+
+public:
+    C540j_C() = default;
+    C540j_C(CModel* model, CPart* lamp) : C540_C(model) { BuildPiece(model, lamp, 0); }
+    int GetCatalogueIndex() override { return 901; }
+};
+
+class C540j : public C540
+{
+    TV_DECLARE_SERIAL(C540j)
+
+public:
+    C540j() = default;
+    explicit C540j(CModel* model) : C540(model) { BuildLamp<C540j_C, C540j_B, C540j_A>(model); }
+    int GetCatalogueIndex() override { return 898; }
+};
+
+class C540r_A : public C540_A
+{
+    TV_DECLARE_SERIAL(C540r_A)
+
+public:
+    C540r_A() = default;
+    C540r_A(CModel* model, CPart* lamp) : C540_A(model) { BuildPiece(model, lamp, 0); }
+};
+
+class C540r_B : public C540_B
+{
+    TV_DECLARE_SERIAL(C540r_B)
+
+public:
+    C540r_B() = default;
+    C540r_B(CModel* model, CPart* lamp) : C540_B(model) { BuildPiece(model, lamp, 0); }
+    int GetCatalogueIndex() override { return 904; }
+};
+
+class C540r_C : public C540_C
+{
+    TV_DECLARE_SERIAL(C540r_C)
+
+public:
+    C540r_C() = default;
+    C540r_C(CModel* model, CPart* lamp) : C540_C(model) { BuildPiece(model, lamp, 0); }
+    int GetCatalogueIndex() override { return 905; }
+};
+
+class C540r : public C540
+{
+    TV_DECLARE_SERIAL(C540r)
+
+public:
+    C540r() = default;
+    explicit C540r(CModel* model) : C540(model) { BuildLamp<C540r_C, C540r_B, C540r_A>(model); }
+    int GetCatalogueIndex() override { return 902; }
+};
+
+class C540v_A : public C540_A
+{
+    TV_DECLARE_SERIAL(C540v_A)
+
+public:
+    C540v_A() = default;
+    C540v_A(CModel* model, CPart* lamp) : C540_A(model) { BuildPiece(model, lamp, 0); }
+};
+
+class C540v_B : public C540_B
+{
+    TV_DECLARE_SERIAL(C540v_B)
+
+public:
+    C540v_B() = default;
+    C540v_B(CModel* model, CPart* lamp) : C540_B(model) { BuildPiece(model, lamp, 0); }
+    int GetCatalogueIndex() override { return 908; }
+};
+
+class C540v_C : public C540_C
+{
+    TV_DECLARE_SERIAL(C540v_C)
+
+public:
+    C540v_C() = default;
+    C540v_C(CModel* model, CPart* lamp) : C540_C(model) { BuildPiece(model, lamp, 0); }
+    int GetCatalogueIndex() override { return 909; }
+};
+
+class C540v : public C540
+{
+    TV_DECLARE_SERIAL(C540v)
+
+public:
+    C540v() = default;
+    explicit C540v(CModel* model) : C540(model) { BuildLamp<C540v_C, C540v_B, C540v_A>(model); }
+    int GetCatalogueIndex() override { return 906; }
+};

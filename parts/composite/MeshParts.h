@@ -2,7 +2,6 @@
 
 #include "framework/BendablePart.h"
 #include "parts/composite/MeshPart.h"
-#include "parts/fasteners/CatalogueClass.h"
 
 // Rigid catalogue parts of no procedural family, drawn from a compiled-in
 // mesh (the shafting standards add a boss), and two drawn from an extruded
@@ -10,12 +9,6 @@
 
 // A rigid mesh part of one class: the holes, weight, size and reference
 // offset its class gives.
-#define TV_DECLARE_MESH_PART(name, ...)                                                                      \
-    TV_DECLARE_CATALOGUE_CLASS(name, CMeshPart, double GetThickness() override; double GetWeight() override; \
-                               double GetBoundingRadius() override;                                          \
-                               EElectricalMesh GetMesh() const override;                                     \
-                               std::span<const SHoleSpec> GetHoleTable() override; __VA_ARGS__)
-
 // Propeller blade 41: its end in the third colour. A bendable part that
 // makes no bends of its own.
 class C041 : public CBendablePart
@@ -136,26 +129,124 @@ public:
     void BuildOutline(COutline& outline, CPointArray& normals) override;
 };
 
-TV_DECLARE_MESH_PART(C258)
+class C258 : public CMeshPart
+{
+    TV_DECLARE_SERIAL(C258)
 
-TV_DECLARE_MESH_PART(
-    C260a,
-    int HasExtraTransform() override { return 1; } void ApplyExtraTransform(CMatrixStack& stack) override;
-    void ApplyMeshTransform() override;)
+public:
+    C258() = default;
+    explicit C258(CModel* model);
+    ~C258() override = default;
+    int GetCatalogueIndex() override;
+    double GetThickness() override;
+    double GetWeight() override;
+    double GetBoundingRadius() override;
+    EElectricalMesh GetMesh() const override;
+    std::span<const SHoleSpec> GetHoleTable() override;
+};
 
-TV_DECLARE_MESH_PART(
-    C260b,
-    int HasExtraTransform() override { return 1; } void ApplyExtraTransform(CMatrixStack& stack) override;)
+class C260a : public CMeshPart
+{
+    TV_DECLARE_SERIAL(C260a)
+
+public:
+    C260a() = default;
+    explicit C260a(CModel* model);
+    ~C260a() override = default;
+    int GetCatalogueIndex() override;
+    double GetThickness() override;
+    double GetWeight() override;
+    double GetBoundingRadius() override;
+    EElectricalMesh GetMesh() const override;
+    std::span<const SHoleSpec> GetHoleTable() override;
+    int HasExtraTransform() override { return 1; }
+    void ApplyExtraTransform(CMatrixStack& stack) override;
+    void ApplyMeshTransform() override;
+};
+
+class C260b : public CMeshPart
+{
+    TV_DECLARE_SERIAL(C260b)
+
+public:
+    C260b() = default;
+    explicit C260b(CModel* model);
+    ~C260b() override = default;
+    int GetCatalogueIndex() override;
+    double GetThickness() override;
+    double GetWeight() override;
+    double GetBoundingRadius() override;
+    EElectricalMesh GetMesh() const override;
+    std::span<const SHoleSpec> GetHoleTable() override;
+    int HasExtraTransform() override { return 1; }
+    void ApplyExtraTransform(CMatrixStack& stack) override;
+};
 
 // Narrow spacer strip 260c: it reports an extra transform, but its reference
 // frame is its own.
-TV_DECLARE_MESH_PART(
-    C260c, int HasExtraTransform() override { return 1; })
+class C260c : public CMeshPart
+{
+    TV_DECLARE_SERIAL(C260c)
 
-TV_DECLARE_MESH_PART(
-    C260f,
-    int HasExtraTransform() override { return 1; } void ApplyExtraTransform(CMatrixStack& stack) override;)
+public:
+    C260c() = default;
+    explicit C260c(CModel* model);
+    ~C260c() override = default;
+    int GetCatalogueIndex() override;
+    double GetThickness() override;
+    double GetWeight() override;
+    double GetBoundingRadius() override;
+    EElectricalMesh GetMesh() const override;
+    std::span<const SHoleSpec> GetHoleTable() override;
+    int HasExtraTransform() override { return 1; }
+};
 
-TV_DECLARE_MESH_PART(C556)
+class C260f : public CMeshPart
+{
+    TV_DECLARE_SERIAL(C260f)
 
-TV_DECLARE_MESH_PART(C562)
+public:
+    C260f() = default;
+    explicit C260f(CModel* model);
+    ~C260f() override = default;
+    int GetCatalogueIndex() override;
+    double GetThickness() override;
+    double GetWeight() override;
+    double GetBoundingRadius() override;
+    EElectricalMesh GetMesh() const override;
+    std::span<const SHoleSpec> GetHoleTable() override;
+    int HasExtraTransform() override { return 1; }
+    void ApplyExtraTransform(CMatrixStack& stack) override;
+};
+
+class C556 : public CMeshPart
+{
+    TV_DECLARE_SERIAL(C556)
+
+public:
+    C556() = default;
+    explicit C556(CModel* model);
+    ~C556() override = default;
+    int GetCatalogueIndex() override;
+    double GetThickness() override;
+    double GetWeight() override;
+    double GetBoundingRadius() override;
+    EElectricalMesh GetMesh() const override;
+    std::span<const SHoleSpec> GetHoleTable() override;
+};
+
+class C562 : public CMeshPart
+{
+    TV_DECLARE_SERIAL(C562)
+
+public:
+    C562() = default;
+    explicit C562(CModel* model);
+    ~C562() override = default;
+    int GetCatalogueIndex() override;
+    double GetThickness() override;
+    double GetWeight() override;
+    double GetBoundingRadius() override;
+    EElectricalMesh GetMesh() const override;
+    std::span<const SHoleSpec> GetHoleTable() override;
+};

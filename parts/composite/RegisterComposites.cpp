@@ -1,7 +1,8 @@
 #include "parts/composite/RegisterComposites.h"
 #include "parts/RegisterAllParts.h"
 
-#include "model/PartClassTable.h"
+#include "framework/PartClassTable.h"
+#include "generated/PartFamilyClasses.h"
 #include "parts/composite/BallRace.h"
 #include "parts/composite/BatteryBox.h"
 #include "parts/composite/C114.h"
@@ -24,204 +25,29 @@
 #include "parts/composite/MotorUnit.h"
 #include "parts/composite/PowerDrive.h"
 
-namespace
-{
-
-template <class T> bool RegisterCatalogueClass(const char* name, const CRuntimeClass* cls)
-{
-    return RegisterPartClass(name, cls, &CreatePartOf<T>);
-}
-
-// Pieces are built by their composites only.
-bool RegisterPiece(const char* name, const CRuntimeClass* cls)
-{
-    return RegisterPartClass(name, cls, nullptr);
-}
-
-} // namespace
-
-#define TV_REGISTER_COMPOSITE(name) all &= RegisterCatalogueClass<name>(#name, TV_RUNTIME_CLASS(name))
-#define TV_REGISTER_PIECE(name) all &= RegisterPiece(#name, TV_RUNTIME_CLASS(name))
-
+// The composites and their pieces: the round parts, circular girders, hinges
+// and eccentrics, the electrical set, magnets and lamps, the battery boxes, the
+// rigid mesh and outline parts, the ball thrust race, the motors and gearboxes.
 bool RegisterCompositeClasses()
 {
-    bool all = true;
-    TV_REGISTER_COMPOSITE(C114);
-    TV_REGISTER_PIECE(C114_A);
-    TV_REGISTER_PIECE(C114_B);
-    TV_REGISTER_COMPOSITE(C118);
-    TV_REGISTER_PIECE(C118_A);
-    TV_REGISTER_PIECE(C118_B);
-    TV_REGISTER_COMPOSITE(C130);
-    TV_REGISTER_PIECE(C130_A);
-    TV_REGISTER_PIECE(C130_B);
-    TV_REGISTER_PIECE(C130_C);
-    TV_REGISTER_COMPOSITE(C130a);
-    TV_REGISTER_PIECE(C130a_A);
-    TV_REGISTER_PIECE(C130a_B);
-    TV_REGISTER_PIECE(C130a_C);
-    TV_REGISTER_COMPOSITE(C140);
-    TV_REGISTER_PIECE(C140_A);
-    TV_REGISTER_PIECE(C140_B);
-    TV_REGISTER_PIECE(C140_C);
-    TV_REGISTER_COMPOSITE(C143);
-    TV_REGISTER_PIECE(C143_A);
-    TV_REGISTER_PIECE(C143_B);
-    TV_REGISTER_COMPOSITE(C143a);
-    TV_REGISTER_PIECE(C143a_A);
-    TV_REGISTER_PIECE(C143a_B);
-    TV_REGISTER_COMPOSITE(C143b);
-    TV_REGISTER_PIECE(C143b_A);
-    TV_REGISTER_PIECE(C143b_B);
-    TV_REGISTER_COMPOSITE(C143m);
-    TV_REGISTER_PIECE(C143m_A);
-    TV_REGISTER_PIECE(C143m_B);
-    TV_REGISTER_COMPOSITE(C143n);
-    TV_REGISTER_PIECE(C143n_A);
-    TV_REGISTER_PIECE(C143n_B);
-    TV_REGISTER_COMPOSITE(C162a);
-    TV_REGISTER_PIECE(C162a_A);
-    TV_REGISTER_PIECE(C162a_B);
-    TV_REGISTER_PIECE(C162a_C);
-    TV_REGISTER_COMPOSITE(C164);
-    TV_REGISTER_PIECE(C164_A);
-    TV_REGISTER_PIECE(C164_B);
-    TV_REGISTER_COMPOSITE(C165);
-    TV_REGISTER_PIECE(C165_A);
-    TV_REGISTER_PIECE(C165_B);
-    TV_REGISTER_PIECE(C165_C);
-    TV_REGISTER_COMPOSITE(C167b);
-    TV_REGISTER_PIECE(C167b_A);
-    TV_REGISTER_PIECE(C167b_B);
-    TV_REGISTER_COMPOSITE(C198);
-    TV_REGISTER_PIECE(C198_A);
-    TV_REGISTER_PIECE(C198_B);
-    // The electrical set, the battery boxes, the rigid mesh and outline
-    // parts and the ball thrust race.
-    TV_REGISTER_COMPOSITE(C520);
-    TV_REGISTER_PIECE(C520_A);
-    TV_REGISTER_PIECE(C520_B);
-    TV_REGISTER_PIECE(C520_C);
-    TV_REGISTER_COMPOSITE(C522);
-    TV_REGISTER_PIECE(C522_A);
-    TV_REGISTER_PIECE(C522_B);
-    TV_REGISTER_PIECE(C522_C);
-    TV_REGISTER_COMPOSITE(C525);
-    TV_REGISTER_COMPOSITE(C526);
-    TV_REGISTER_COMPOSITE(C527);
-    TV_REGISTER_COMPOSITE(C528);
-    TV_REGISTER_COMPOSITE(C554);
-    TV_REGISTER_COMPOSITE(C564);
-    TV_REGISTER_COMPOSITE(C537);
-    TV_REGISTER_COMPOSITE(C538);
-    TV_REGISTER_COMPOSITE(C539);
-    TV_REGISTER_PIECE(C540);
-    TV_REGISTER_PIECE(C540_A);
-    TV_REGISTER_PIECE(C540_B);
-    TV_REGISTER_PIECE(C540_C);
-    TV_REGISTER_COMPOSITE(C540c);
-    TV_REGISTER_PIECE(C540c_A);
-    TV_REGISTER_PIECE(C540c_B);
-    TV_REGISTER_PIECE(C540c_C);
-    TV_REGISTER_COMPOSITE(C540j);
-    TV_REGISTER_PIECE(C540j_A);
-    TV_REGISTER_PIECE(C540j_B);
-    TV_REGISTER_PIECE(C540j_C);
-    TV_REGISTER_COMPOSITE(C540r);
-    TV_REGISTER_PIECE(C540r_A);
-    TV_REGISTER_PIECE(C540r_B);
-    TV_REGISTER_PIECE(C540r_C);
-    TV_REGISTER_COMPOSITE(C540v);
-    TV_REGISTER_PIECE(C540v_A);
-    TV_REGISTER_PIECE(C540v_B);
-    TV_REGISTER_PIECE(C540v_C);
-    TV_REGISTER_COMPOSITE(CA652);
-    TV_REGISTER_PIECE(CA652_A);
-    TV_REGISTER_PIECE(CA652_B);
-    TV_REGISTER_PIECE(CA652_C);
-    TV_REGISTER_PIECE(CA652_D);
-    TV_REGISTER_COMPOSITE(CA652_3V);
-    TV_REGISTER_PIECE(CA652_3V_A);
-    TV_REGISTER_PIECE(CA652_3V_B);
-    TV_REGISTER_PIECE(CA652_3V_C);
-    TV_REGISTER_PIECE(CA652_3V_D);
-    TV_REGISTER_COMPOSITE(C041);
-    TV_REGISTER_COMPOSITE(C177);
-    TV_REGISTER_COMPOSITE(C178);
-    TV_REGISTER_COMPOSITE(C214);
-    TV_REGISTER_COMPOSITE(C258);
-    TV_REGISTER_COMPOSITE(C260a);
-    TV_REGISTER_COMPOSITE(C260b);
-    TV_REGISTER_COMPOSITE(C260c);
-    TV_REGISTER_COMPOSITE(C260f);
-    TV_REGISTER_COMPOSITE(C556);
-    TV_REGISTER_COMPOSITE(C561);
-    TV_REGISTER_COMPOSITE(C562);
-    TV_REGISTER_COMPOSITE(C168a);
-    TV_REGISTER_COMPOSITE(C168c);
-    TV_REGISTER_COMPOSITE(C168d);
-    // The motors and gearboxes.
-    TV_REGISTER_COMPOSITE(C700);
-    TV_REGISTER_PIECE(C700_A);
-    TV_REGISTER_PIECE(C700_B);
-    TV_REGISTER_COMPOSITE(C760);
-    TV_REGISTER_PIECE(C760_A);
-    TV_REGISTER_PIECE(C760_B);
-    TV_REGISTER_COMPOSITE(C770);
-    TV_REGISTER_PIECE(C770_A);
-    TV_REGISTER_PIECE(C770_B);
-    TV_REGISTER_COMPOSITE(CM5);
-    TV_REGISTER_PIECE(CM5_A);
-    TV_REGISTER_PIECE(CM5_B);
-    TV_REGISTER_PIECE(CM5_C);
-    TV_REGISTER_PIECE(CM5_D);
-    TV_REGISTER_PIECE(CM5_E);
-    TV_REGISTER_COMPOSITE(CMk2);
-    TV_REGISTER_PIECE(CMk2_A);
-    TV_REGISTER_PIECE(CMk2_B);
-    TV_REGISTER_PIECE(CMk2_C);
-    TV_REGISTER_PIECE(CMk2_D);
-    TV_REGISTER_COMPOSITE(CMR);
-    TV_REGISTER_PIECE(CMR_A);
-    TV_REGISTER_PIECE(CMR_B);
-    TV_REGISTER_PIECE(CMR_C);
-    TV_REGISTER_COMPOSITE(CM1);
-    TV_REGISTER_PIECE(CM1_A);
-    TV_REGISTER_PIECE(CM1_B);
-    TV_REGISTER_PIECE(CM1_C);
-    TV_REGISTER_PIECE(CM1_D);
-    TV_REGISTER_PIECE(CM1_E);
-    TV_REGISTER_PIECE(CM1_F);
-    TV_REGISTER_PIECE(CM1_G);
-    TV_REGISTER_COMPOSITE(CM2);
-    TV_REGISTER_PIECE(CM2_A);
-    TV_REGISTER_PIECE(CM2_B);
-    TV_REGISTER_PIECE(CM2_C);
-    TV_REGISTER_PIECE(CM2_D);
-    TV_REGISTER_PIECE(CM2_E);
-    TV_REGISTER_PIECE(CM2_F);
-    TV_REGISTER_PIECE(CM2_G);
-    TV_REGISTER_PIECE(CM2_H);
-    TV_REGISTER_COMPOSITE(CM2_2);
-    TV_REGISTER_PIECE(CM2_2_A);
-    TV_REGISTER_PIECE(CM2_2_B);
-    TV_REGISTER_PIECE(CM2_2_C);
-    TV_REGISTER_PIECE(CM2_2_D);
-    TV_REGISTER_PIECE(CM2_2_E);
-    TV_REGISTER_PIECE(CM2_2_F);
-    TV_REGISTER_PIECE(CM2_2_G);
-    TV_REGISTER_PIECE(CM2_2_H);
-    TV_REGISTER_COMPOSITE(CM3);
-    TV_REGISTER_PIECE(CM3_A);
-    TV_REGISTER_PIECE(CM3_B);
-    TV_REGISTER_PIECE(CM3_C);
-    TV_REGISTER_PIECE(CM3_D);
-    TV_REGISTER_PIECE(CM3_E);
+    bool all = RegisterCatalogueClasses<TV_JOINTED_CLASSES>();
+    all &= RegisterPieceClasses<TV_JOINTED_PIECES>();
+    all &= RegisterCatalogueClasses<TV_ROUND_CLASSES>();
+    all &= RegisterPieceClasses<TV_ROUND_PIECES>();
+    all &= RegisterCatalogueClasses<TV_CIRCULAR_GIRDER_CLASSES>();
+    all &= RegisterPieceClasses<TV_CIRCULAR_GIRDER_PIECES>();
+    all &= RegisterCatalogueClasses<TV_ELECTRICAL_CLASSES>();
+    all &= RegisterPieceClasses<TV_ELECTRICAL_PIECES>();
+    all &= RegisterCatalogueClasses<TV_MAGNET_AND_LAMP_CLASSES>();
+    all &= RegisterPieceClasses<TV_MAGNET_AND_LAMP_PIECES>();
+    all &= RegisterCatalogueClasses<TV_BATTERY_BOX_CLASSES>();
+    all &= RegisterPieceClasses<TV_BATTERY_BOX_PIECES>();
+    all &= RegisterCatalogueClasses<TV_RIGID_CLASSES>();
+    all &= RegisterCatalogueClasses<TV_BALL_RACE_CLASSES>();
+    all &= RegisterCatalogueClasses<TV_MOTOR_CLASSES>();
+    all &= RegisterPieceClasses<TV_MOTOR_PIECES>();
     return all;
 }
-
-#undef TV_REGISTER_COMPOSITE
-#undef TV_REGISTER_PIECE
 
 void RegisterComposites()
 {

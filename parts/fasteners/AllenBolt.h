@@ -1,7 +1,6 @@
 #pragma once
 
 #include "parts/fasteners/Bolt.h"
-#include "parts/fasteners/CatalogueClass.h"
 
 // A bolt with a socket head drawn from its mesh; the head's sizes still give
 // the frame and the bounding size.
@@ -20,15 +19,76 @@ public:
     void PlaceHoles() override;
 };
 
-#define TV_DECLARE_ALLEN_BOLT(name) TV_DECLARE_CATALOGUE_CLASS(name, CAllenBolt, double GetLength() override;)
-
 // 37bh weighs what 37b does; the a111 series weighs the screw's 4 grams an inch.
-TV_DECLARE_CATALOGUE_CLASS(C037bh, CAllenBolt, double GetLength() override; double GetWeight() override;)
+class C037bh : public CAllenBolt
+{
+    TV_DECLARE_SERIAL(C037bh)
 
-TV_DECLARE_ALLEN_BOLT(Ca111)
-TV_DECLARE_ALLEN_BOLT(Ca111a)
-TV_DECLARE_ALLEN_BOLT(Ca111c)
-TV_DECLARE_ALLEN_BOLT(Ca111d)
-TV_DECLARE_ALLEN_BOLT(Ca111e)
+public:
+    C037bh() = default;
+    explicit C037bh(CModel* model);
+    ~C037bh() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+    double GetWeight() override;
+};
 
-#undef TV_DECLARE_ALLEN_BOLT
+class Ca111 : public CAllenBolt
+{
+    TV_DECLARE_SERIAL(Ca111)
+
+public:
+    Ca111() = default;
+    explicit Ca111(CModel* model);
+    ~Ca111() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+};
+
+class Ca111a : public CAllenBolt
+{
+    TV_DECLARE_SERIAL(Ca111a)
+
+public:
+    Ca111a() = default;
+    explicit Ca111a(CModel* model);
+    ~Ca111a() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+};
+
+class Ca111c : public CAllenBolt
+{
+    TV_DECLARE_SERIAL(Ca111c)
+
+public:
+    Ca111c() = default;
+    explicit Ca111c(CModel* model);
+    ~Ca111c() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+};
+
+class Ca111d : public CAllenBolt
+{
+    TV_DECLARE_SERIAL(Ca111d)
+
+public:
+    Ca111d() = default;
+    explicit Ca111d(CModel* model);
+    ~Ca111d() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+};
+
+class Ca111e : public CAllenBolt
+{
+    TV_DECLARE_SERIAL(Ca111e)
+
+public:
+    Ca111e() = default;
+    explicit Ca111e(CModel* model);
+    ~Ca111e() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+};

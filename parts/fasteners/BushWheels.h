@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/UnbendablePart.h"
-#include "parts/fasteners/CatalogueClass.h"
 #include "parts/fasteners/RodPart.h"
 
 // Bush wheels, wheel discs, flanged wheels and the rubber pulley: flat
@@ -36,25 +35,86 @@ public:
     virtual int IsSmall() { return 0; }
 };
 
-#define TV_BUSH_WHEEL(name, ring, ...)                                                                       \
-    TV_DECLARE_CATALOGUE_CLASS(                                                                              \
-        name, CBushWheel, int GetRingCount() override { return ring; } __VA_ARGS__)
+class C024 : public CBushWheel
+{
+    TV_DECLARE_SERIAL(C024)
 
-TV_BUSH_WHEEL(
-    C024, 8, int IsBossFirst() override { return 1; })
-TV_BUSH_WHEEL(C024b, 6)
-TV_BUSH_WHEEL(C024d, 5)
-TV_BUSH_WHEEL(
-    C514, 8,
-    int IsBossFirst() override { return 1; } double GetThickness() override { return 0.06401574803149605; })
-TV_BUSH_WHEEL(
-    C516, 6, double GetThickness() override { return 0.06401574803149605; } double GetWeight() override {
-        return 7.0;
-    })
-TV_BUSH_WHEEL(
-    C518, 6, int IsSmall() override { return 1; } double GetThickness() override {
-        return 0.07204724409448819;
-    } double GetWeight() override { return 10.0; } double GetBoundingRadius() override { return 1.0; })
+public:
+    C024() = default;
+    explicit C024(CModel* model);
+    ~C024() override = default;
+    int GetCatalogueIndex() override;
+    int GetRingCount() override { return 8; }
+    int IsBossFirst() override { return 1; }
+};
+
+class C024b : public CBushWheel
+{
+    TV_DECLARE_SERIAL(C024b)
+
+public:
+    C024b() = default;
+    explicit C024b(CModel* model);
+    ~C024b() override = default;
+    int GetCatalogueIndex() override;
+    int GetRingCount() override { return 6; }
+};
+
+class C024d : public CBushWheel
+{
+    TV_DECLARE_SERIAL(C024d)
+
+public:
+    C024d() = default;
+    explicit C024d(CModel* model);
+    ~C024d() override = default;
+    int GetCatalogueIndex() override;
+    int GetRingCount() override { return 5; }
+};
+
+class C514 : public CBushWheel
+{
+    TV_DECLARE_SERIAL(C514)
+
+public:
+    C514() = default;
+    explicit C514(CModel* model);
+    ~C514() override = default;
+    int GetCatalogueIndex() override;
+    int GetRingCount() override { return 8; }
+    int IsBossFirst() override { return 1; }
+    double GetThickness() override { return 0.06401574803149605; }
+};
+
+class C516 : public CBushWheel
+{
+    TV_DECLARE_SERIAL(C516)
+
+public:
+    C516() = default;
+    explicit C516(CModel* model);
+    ~C516() override = default;
+    int GetCatalogueIndex() override;
+    int GetRingCount() override { return 6; }
+    double GetThickness() override { return 0.06401574803149605; }
+    double GetWeight() override { return 7.0; }
+};
+
+class C518 : public CBushWheel
+{
+    TV_DECLARE_SERIAL(C518)
+
+public:
+    C518() = default;
+    explicit C518(CModel* model);
+    ~C518() override = default;
+    int GetCatalogueIndex() override;
+    int GetRingCount() override { return 6; }
+    int IsSmall() override { return 1; }
+    double GetThickness() override { return 0.07204724409448819; }
+    double GetWeight() override { return 10.0; }
+    double GetBoundingRadius() override { return 1.0; }
+};
 
 // Wheel discs: no boss, a plain centre hole, no turn when placed.
 class CWheelDisc : public CUnbendablePart
@@ -72,11 +132,31 @@ public:
     virtual int GetRingCount() = 0;
 };
 
-TV_DECLARE_CATALOGUE_CLASS(
-    C024a, CWheelDisc,
-    int GetRingCount() override { return 8; } double GetWeight() override { return 8.666666666666666; })
-TV_DECLARE_CATALOGUE_CLASS(
-    C024c, CWheelDisc, int GetRingCount() override { return 6; } double GetWeight() override { return 9.0; })
+class C024a : public CWheelDisc
+{
+    TV_DECLARE_SERIAL(C024a)
+
+public:
+    C024a() = default;
+    explicit C024a(CModel* model);
+    ~C024a() override = default;
+    int GetCatalogueIndex() override;
+    int GetRingCount() override { return 8; }
+    double GetWeight() override { return 8.666666666666666; }
+};
+
+class C024c : public CWheelDisc
+{
+    TV_DECLARE_SERIAL(C024c)
+
+public:
+    C024c() = default;
+    explicit C024c(CModel* model);
+    ~C024c() override = default;
+    int GetCatalogueIndex() override;
+    int GetRingCount() override { return 6; }
+    double GetWeight() override { return 9.0; }
+};
 
 // Flanged wheels: a disc, a tread on its back and a boss on its front.
 class CFlangedWheel : public CRodPart

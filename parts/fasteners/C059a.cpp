@@ -1,6 +1,6 @@
 #include "parts/fasteners/Collars.h"
 
-#include "model/PartClassTable.h"
+#include "framework/PartClassTable.h"
 
 TV_IMPLEMENT_SERIAL(C059a, CRodPart, kVersionableSchema)
 

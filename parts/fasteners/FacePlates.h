@@ -1,6 +1,5 @@
 #pragma once
 
-#include "parts/fasteners/CatalogueClass.h"
 #include "parts/fasteners/RodPart.h"
 
 // Face plates, the fan and the flat commutator: flat round parts on a rod
@@ -34,16 +33,59 @@ protected:
     void PlaceSlot(int first, double x, double y, double degrees);
 };
 
-TV_DECLARE_CATALOGUE_CLASS(C109, CFacePlate, void PlaceHoles() override;)
-TV_DECLARE_CATALOGUE_CLASS(
-    C109a, CFacePlate, double GetThickness() override { return 0.032; } double GetWeight() override {
-        return 15.0;
-    } int HasBoss() override { return 0; } void PlaceHoles() override;
+class C109 : public CFacePlate
+{
+    TV_DECLARE_SERIAL(C109)
+
+public:
+    C109() = default;
+    explicit C109(CModel* model);
+    ~C109() override = default;
+    int GetCatalogueIndex() override;
+    void PlaceHoles() override;
+};
+
+class C109a : public CFacePlate
+{
+    TV_DECLARE_SERIAL(C109a)
+
+public:
+    C109a() = default;
+    explicit C109a(CModel* model);
+    ~C109a() override = default;
+    int GetCatalogueIndex() override;
+    double GetThickness() override { return 0.032; }
+    double GetWeight() override { return 15.0; }
+    int HasBoss() override { return 0; }
+    void PlaceHoles() override;
     int InsertIntoFreeHole(CView* view, CPart* screw, int n) override;
     // The disc alone, as every outline part draws.
-    int DrawGeometry(CRenderState& state) override;)
-TV_DECLARE_CATALOGUE_CLASS(C109a_2, CFacePlate, void PlaceHoles() override;)
-TV_DECLARE_CATALOGUE_CLASS(C109b, CFacePlate, void PlaceHoles() override;)
+    int DrawGeometry(CRenderState& state) override;
+};
+
+class C109a_2 : public CFacePlate
+{
+    TV_DECLARE_SERIAL(C109a_2)
+
+public:
+    C109a_2() = default;
+    explicit C109a_2(CModel* model);
+    ~C109a_2() override = default;
+    int GetCatalogueIndex() override;
+    void PlaceHoles() override;
+};
+
+class C109b : public CFacePlate
+{
+    TV_DECLARE_SERIAL(C109b)
+
+public:
+    C109b() = default;
+    explicit C109b(CModel* model);
+    ~C109b() override = default;
+    int GetCatalogueIndex() override;
+    void PlaceHoles() override;
+};
 
 // Fan: twelve pitched blades round a twelve-sided hub with a boss. The
 // blades are drawn with no holes, the hub with all of them.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "parts/fasteners/CatalogueClass.h"
 #include "parts/fasteners/Rod.h"
 
 // A rod with a flat-bottomed keyway on its +y side along its whole length,
@@ -21,11 +20,50 @@ public:
     double GetShaftLength() override { return GetLength(); }
 };
 
-#define TV_DECLARE_KEYWAY_ROD(name) TV_DECLARE_CATALOGUE_CLASS(name, CKeywayRod, double GetLength() override;)
+class C230 : public CKeywayRod
+{
+    TV_DECLARE_SERIAL(C230)
 
-TV_DECLARE_KEYWAY_ROD(C230)
-TV_DECLARE_KEYWAY_ROD(C230a)
-TV_DECLARE_KEYWAY_ROD(C230b)
-TV_DECLARE_KEYWAY_ROD(C230c)
+public:
+    C230() = default;
+    explicit C230(CModel* model);
+    ~C230() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+};
 
-#undef TV_DECLARE_KEYWAY_ROD
+class C230a : public CKeywayRod
+{
+    TV_DECLARE_SERIAL(C230a)
+
+public:
+    C230a() = default;
+    explicit C230a(CModel* model);
+    ~C230a() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+};
+
+class C230b : public CKeywayRod
+{
+    TV_DECLARE_SERIAL(C230b)
+
+public:
+    C230b() = default;
+    explicit C230b(CModel* model);
+    ~C230b() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+};
+
+class C230c : public CKeywayRod
+{
+    TV_DECLARE_SERIAL(C230c)
+
+public:
+    C230c() = default;
+    explicit C230c(CModel* model);
+    ~C230c() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+};

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "parts/fasteners/AllenBolt.h"
-#include "parts/fasteners/CatalogueClass.h"
 
 // A bolt with a plain pin between head and thread for a part to turn on.
 // Add Nut puts its own nut on it (the catalogue entry after its own), and the
@@ -51,18 +50,75 @@ public:
 // The pin of length `pivot` from z = 0 and the thread beyond it.
 void DrawPivotPinAndThread(CPart& bolt, CRenderState& state, double pivot, double thread);
 
-#define TV_DECLARE_PIVOT_BOLT(name, base)                                                                    \
-    TV_DECLARE_CATALOGUE_CLASS(                                                                              \
-        name, base, double GetPivotLength() override; double GetThreadLength() override;                     \
-        double GetWeight() override { return 2.0; })
+class C147b : public CPivotBolt
+{
+    TV_DECLARE_SERIAL(C147b)
 
-TV_DECLARE_PIVOT_BOLT(C147b, CPivotBolt)
-TV_DECLARE_PIVOT_BOLT(C147d, CAllenPivotBolt)
-TV_DECLARE_PIVOT_BOLT(C147f, CAllenPivotBolt)
-TV_DECLARE_PIVOT_BOLT(C147g, CAllenPivotBolt)
-TV_DECLARE_PIVOT_BOLT(C147h, CPivotBolt)
+public:
+    C147b() = default;
+    explicit C147b(CModel* model);
+    ~C147b() override = default;
+    int GetCatalogueIndex() override;
+    double GetPivotLength() override;
+    double GetThreadLength() override;
+    double GetWeight() override { return 2.0; }
+};
 
-#undef TV_DECLARE_PIVOT_BOLT
+class C147d : public CAllenPivotBolt
+{
+    TV_DECLARE_SERIAL(C147d)
+
+public:
+    C147d() = default;
+    explicit C147d(CModel* model);
+    ~C147d() override = default;
+    int GetCatalogueIndex() override;
+    double GetPivotLength() override;
+    double GetThreadLength() override;
+    double GetWeight() override { return 2.0; }
+};
+
+class C147f : public CAllenPivotBolt
+{
+    TV_DECLARE_SERIAL(C147f)
+
+public:
+    C147f() = default;
+    explicit C147f(CModel* model);
+    ~C147f() override = default;
+    int GetCatalogueIndex() override;
+    double GetPivotLength() override;
+    double GetThreadLength() override;
+    double GetWeight() override { return 2.0; }
+};
+
+class C147g : public CAllenPivotBolt
+{
+    TV_DECLARE_SERIAL(C147g)
+
+public:
+    C147g() = default;
+    explicit C147g(CModel* model);
+    ~C147g() override = default;
+    int GetCatalogueIndex() override;
+    double GetPivotLength() override;
+    double GetThreadLength() override;
+    double GetWeight() override { return 2.0; }
+};
+
+class C147h : public CPivotBolt
+{
+    TV_DECLARE_SERIAL(C147h)
+
+public:
+    C147h() = default;
+    explicit C147h(CModel* model);
+    ~C147h() override = default;
+    int GetCatalogueIndex() override;
+    double GetPivotLength() override;
+    double GetThreadLength() override;
+    double GetWeight() override { return 2.0; }
+};
 
 // Pallet pin: pin and head drawn from its mesh. The entry after it is no
 // nut, so it takes the model's nut and keeps out of colour collection.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "parts/fasteners/CatalogueClass.h"
 #include "parts/fasteners/Rod.h"
 
 // A rod with conical points instead of rounded caps, at both ends or at the
@@ -25,16 +24,44 @@ public:
     int DrawGeometry(CRenderState& state) override;
 };
 
-#define TV_DECLARE_PIVOT_ROD(name, oneEnd)                                                                   \
-    TV_DECLARE_CATALOGUE_CLASS(                                                                              \
-        name, CPivotRod, double GetLength() override;                                                        \
-        int IsCappedAtBothEnds() override { return oneEnd ? 0 : 1; })
+class C548 : public CPivotRod
+{
+    TV_DECLARE_SERIAL(C548)
 
-TV_DECLARE_PIVOT_ROD(C548, 0)
-TV_DECLARE_PIVOT_ROD(C549, 0)
-TV_DECLARE_PIVOT_ROD(C550, 1)
+public:
+    C548() = default;
+    explicit C548(CModel* model);
+    ~C548() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+    int IsCappedAtBothEnds() override { return 1; }
+};
 
-#undef TV_DECLARE_PIVOT_ROD
+class C549 : public CPivotRod
+{
+    TV_DECLARE_SERIAL(C549)
+
+public:
+    C549() = default;
+    explicit C549(CModel* model);
+    ~C549() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+    int IsCappedAtBothEnds() override { return 1; }
+};
+
+class C550 : public CPivotRod
+{
+    TV_DECLARE_SERIAL(C550)
+
+public:
+    C550() = default;
+    explicit C550(CModel* model);
+    ~C550() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+    int IsCappedAtBothEnds() override { return 0; }
+};
 
 // Rod with squared end: threads as a pivot rod pointed at one end, drawn
 // from its mesh.

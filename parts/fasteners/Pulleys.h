@@ -1,6 +1,5 @@
 #pragma once
 
-#include "parts/fasteners/CatalogueClass.h"
 #include "parts/fasteners/RodPart.h"
 
 class CMesh;
@@ -69,42 +68,143 @@ protected:
     void CutSmallWindows(int first);
 };
 
-#define TV_PULLEY_MEMBERS(name, base)                                                                        \
-    TV_DECLARE_SERIAL(name)                                                                                  \
-                                                                                                             \
-public:                                                                                                      \
-    name() = default;                                                                                        \
-    explicit name(CModel* model);                                                                            \
-    int GetCatalogueIndex() override;                                                                        \
-    double GetDiameter() override;                                                                           \
-    double GetThickness() override;                                                                          \
-    double GetWeight() override;                                                                             \
+class C019b : public CPressedPulley
+{
+    TV_DECLARE_SERIAL(C019b)
+
+public:
+    C019b() = default;
+    explicit C019b(CModel* model);
+    int GetCatalogueIndex() override;
+    double GetDiameter() override;
+    double GetThickness() override;
+    double GetWeight() override;
     void PlaceHoles() override;
+    const SPressedPulley& GetShape() override;
+    ECompanions GetCompanions() override { return kThreeInchRim; }
+    std::unique_ptr<CPart> CreateGrubScrew(CModel* model) override;
+};
 
-#define TV_PRESSED_PULLEY(name, companions, ...)                                                             \
-    class name : public CPressedPulley                                                                       \
-    {                                                                                                        \
-        TV_PULLEY_MEMBERS(name, CPressedPulley)                                                              \
-        const SPressedPulley& GetShape() override;                                                           \
-        ECompanions GetCompanions() override { return companions; }                                          \
-        __VA_ARGS__                                                                                          \
-    };
+class C019c : public CPressedPulley
+{
+    TV_DECLARE_SERIAL(C019c)
 
-TV_PRESSED_PULLEY(C019b, kThreeInchRim, std::unique_ptr<CPart> CreateGrubScrew(CModel* model) override;)
-TV_PRESSED_PULLEY(C019c, kNoCompanions, std::unique_ptr<CPart> CreateGrubScrew(CModel* model) override;
-                  // The eight windows between the rays of holes.
-                  void CutLargeWindows(int first);)
-TV_PRESSED_PULLEY(C020a, kTwoInchRim)
-TV_PRESSED_PULLEY(
-    C020c, kTwoInchRim,
-    int HasBoss() override { return 0; } int InsertIntoFreeHole(CView* view, CPart* screw, int n) override;)
-TV_PRESSED_PULLEY(C021, kInchAndHalfRim)
-TV_PRESSED_PULLEY(
-    C021a, kInchAndHalfRim,
-    int HasBoss() override { return 0; } int InsertIntoFreeHole(CView* view, CPart* screw, int n) override;)
-TV_PRESSED_PULLEY(C022, kInchRim)
-TV_PRESSED_PULLEY(
-    C022a, kInchRim, int HasBoss() override { return 0; } int DrawGeometry(CRenderState& state) override;)
+public:
+    C019c() = default;
+    explicit C019c(CModel* model);
+    int GetCatalogueIndex() override;
+    double GetDiameter() override;
+    double GetThickness() override;
+    double GetWeight() override;
+    void PlaceHoles() override;
+    const SPressedPulley& GetShape() override;
+    ECompanions GetCompanions() override { return kNoCompanions; }
+    std::unique_ptr<CPart> CreateGrubScrew(CModel* model) override;
+    // The eight windows between the rays of holes.
+    void CutLargeWindows(int first);
+};
+
+class C020a : public CPressedPulley
+{
+    TV_DECLARE_SERIAL(C020a)
+
+public:
+    C020a() = default;
+    explicit C020a(CModel* model);
+    int GetCatalogueIndex() override;
+    double GetDiameter() override;
+    double GetThickness() override;
+    double GetWeight() override;
+    void PlaceHoles() override;
+    const SPressedPulley& GetShape() override;
+    ECompanions GetCompanions() override { return kTwoInchRim; }
+};
+
+class C020c : public CPressedPulley
+{
+    TV_DECLARE_SERIAL(C020c)
+
+public:
+    C020c() = default;
+    explicit C020c(CModel* model);
+    int GetCatalogueIndex() override;
+    double GetDiameter() override;
+    double GetThickness() override;
+    double GetWeight() override;
+    void PlaceHoles() override;
+    const SPressedPulley& GetShape() override;
+    ECompanions GetCompanions() override { return kTwoInchRim; }
+    int HasBoss() override { return 0; }
+    int InsertIntoFreeHole(CView* view, CPart* screw, int n) override;
+};
+
+class C021 : public CPressedPulley
+{
+    TV_DECLARE_SERIAL(C021)
+
+public:
+    C021() = default;
+    explicit C021(CModel* model);
+    int GetCatalogueIndex() override;
+    double GetDiameter() override;
+    double GetThickness() override;
+    double GetWeight() override;
+    void PlaceHoles() override;
+    const SPressedPulley& GetShape() override;
+    ECompanions GetCompanions() override { return kInchAndHalfRim; }
+};
+
+class C021a : public CPressedPulley
+{
+    TV_DECLARE_SERIAL(C021a)
+
+public:
+    C021a() = default;
+    explicit C021a(CModel* model);
+    int GetCatalogueIndex() override;
+    double GetDiameter() override;
+    double GetThickness() override;
+    double GetWeight() override;
+    void PlaceHoles() override;
+    const SPressedPulley& GetShape() override;
+    ECompanions GetCompanions() override { return kInchAndHalfRim; }
+    int HasBoss() override { return 0; }
+    int InsertIntoFreeHole(CView* view, CPart* screw, int n) override;
+};
+
+class C022 : public CPressedPulley
+{
+    TV_DECLARE_SERIAL(C022)
+
+public:
+    C022() = default;
+    explicit C022(CModel* model);
+    int GetCatalogueIndex() override;
+    double GetDiameter() override;
+    double GetThickness() override;
+    double GetWeight() override;
+    void PlaceHoles() override;
+    const SPressedPulley& GetShape() override;
+    ECompanions GetCompanions() override { return kInchRim; }
+};
+
+class C022a : public CPressedPulley
+{
+    TV_DECLARE_SERIAL(C022a)
+
+public:
+    C022a() = default;
+    explicit C022a(CModel* model);
+    int GetCatalogueIndex() override;
+    double GetDiameter() override;
+    double GetThickness() override;
+    double GetWeight() override;
+    void PlaceHoles() override;
+    const SPressedPulley& GetShape() override;
+    ECompanions GetCompanions() override { return kInchRim; }
+    int HasBoss() override { return 0; }
+    int DrawGeometry(CRenderState& state) override;
+};
 
 // Turned pulleys drawn from quadrics, 24 slices.
 class CTurnedPulley : public CPulley
@@ -121,21 +221,56 @@ protected:
     void DrawSteps(CRenderState& state, std::initializer_list<std::pair<double, double>> steps);
 };
 
-#define TV_TURNED_PULLEY(name, companions, ...)                                                              \
-    class name : public CTurnedPulley                                                                        \
-    {                                                                                                        \
-        TV_PULLEY_MEMBERS(name, CTurnedPulley)                                                               \
-        int DrawGeometry(CRenderState& state) override;                                                      \
-        ECompanions GetCompanions() override { return companions; }                                          \
-        __VA_ARGS__                                                                                          \
-    };
+class C023 : public CTurnedPulley
+{
+    TV_DECLARE_SERIAL(C023)
 
-TV_TURNED_PULLEY(
-    C023, kHalfInchRim, int HasBoss() override { return 0; })
-TV_TURNED_PULLEY(C023a, kHalfInchRim)
-TV_TURNED_PULLEY(
-    C123, kNoCompanions,
-    int HasExtraTransform() override { return 1; } void ApplyExtraTransform(CMatrixStack& stack) override;)
+public:
+    C023() = default;
+    explicit C023(CModel* model);
+    int GetCatalogueIndex() override;
+    double GetDiameter() override;
+    double GetThickness() override;
+    double GetWeight() override;
+    void PlaceHoles() override;
+    int DrawGeometry(CRenderState& state) override;
+    ECompanions GetCompanions() override { return kHalfInchRim; }
+    int HasBoss() override { return 0; }
+};
+
+class C023a : public CTurnedPulley
+{
+    TV_DECLARE_SERIAL(C023a)
+
+public:
+    C023a() = default;
+    explicit C023a(CModel* model);
+    int GetCatalogueIndex() override;
+    double GetDiameter() override;
+    double GetThickness() override;
+    double GetWeight() override;
+    void PlaceHoles() override;
+    int DrawGeometry(CRenderState& state) override;
+    ECompanions GetCompanions() override { return kHalfInchRim; }
+};
+
+class C123 : public CTurnedPulley
+{
+    TV_DECLARE_SERIAL(C123)
+
+public:
+    C123() = default;
+    explicit C123(CModel* model);
+    int GetCatalogueIndex() override;
+    double GetDiameter() override;
+    double GetThickness() override;
+    double GetWeight() override;
+    void PlaceHoles() override;
+    int DrawGeometry(CRenderState& state) override;
+    ECompanions GetCompanions() override { return kNoCompanions; }
+    int HasExtraTransform() override { return 1; }
+    void ApplyExtraTransform(CMatrixStack& stack) override;
+};
 
 // Pulleys drawn from meshes; the tri-axle ones keep their angle when placed.
 class CMeshPulley : public CPulley
@@ -153,32 +288,113 @@ public:
     virtual void TurnMesh() {}
 };
 
-#define TV_MESH_PULLEY(name, companions, ...)                                                                \
-    class name : public CMeshPulley                                                                          \
-    {                                                                                                        \
-        TV_PULLEY_MEMBERS(name, CMeshPulley)                                                                 \
-        CMesh& GetMesh() override;                                                                           \
-        void TurnMesh() override;                                                                            \
-        ECompanions GetCompanions() override { return companions; }                                          \
-        __VA_ARGS__                                                                                          \
-    };
-
 // The tri-axle pulleys: a tri-axle bore, no turn when placed.
-#define TV_TRI_AXLE_PULLEY(name, companions)                                                                 \
-    TV_MESH_PULLEY(                                                                                          \
-        name, companions,                                                                                    \
-        int GetBoreKind() override { return 2; } void ApplyRandomSpin(CMatrixStack&) override{})
+class C021p3p : public CMeshPulley
+{
+    TV_DECLARE_SERIAL(C021p3p)
 
-TV_TRI_AXLE_PULLEY(C021p3p, kInchAndHalfRim)
-TV_TRI_AXLE_PULLEY(C022b3p, kInchRim)
-TV_TRI_AXLE_PULLEY(C022c3p, kInchRim)
-TV_TRI_AXLE_PULLEY(C023b3p, kHalfInchRim)
-TV_MESH_PULLEY(C023b, kHalfInchRim)
+public:
+    C021p3p() = default;
+    explicit C021p3p(CModel* model);
+    int GetCatalogueIndex() override;
+    double GetDiameter() override;
+    double GetThickness() override;
+    double GetWeight() override;
+    void PlaceHoles() override;
+    CMesh& GetMesh() override;
+    void TurnMesh() override;
+    ECompanions GetCompanions() override { return kInchAndHalfRim; }
+    int GetBoreKind() override { return 2; }
+    void ApplyRandomSpin(CMatrixStack&) override {}
+};
+
+class C022b3p : public CMeshPulley
+{
+    TV_DECLARE_SERIAL(C022b3p)
+
+public:
+    C022b3p() = default;
+    explicit C022b3p(CModel* model);
+    int GetCatalogueIndex() override;
+    double GetDiameter() override;
+    double GetThickness() override;
+    double GetWeight() override;
+    void PlaceHoles() override;
+    CMesh& GetMesh() override;
+    void TurnMesh() override;
+    ECompanions GetCompanions() override { return kInchRim; }
+    int GetBoreKind() override { return 2; }
+    void ApplyRandomSpin(CMatrixStack&) override {}
+};
+
+class C022c3p : public CMeshPulley
+{
+    TV_DECLARE_SERIAL(C022c3p)
+
+public:
+    C022c3p() = default;
+    explicit C022c3p(CModel* model);
+    int GetCatalogueIndex() override;
+    double GetDiameter() override;
+    double GetThickness() override;
+    double GetWeight() override;
+    void PlaceHoles() override;
+    CMesh& GetMesh() override;
+    void TurnMesh() override;
+    ECompanions GetCompanions() override { return kInchRim; }
+    int GetBoreKind() override { return 2; }
+    void ApplyRandomSpin(CMatrixStack&) override {}
+};
+
+class C023b3p : public CMeshPulley
+{
+    TV_DECLARE_SERIAL(C023b3p)
+
+public:
+    C023b3p() = default;
+    explicit C023b3p(CModel* model);
+    int GetCatalogueIndex() override;
+    double GetDiameter() override;
+    double GetThickness() override;
+    double GetWeight() override;
+    void PlaceHoles() override;
+    CMesh& GetMesh() override;
+    void TurnMesh() override;
+    ECompanions GetCompanions() override { return kHalfInchRim; }
+    int GetBoreKind() override { return 2; }
+    void ApplyRandomSpin(CMatrixStack&) override {}
+};
+
+class C023b : public CMeshPulley
+{
+    TV_DECLARE_SERIAL(C023b)
+
+public:
+    C023b() = default;
+    explicit C023b(CModel* model);
+    int GetCatalogueIndex() override;
+    double GetDiameter() override;
+    double GetThickness() override;
+    double GetWeight() override;
+    void PlaceHoles() override;
+    CMesh& GetMesh() override;
+    void TurnMesh() override;
+    ECompanions GetCompanions() override { return kHalfInchRim; }
+};
 
 // Conical disc: one conical sheet round a small flat centre.
 class C187a : public CPulley
 {
-    TV_PULLEY_MEMBERS(C187a, CPulley)
+    TV_DECLARE_SERIAL(C187a)
+
+public:
+    C187a() = default;
+    explicit C187a(CModel* model);
+    int GetCatalogueIndex() override;
+    double GetDiameter() override;
+    double GetThickness() override;
+    double GetWeight() override;
+    void PlaceHoles() override;
     int HasBoss() override { return 0; }
     double GetBoundingRadius() override { return 2.0; }
     int HasExtraTransform() override { return 1; }

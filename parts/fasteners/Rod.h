@@ -77,58 +77,231 @@ protected:
     int32_t m_madeWithModel = 0;
 };
 
-// ---- plain axle rods and the pendulum rod: constants only ----
+// ---- plain axle rods and the pendulum rod: constants only, some with a
+// weight of their own instead of the length rule ----
 
-#define TV_DECLARE_PLAIN_ROD(name)                                                                           \
-    class name : public CRod                                                                                 \
-    {                                                                                                        \
-        TV_DECLARE_SERIAL(name)                                                                              \
-                                                                                                             \
-    public:                                                                                                  \
-        name() = default;                                                                                    \
-        explicit name(CModel* model);                                                                        \
-        ~name() override = default;                                                                          \
-        int GetCatalogueIndex() override;                                                                    \
-        double GetLength() override;                                                                         \
-    };
+class C013 : public CRod
+{
+    TV_DECLARE_SERIAL(C013)
 
-// The same with a weight of its own instead of the length rule.
-#define TV_DECLARE_WEIGHED_ROD(name)                                                                         \
-    class name : public CRod                                                                                 \
-    {                                                                                                        \
-        TV_DECLARE_SERIAL(name)                                                                              \
-                                                                                                             \
-    public:                                                                                                  \
-        name() = default;                                                                                    \
-        explicit name(CModel* model);                                                                        \
-        ~name() override = default;                                                                          \
-        int GetCatalogueIndex() override;                                                                    \
-        double GetLength() override;                                                                         \
-        double GetWeight() override;                                                                         \
-    };
+public:
+    C013() = default;
+    explicit C013(CModel* model);
+    ~C013() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+    double GetWeight() override;
+};
+class C013a : public CRod
+{
+    TV_DECLARE_SERIAL(C013a)
 
-TV_DECLARE_WEIGHED_ROD(C013)
-TV_DECLARE_WEIGHED_ROD(C013a)
-TV_DECLARE_PLAIN_ROD(C013b)
-TV_DECLARE_PLAIN_ROD(C013c)
-TV_DECLARE_PLAIN_ROD(C013d)
-TV_DECLARE_WEIGHED_ROD(C014)
-TV_DECLARE_PLAIN_ROD(C014a)
-TV_DECLARE_WEIGHED_ROD(C015)
-TV_DECLARE_WEIGHED_ROD(C015a)
-TV_DECLARE_WEIGHED_ROD(C015b)
-TV_DECLARE_WEIGHED_ROD(C016)
-TV_DECLARE_WEIGHED_ROD(C016a)
-TV_DECLARE_WEIGHED_ROD(C016b)
-TV_DECLARE_WEIGHED_ROD(C017)
-TV_DECLARE_WEIGHED_ROD(C018a)
-TV_DECLARE_WEIGHED_ROD(C018b)
-TV_DECLARE_PLAIN_ROD(C018c)
-TV_DECLARE_PLAIN_ROD(C018d)
-TV_DECLARE_WEIGHED_ROD(C252)
+public:
+    C013a() = default;
+    explicit C013a(CModel* model);
+    ~C013a() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+    double GetWeight() override;
+};
+class C013b : public CRod
+{
+    TV_DECLARE_SERIAL(C013b)
 
-#undef TV_DECLARE_PLAIN_ROD
-#undef TV_DECLARE_WEIGHED_ROD
+public:
+    C013b() = default;
+    explicit C013b(CModel* model);
+    ~C013b() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+};
+class C013c : public CRod
+{
+    TV_DECLARE_SERIAL(C013c)
+
+public:
+    C013c() = default;
+    explicit C013c(CModel* model);
+    ~C013c() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+};
+class C013d : public CRod
+{
+    TV_DECLARE_SERIAL(C013d)
+
+public:
+    C013d() = default;
+    explicit C013d(CModel* model);
+    ~C013d() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+};
+class C014 : public CRod
+{
+    TV_DECLARE_SERIAL(C014)
+
+public:
+    C014() = default;
+    explicit C014(CModel* model);
+    ~C014() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+    double GetWeight() override;
+};
+class C014a : public CRod
+{
+    TV_DECLARE_SERIAL(C014a)
+
+public:
+    C014a() = default;
+    explicit C014a(CModel* model);
+    ~C014a() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+};
+class C015 : public CRod
+{
+    TV_DECLARE_SERIAL(C015)
+
+public:
+    C015() = default;
+    explicit C015(CModel* model);
+    ~C015() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+    double GetWeight() override;
+};
+class C015a : public CRod
+{
+    TV_DECLARE_SERIAL(C015a)
+
+public:
+    C015a() = default;
+    explicit C015a(CModel* model);
+    ~C015a() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+    double GetWeight() override;
+};
+class C015b : public CRod
+{
+    TV_DECLARE_SERIAL(C015b)
+
+public:
+    C015b() = default;
+    explicit C015b(CModel* model);
+    ~C015b() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+    double GetWeight() override;
+};
+class C016 : public CRod
+{
+    TV_DECLARE_SERIAL(C016)
+
+public:
+    C016() = default;
+    explicit C016(CModel* model);
+    ~C016() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+    double GetWeight() override;
+};
+class C016a : public CRod
+{
+    TV_DECLARE_SERIAL(C016a)
+
+public:
+    C016a() = default;
+    explicit C016a(CModel* model);
+    ~C016a() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+    double GetWeight() override;
+};
+class C016b : public CRod
+{
+    TV_DECLARE_SERIAL(C016b)
+
+public:
+    C016b() = default;
+    explicit C016b(CModel* model);
+    ~C016b() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+    double GetWeight() override;
+};
+class C017 : public CRod
+{
+    TV_DECLARE_SERIAL(C017)
+
+public:
+    C017() = default;
+    explicit C017(CModel* model);
+    ~C017() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+    double GetWeight() override;
+};
+class C018a : public CRod
+{
+    TV_DECLARE_SERIAL(C018a)
+
+public:
+    C018a() = default;
+    explicit C018a(CModel* model);
+    ~C018a() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+    double GetWeight() override;
+};
+class C018b : public CRod
+{
+    TV_DECLARE_SERIAL(C018b)
+
+public:
+    C018b() = default;
+    explicit C018b(CModel* model);
+    ~C018b() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+    double GetWeight() override;
+};
+class C018c : public CRod
+{
+    TV_DECLARE_SERIAL(C018c)
+
+public:
+    C018c() = default;
+    explicit C018c(CModel* model);
+    ~C018c() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+};
+class C018d : public CRod
+{
+    TV_DECLARE_SERIAL(C018d)
+
+public:
+    C018d() = default;
+    explicit C018d(CModel* model);
+    ~C018d() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+};
+class C252 : public CRod
+{
+    TV_DECLARE_SERIAL(C252)
+
+public:
+    C252() = default;
+    explicit C252(CModel* model);
+    ~C252() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+    double GetWeight() override;
+};
 
 // ---- rods with a shape of their own ----
 

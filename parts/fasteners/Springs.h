@@ -2,7 +2,6 @@
 
 #include "framework/BendablePart.h"
 #include "framework/UnbendablePart.h"
-#include "parts/fasteners/CatalogueClass.h"
 
 class CMesh;
 
@@ -79,15 +78,37 @@ public:
     int DrawGeometry(CRenderState& state) override;
 };
 
-#define TV_COMPRESSION_SPRING(name, radius, turns, restGap, endTurns, weight)                                \
-    TV_DECLARE_CATALOGUE_CLASS(                                                                              \
-        name, CCompressionSpring,                                                                            \
-        double GetCoilRadius() override { return radius; } double GetCoilCount()                             \
-            override { return turns; } double GetRestGap() override { return restGap; } int GetEndTurns()    \
-                override { return endTurns; } double GetWeight() override { return weight; })
+class C120b : public CCompressionSpring
+{
+    TV_DECLARE_SERIAL(C120b)
 
-TV_COMPRESSION_SPRING(C120b, 0.0859375, 6.0, 0.07552083333333333, 1, 0.03)
-TV_COMPRESSION_SPRING(C120c, (0.21875 - 0.015625) / 2, 8.0, 0.083984375, 2, 0.03)
+public:
+    C120b() = default;
+    explicit C120b(CModel* model);
+    ~C120b() override = default;
+    int GetCatalogueIndex() override;
+    double GetCoilRadius() override { return 0.0859375; }
+    double GetCoilCount() override { return 6.0; }
+    double GetRestGap() override { return 0.07552083333333333; }
+    int GetEndTurns() override { return 1; }
+    double GetWeight() override { return 0.03; }
+};
+
+class C120c : public CCompressionSpring
+{
+    TV_DECLARE_SERIAL(C120c)
+
+public:
+    C120c() = default;
+    explicit C120c(CModel* model);
+    ~C120c() override = default;
+    int GetCatalogueIndex() override;
+    double GetCoilRadius() override { return (0.21875 - 0.015625) / 2; }
+    double GetCoilCount() override { return 8.0; }
+    double GetRestGap() override { return 0.083984375; }
+    int GetEndTurns() override { return 2; }
+    double GetWeight() override { return 0.03; }
+};
 
 // Shock absorber spring: mounts itself between the two bodies.
 class C120dr : public CCompressionSpring
@@ -170,14 +191,33 @@ public:
     virtual double GetMeshLift() = 0;
 };
 
-#define TV_SHOCK_BODY(name, partner, lift)                                                                   \
-    TV_DECLARE_CATALOGUE_CLASS(                                                                              \
-        name, CShockAbsorberBody,                                                                            \
-        int GetPartnerIndex() override { return partner; } CMesh& GetMesh() override;                        \
-        double GetMeshLift() override { return lift; })
+class C120df : public CShockAbsorberBody
+{
+    TV_DECLARE_SERIAL(C120df)
 
-TV_SHOCK_BODY(C120df, kMale, 0.782)
-TV_SHOCK_BODY(C120dm, kFemale, 1.0)
+public:
+    C120df() = default;
+    explicit C120df(CModel* model);
+    ~C120df() override = default;
+    int GetCatalogueIndex() override;
+    int GetPartnerIndex() override { return kMale; }
+    CMesh& GetMesh() override;
+    double GetMeshLift() override { return 0.782; }
+};
+
+class C120dm : public CShockAbsorberBody
+{
+    TV_DECLARE_SERIAL(C120dm)
+
+public:
+    C120dm() = default;
+    explicit C120dm(CModel* model);
+    ~C120dm() override = default;
+    int GetCatalogueIndex() override;
+    int GetPartnerIndex() override { return kFemale; }
+    CMesh& GetMesh() override;
+    double GetMeshLift() override { return 1.0; }
+};
 
 // Spring clip: a narrow strip curled three quarters round a rod.
 class C035 : public CBendPart

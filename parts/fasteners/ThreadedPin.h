@@ -1,6 +1,5 @@
 #pragma once
 
-#include "parts/fasteners/CatalogueClass.h"
 #include "parts/fasteners/Rod.h"
 #include "parts/fasteners/SquareNut.h"
 
@@ -33,19 +32,54 @@ public:
     int DrawGeometry(CRenderState& state) override;
 };
 
-#define TV_DECLARE_THREADED_PIN(name)                                                                        \
-    TV_DECLARE_CATALOGUE_CLASS(name, CThreadedPin, double GetLength() override; double GetWeight() override; \
-                               double GetThreadLength() override;)
+class C115 : public CThreadedPin
+{
+    TV_DECLARE_SERIAL(C115)
 
-TV_DECLARE_THREADED_PIN(C115)
-TV_DECLARE_THREADED_PIN(C115a)
+public:
+    C115() = default;
+    explicit C115(CModel* model);
+    ~C115() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+    double GetWeight() override;
+    double GetThreadLength() override;
+};
 
-#undef TV_DECLARE_THREADED_PIN
+class C115a : public CThreadedPin
+{
+    TV_DECLARE_SERIAL(C115a)
+
+public:
+    C115a() = default;
+    explicit C115a(CModel* model);
+    ~C115a() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+    double GetWeight() override;
+    double GetThreadLength() override;
+};
 
 // The pins' own square nuts.
-#define TV_DECLARE_PIN_NUT(name) TV_DECLARE_CATALOGUE_CLASS(name, CSquareNut, )
 
-TV_DECLARE_PIN_NUT(C115_A)
-TV_DECLARE_PIN_NUT(C115a_A)
+class C115_A : public CSquareNut
+{
+    TV_DECLARE_SERIAL(C115_A)
 
-#undef TV_DECLARE_PIN_NUT
+public:
+    C115_A() = default;
+    explicit C115_A(CModel* model);
+    ~C115_A() override = default;
+    int GetCatalogueIndex() override;
+};
+
+class C115a_A : public CSquareNut
+{
+    TV_DECLARE_SERIAL(C115a_A)
+
+public:
+    C115a_A() = default;
+    explicit C115a_A(CModel* model);
+    ~C115a_A() override = default;
+    int GetCatalogueIndex() override;
+};

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "parts/fasteners/CatalogueClass.h"
 #include "parts/fasteners/Rod.h"
 
 // A rod of the tri-axle system, in metric lengths, drawn from its mesh: it
@@ -25,20 +24,113 @@ public:
     int DrawGeometry(CRenderState& state) override;
 };
 
-#define TV_DECLARE_TRI_AXLE_ROD(name)                                                                        \
-    TV_DECLARE_CATALOGUE_CLASS(name, CTriAxleRod, double GetLength() override;)
+class C315 : public CTriAxleRod
+{
+    TV_DECLARE_SERIAL(C315)
 
-TV_DECLARE_TRI_AXLE_ROD(C315)
-TV_DECLARE_TRI_AXLE_ROD(C315a)
-TV_DECLARE_TRI_AXLE_ROD(C315b)
-TV_DECLARE_TRI_AXLE_ROD(C316)
-TV_DECLARE_TRI_AXLE_ROD(C316a)
-TV_DECLARE_TRI_AXLE_ROD(C316b)
-TV_DECLARE_TRI_AXLE_ROD(C317)
-TV_DECLARE_TRI_AXLE_ROD(C318c)
-TV_DECLARE_TRI_AXLE_ROD(CB634)
+public:
+    C315() = default;
+    explicit C315(CModel* model);
+    ~C315() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+};
 
-#undef TV_DECLARE_TRI_AXLE_ROD
+class C315a : public CTriAxleRod
+{
+    TV_DECLARE_SERIAL(C315a)
+
+public:
+    C315a() = default;
+    explicit C315a(CModel* model);
+    ~C315a() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+};
+
+class C315b : public CTriAxleRod
+{
+    TV_DECLARE_SERIAL(C315b)
+
+public:
+    C315b() = default;
+    explicit C315b(CModel* model);
+    ~C315b() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+};
+
+class C316 : public CTriAxleRod
+{
+    TV_DECLARE_SERIAL(C316)
+
+public:
+    C316() = default;
+    explicit C316(CModel* model);
+    ~C316() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+};
+
+class C316a : public CTriAxleRod
+{
+    TV_DECLARE_SERIAL(C316a)
+
+public:
+    C316a() = default;
+    explicit C316a(CModel* model);
+    ~C316a() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+};
+
+class C316b : public CTriAxleRod
+{
+    TV_DECLARE_SERIAL(C316b)
+
+public:
+    C316b() = default;
+    explicit C316b(CModel* model);
+    ~C316b() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+};
+
+class C317 : public CTriAxleRod
+{
+    TV_DECLARE_SERIAL(C317)
+
+public:
+    C317() = default;
+    explicit C317(CModel* model);
+    ~C317() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+};
+
+class C318c : public CTriAxleRod
+{
+    TV_DECLARE_SERIAL(C318c)
+
+public:
+    C318c() = default;
+    explicit C318c(CModel* model);
+    ~C318c() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+};
+
+class CB634 : public CTriAxleRod
+{
+    TV_DECLARE_SERIAL(CB634)
+
+public:
+    CB634() = default;
+    explicit CB634(CModel* model);
+    ~CB634() override = default;
+    int GetCatalogueIndex() override;
+    double GetLength() override;
+};
 
 // Pivot axle: a short headed pin drawn from its mesh; round holes only, and
 // no nut.

@@ -2,7 +2,6 @@
 
 #include "framework/Triplet.h"
 #include "framework/UnbendablePart.h"
-#include "parts/fasteners/CatalogueClass.h"
 
 #include <initializer_list>
 #include <vector>
@@ -66,34 +65,115 @@ public:
     int ApplySideMaterial(CRenderState& state) override;
 };
 
-#define TV_RING(name, radius, section, weight)                                                               \
-    TV_DECLARE_CATALOGUE_CLASS(                                                                              \
-        name, CRubberRing,                                                                                   \
-        double GetRadius() override { return radius; } double GetSectionRadius() override {                  \
-            return section;                                                                                  \
-        } double GetWeight() override { return weight; } int MountOn(CPart* part) override;)
+class C142 : public CRubberRing
+{
+    TV_DECLARE_SERIAL(C142)
 
-TV_RING(C142, 1.65625 - GetSectionRadius(), 0.140625, 4.0)
-TV_RING(C155, 0.53125, 0.078125, 1.7142857142857142)
+public:
+    C142() = default;
+    explicit C142(CModel* model);
+    ~C142() override = default;
+    int GetCatalogueIndex() override;
+    double GetRadius() override { return 1.65625 - GetSectionRadius(); }
+    double GetSectionRadius() override { return 0.140625; }
+    double GetWeight() override { return 4.0; }
+    int MountOn(CPart* part) override;
+};
 
-#define TV_MOTOR_TYRE(name, radius, section, outerSide, mid, offset, blocks, weight)                         \
-    TV_DECLARE_CATALOGUE_CLASS(                                                                              \
-        name, CTyre,                                                                                         \
-        double GetRadius() override { return radius; } double GetSectionRadius() override {                  \
-            return section;                                                                                  \
-        } double GetOuterSideRadius() override { return outerSide; } double GetMidRadius() override {        \
-            return mid;                                                                                      \
-        } double GetSideOffset() override { return offset; } int GetSegmentCount()                           \
-            override { return blocks; } double GetWeight()                                                   \
-                override { return weight; } CTriplet* GetTreadProfile(CTriplet* points) override;            \
-        int MountOn(CPart* part) override;)
+class C155 : public CRubberRing
+{
+    TV_DECLARE_SERIAL(C155)
 
-TV_MOTOR_TYRE(C142a, 1.25, 0.25, 1.0234375, 0.90625, 0.0625, 60, 41.5)
-TV_MOTOR_TYRE(C142b, 1.7553191489361706, 0.35106382978723405, 1.4700797872340425, 1.4042553191489362, 0.0625,
-              60, 138.375)
-TV_MOTOR_TYRE(C142c, 0.625, 0.125, 0.51171875, 0.40625, 0.046875, 36, 5.666666666666667)
-TV_MOTOR_TYRE(C142d, 0.9042553191489363, 0.18085106382978725, 0.757313829787234, 0.723404255319149, 0.0625,
-              40, 138.375)
+public:
+    C155() = default;
+    explicit C155(CModel* model);
+    ~C155() override = default;
+    int GetCatalogueIndex() override;
+    double GetRadius() override { return 0.53125; }
+    double GetSectionRadius() override { return 0.078125; }
+    double GetWeight() override { return 1.7142857142857142; }
+    int MountOn(CPart* part) override;
+};
+
+class C142a : public CTyre
+{
+    TV_DECLARE_SERIAL(C142a)
+
+public:
+    C142a() = default;
+    explicit C142a(CModel* model);
+    ~C142a() override = default;
+    int GetCatalogueIndex() override;
+    double GetRadius() override { return 1.25; }
+    double GetSectionRadius() override { return 0.25; }
+    double GetOuterSideRadius() override { return 1.0234375; }
+    double GetMidRadius() override { return 0.90625; }
+    double GetSideOffset() override { return 0.0625; }
+    int GetSegmentCount() override { return 60; }
+    double GetWeight() override { return 41.5; }
+    CTriplet* GetTreadProfile(CTriplet* points) override;
+    int MountOn(CPart* part) override;
+};
+
+class C142b : public CTyre
+{
+    TV_DECLARE_SERIAL(C142b)
+
+public:
+    C142b() = default;
+    explicit C142b(CModel* model);
+    ~C142b() override = default;
+    int GetCatalogueIndex() override;
+    double GetRadius() override { return 1.7553191489361706; }
+    double GetSectionRadius() override { return 0.35106382978723405; }
+    double GetOuterSideRadius() override { return 1.4700797872340425; }
+    double GetMidRadius() override { return 1.4042553191489362; }
+    double GetSideOffset() override { return 0.0625; }
+    int GetSegmentCount() override { return 60; }
+    double GetWeight() override { return 138.375; }
+    CTriplet* GetTreadProfile(CTriplet* points) override;
+    int MountOn(CPart* part) override;
+};
+
+class C142c : public CTyre
+{
+    TV_DECLARE_SERIAL(C142c)
+
+public:
+    C142c() = default;
+    explicit C142c(CModel* model);
+    ~C142c() override = default;
+    int GetCatalogueIndex() override;
+    double GetRadius() override { return 0.625; }
+    double GetSectionRadius() override { return 0.125; }
+    double GetOuterSideRadius() override { return 0.51171875; }
+    double GetMidRadius() override { return 0.40625; }
+    double GetSideOffset() override { return 0.046875; }
+    int GetSegmentCount() override { return 36; }
+    double GetWeight() override { return 5.666666666666667; }
+    CTriplet* GetTreadProfile(CTriplet* points) override;
+    int MountOn(CPart* part) override;
+};
+
+class C142d : public CTyre
+{
+    TV_DECLARE_SERIAL(C142d)
+
+public:
+    C142d() = default;
+    explicit C142d(CModel* model);
+    ~C142d() override = default;
+    int GetCatalogueIndex() override;
+    double GetRadius() override { return 0.9042553191489363; }
+    double GetSectionRadius() override { return 0.18085106382978725; }
+    double GetOuterSideRadius() override { return 0.757313829787234; }
+    double GetMidRadius() override { return 0.723404255319149; }
+    double GetSideOffset() override { return 0.0625; }
+    int GetSegmentCount() override { return 40; }
+    double GetWeight() override { return 138.375; }
+    CTriplet* GetTreadProfile(CTriplet* points) override;
+    int MountOn(CPart* part) override;
+};
 
 // Tyre for the geared hub: a ring class with no section, drawn from its mesh.
 class Ca045 : public CRubberRing
@@ -132,14 +212,74 @@ public:
     virtual void PlaceMesh() {}
 };
 
-#define TV_MESH_TYRE(name, ...)                                                                              \
-    TV_DECLARE_CATALOGUE_CLASS(name, CMeshTyre, CMesh& GetMesh() override;                                   \
-                               int MountOn(CPart* part) override; __VA_ARGS__)
+class C142j : public CMeshTyre
+{
+    TV_DECLARE_SERIAL(C142j)
 
-TV_MESH_TYRE(C142j, void PlaceMesh() override;)
-TV_MESH_TYRE(C142l, void PlaceMesh() override;)
-TV_MESH_TYRE(C142m, void PlaceMesh() override;)
-TV_MESH_TYRE(
-    C142r, double GetWeight() override { return 5.0; } double GetBoundingRadius() override { return 2.5; })
-TV_MESH_TYRE(
-    C452, double GetBoundingRadius() override { return 1.5; } int DrawGeometry(CRenderState& state) override;)
+public:
+    C142j() = default;
+    explicit C142j(CModel* model);
+    ~C142j() override = default;
+    int GetCatalogueIndex() override;
+    CMesh& GetMesh() override;
+    int MountOn(CPart* part) override;
+    void PlaceMesh() override;
+};
+
+class C142l : public CMeshTyre
+{
+    TV_DECLARE_SERIAL(C142l)
+
+public:
+    C142l() = default;
+    explicit C142l(CModel* model);
+    ~C142l() override = default;
+    int GetCatalogueIndex() override;
+    CMesh& GetMesh() override;
+    int MountOn(CPart* part) override;
+    void PlaceMesh() override;
+};
+
+class C142m : public CMeshTyre
+{
+    TV_DECLARE_SERIAL(C142m)
+
+public:
+    C142m() = default;
+    explicit C142m(CModel* model);
+    ~C142m() override = default;
+    int GetCatalogueIndex() override;
+    CMesh& GetMesh() override;
+    int MountOn(CPart* part) override;
+    void PlaceMesh() override;
+};
+
+class C142r : public CMeshTyre
+{
+    TV_DECLARE_SERIAL(C142r)
+
+public:
+    C142r() = default;
+    explicit C142r(CModel* model);
+    ~C142r() override = default;
+    int GetCatalogueIndex() override;
+    CMesh& GetMesh() override;
+    int MountOn(CPart* part) override;
+    double GetWeight() override { return 5.0; }
+    double GetBoundingRadius() override { return 2.5; }
+};
+
+class C452 : public CMeshTyre
+{
+    TV_DECLARE_SERIAL(C452)
+
+public:
+    C452() = default;
+    explicit C452(CModel* model);
+    ~C452() override = default;
+    int GetCatalogueIndex() override;
+    CMesh& GetMesh() override;
+    int MountOn(CPart* part) override;
+    double GetBoundingRadius() override { return 1.5; }
+    int DrawGeometry(CRenderState& state) override;
+};

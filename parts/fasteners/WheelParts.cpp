@@ -4,8 +4,8 @@
 #include "framework/Hole.h"
 #include "framework/Matrix.h"
 #include "framework/Mesh.h"
+#include "framework/PartClassTable.h"
 #include "framework/Screw.h"
-#include "model/PartClassTable.h"
 #include "platform/Archive.h"
 
 #include <GL/gl.h>

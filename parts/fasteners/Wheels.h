@@ -1,6 +1,5 @@
 #pragma once
 
-#include "parts/fasteners/CatalogueClass.h"
 #include "parts/fasteners/RodPart.h"
 
 #include <memory>
@@ -47,45 +46,227 @@ protected:
     void PlaceVirtualHole(int hole, double x, double y, double z, double thickness, int kind = 0);
 };
 
-#define TV_WHEEL(name, ...)                                                                                  \
-    TV_DECLARE_CATALOGUE_CLASS(name, CWheel, double GetWeight() override;                                    \
-                               double GetBoundingRadius() override; CMesh * GetMesh() override;              \
-                               void PlaceMesh() override; __VA_ARGS__)
+class C019a : public CWheel
+{
+    TV_DECLARE_SERIAL(C019a)
 
-#define TV_WHEEL_BOSS const SWheelBoss* GetBoss() override;
-#define TV_WHEEL_THIRD                                                                                       \
-    int HasThirdColour() override                                                                            \
-    {                                                                                                        \
-        return 1;                                                                                            \
-    }
-#define TV_WHEEL_TURNED_FRAME                                                                                \
-    int HasExtraTransform() override                                                                         \
-    {                                                                                                        \
-        return 1;                                                                                            \
-    }                                                                                                        \
+public:
+    C019a() = default;
+    explicit C019a(CModel* model);
+    ~C019a() override = default;
+    int GetCatalogueIndex() override;
+    double GetWeight() override;
+    double GetBoundingRadius() override;
+    CMesh* GetMesh() override;
+    void PlaceMesh() override;
+    const SWheelBoss* GetBoss() override;
+    std::unique_ptr<CPart> CreateGrubScrew(CModel* model) override;
+};
+
+class C132 : public CWheel
+{
+    TV_DECLARE_SERIAL(C132)
+
+public:
+    C132() = default;
+    explicit C132(CModel* model);
+    ~C132() override = default;
+    int GetCatalogueIndex() override;
+    double GetWeight() override;
+    double GetBoundingRadius() override;
+    CMesh* GetMesh() override;
+    void PlaceMesh() override;
+    const SWheelBoss* GetBoss() override;
+    int HasThirdColour() override { return 1; }
+};
+
+class C185 : public CWheel
+{
+    TV_DECLARE_SERIAL(C185)
+
+public:
+    C185() = default;
+    explicit C185(CModel* model);
+    ~C185() override = default;
+    int GetCatalogueIndex() override;
+    double GetWeight() override;
+    double GetBoundingRadius() override;
+    CMesh* GetMesh() override;
+    void PlaceMesh() override;
+    const SWheelBoss* GetBoss() override;
+    int HasThirdColour() override { return 1; }
+    int HasExtraTransform() override { return 1; }
     void ApplyExtraTransform(CMatrixStack& stack) override;
-#define TV_WHEEL_FASTENER std::unique_ptr<CPart> CreateGrubScrew(CModel* model) override;
+};
 
-TV_WHEEL(C019a, TV_WHEEL_BOSS TV_WHEEL_FASTENER)
-TV_WHEEL(C132, TV_WHEEL_BOSS TV_WHEEL_THIRD)
-TV_WHEEL(C185, TV_WHEEL_BOSS TV_WHEEL_THIRD TV_WHEEL_TURNED_FRAME)
-TV_WHEEL(C185a, TV_WHEEL_BOSS TV_WHEEL_THIRD TV_WHEEL_TURNED_FRAME)
-TV_WHEEL(C187_2, TV_WHEEL_BOSS TV_WHEEL_THIRD TV_WHEEL_TURNED_FRAME TV_WHEEL_FASTENER)
-TV_WHEEL(
-    C187b,
-    TV_WHEEL_BOSS TV_WHEEL_THIRD TV_WHEEL_TURNED_FRAME TV_WHEEL_FASTENER void PlaceOtherHoles() override;
-    double GetThickness() override { return 0.15625; })
-TV_WHEEL(C187e, void PlaceOtherHoles() override;)
-TV_WHEEL(C187g, void PlaceOtherHoles() override;)
-TV_WHEEL(C187m, void PlaceOtherHoles() override;)
-TV_WHEEL(C321, void PlaceOtherHoles() override; TV_WHEEL_TURNED_FRAME)
+class C185a : public CWheel
+{
+    TV_DECLARE_SERIAL(C185a)
+
+public:
+    C185a() = default;
+    explicit C185a(CModel* model);
+    ~C185a() override = default;
+    int GetCatalogueIndex() override;
+    double GetWeight() override;
+    double GetBoundingRadius() override;
+    CMesh* GetMesh() override;
+    void PlaceMesh() override;
+    const SWheelBoss* GetBoss() override;
+    int HasThirdColour() override { return 1; }
+    int HasExtraTransform() override { return 1; }
+    void ApplyExtraTransform(CMatrixStack& stack) override;
+};
+
+class C187_2 : public CWheel
+{
+    TV_DECLARE_SERIAL(C187_2)
+
+public:
+    C187_2() = default;
+    explicit C187_2(CModel* model);
+    ~C187_2() override = default;
+    int GetCatalogueIndex() override;
+    double GetWeight() override;
+    double GetBoundingRadius() override;
+    CMesh* GetMesh() override;
+    void PlaceMesh() override;
+    const SWheelBoss* GetBoss() override;
+    int HasThirdColour() override { return 1; }
+    int HasExtraTransform() override { return 1; }
+    void ApplyExtraTransform(CMatrixStack& stack) override;
+    std::unique_ptr<CPart> CreateGrubScrew(CModel* model) override;
+};
+
+class C187b : public CWheel
+{
+    TV_DECLARE_SERIAL(C187b)
+
+public:
+    C187b() = default;
+    explicit C187b(CModel* model);
+    ~C187b() override = default;
+    int GetCatalogueIndex() override;
+    double GetWeight() override;
+    double GetBoundingRadius() override;
+    CMesh* GetMesh() override;
+    void PlaceMesh() override;
+    const SWheelBoss* GetBoss() override;
+    int HasThirdColour() override { return 1; }
+    int HasExtraTransform() override { return 1; }
+    void ApplyExtraTransform(CMatrixStack& stack) override;
+    std::unique_ptr<CPart> CreateGrubScrew(CModel* model) override;
+    void PlaceOtherHoles() override;
+    double GetThickness() override { return 0.15625; }
+};
+
+class C187e : public CWheel
+{
+    TV_DECLARE_SERIAL(C187e)
+
+public:
+    C187e() = default;
+    explicit C187e(CModel* model);
+    ~C187e() override = default;
+    int GetCatalogueIndex() override;
+    double GetWeight() override;
+    double GetBoundingRadius() override;
+    CMesh* GetMesh() override;
+    void PlaceMesh() override;
+    void PlaceOtherHoles() override;
+};
+
+class C187g : public CWheel
+{
+    TV_DECLARE_SERIAL(C187g)
+
+public:
+    C187g() = default;
+    explicit C187g(CModel* model);
+    ~C187g() override = default;
+    int GetCatalogueIndex() override;
+    double GetWeight() override;
+    double GetBoundingRadius() override;
+    CMesh* GetMesh() override;
+    void PlaceMesh() override;
+    void PlaceOtherHoles() override;
+};
+
+class C187m : public CWheel
+{
+    TV_DECLARE_SERIAL(C187m)
+
+public:
+    C187m() = default;
+    explicit C187m(CModel* model);
+    ~C187m() override = default;
+    int GetCatalogueIndex() override;
+    double GetWeight() override;
+    double GetBoundingRadius() override;
+    CMesh* GetMesh() override;
+    void PlaceMesh() override;
+    void PlaceOtherHoles() override;
+};
+
+class C321 : public CWheel
+{
+    TV_DECLARE_SERIAL(C321)
+
+public:
+    C321() = default;
+    explicit C321(CModel* model);
+    ~C321() override = default;
+    int GetCatalogueIndex() override;
+    double GetWeight() override;
+    double GetBoundingRadius() override;
+    CMesh* GetMesh() override;
+    void PlaceMesh() override;
+    void PlaceOtherHoles() override;
+    int HasExtraTransform() override { return 1; }
+    void ApplyExtraTransform(CMatrixStack& stack) override;
+};
+
 // Split steering wheel: a tri-axle bore, so no plain rod takes it; it keeps
 // its angle when placed.
-TV_WHEEL(
-    C321a, void PlaceOtherHoles() override;
-    TV_WHEEL_TURNED_FRAME int GetBoreKind() override { return 2; } void ApplyRandomSpin(CMatrixStack&)
-        override {} double GetThickness() override { return 0.16666666666666666; })
-TV_WHEEL(C331n, void PlaceOtherHoles() override; TV_WHEEL_TURNED_FRAME)
+class C321a : public CWheel
+{
+    TV_DECLARE_SERIAL(C321a)
+
+public:
+    C321a() = default;
+    explicit C321a(CModel* model);
+    ~C321a() override = default;
+    int GetCatalogueIndex() override;
+    double GetWeight() override;
+    double GetBoundingRadius() override;
+    CMesh* GetMesh() override;
+    void PlaceMesh() override;
+    void PlaceOtherHoles() override;
+
+    int HasExtraTransform() override { return 1; }
+    void ApplyExtraTransform(CMatrixStack& stack) override;
+    int GetBoreKind() override { return 2; }
+    void ApplyRandomSpin(CMatrixStack&) override {}
+    double GetThickness() override { return 0.16666666666666666; }
+};
+
+class C331n : public CWheel
+{
+    TV_DECLARE_SERIAL(C331n)
+
+public:
+    C331n() = default;
+    explicit C331n(CModel* model);
+    ~C331n() override = default;
+    int GetCatalogueIndex() override;
+    double GetWeight() override;
+    double GetBoundingRadius() override;
+    CMesh* GetMesh() override;
+    void PlaceMesh() override;
+    void PlaceOtherHoles() override;
+    int HasExtraTransform() override { return 1; }
+    void ApplyExtraTransform(CMatrixStack& stack) override;
+};
 
 // Road wheel 187: body, tyre, tread and spokes from quadrics and quads.
 class C187 : public CWheel

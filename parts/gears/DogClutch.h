@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/UnbendablePart.h"
-#include "parts/fasteners/CatalogueClass.h"
 #include "parts/fasteners/RodPart.h"
 
 // Drive parts on an axle or pivot that never mesh by themselves: the dog
@@ -57,60 +56,102 @@ int DrawWithBoss(CPart& part, CRenderState& state);
 // and the two set-screw holes.
 void PlaceLeverBossHoles(CPart& part, int lastThree);
 
-#define TV_DOG_CLUTCH_MEMBERS                                                                                \
-    double GetJawDepth() override                                                                            \
-    {                                                                                                        \
-        return 0.11328125;                                                                                   \
-    }                                                                                                        \
-    double GetJawBossLength() override;                                                                      \
-    double GetHubBossLength() override;                                                                      \
-    double GetWeight() override                                                                              \
-    {                                                                                                        \
-        return 4.0;                                                                                          \
-    }
+class C144a : public CDogClutch
+{
+    TV_DECLARE_SERIAL(C144a)
 
-TV_DECLARE_CATALOGUE_CLASS(C144a, CDogClutch, TV_DOG_CLUTCH_MEMBERS)
-TV_DECLARE_CATALOGUE_CLASS(C144b, CDogClutch, TV_DOG_CLUTCH_MEMBERS)
+public:
+    C144a() = default;
+    explicit C144a(CModel* model);
+    ~C144a() override = default;
+    int GetCatalogueIndex() override;
+    double GetJawDepth() override { return 0.11328125; }
+    double GetJawBossLength() override;
+    double GetHubBossLength() override;
+    double GetWeight() override { return 4.0; }
+};
 
-TV_DECLARE_CATALOGUE_CLASS(
-    C147a, CPawl, double GetWeight() override { return 6.0; } int HasBoss() override {
-        return 1;
-    } void PlaceHoles() override;
-    int DrawGeometry(CRenderState& state) override;)
-TV_DECLARE_CATALOGUE_CLASS(
-    C147c, CPawl, double GetWeight() override { return 2.0; } void PlaceHoles() override;)
+class C144b : public CDogClutch
+{
+    TV_DECLARE_SERIAL(C144b)
 
-#define TV_CAM_MEMBERS                                                                                       \
-    double GetThickness() override                                                                           \
-    {                                                                                                        \
-        return 0.048;                                                                                        \
-    }                                                                                                        \
-    int HasBoss() override                                                                                   \
-    {                                                                                                        \
-        return 1;                                                                                            \
-    }                                                                                                        \
-    double GetWeight() override                                                                              \
-    {                                                                                                        \
-        return 6.0;                                                                                          \
-    }                                                                                                        \
-    double GetBoundingRadius() override                                                                      \
-    {                                                                                                        \
-        return 1.0;                                                                                          \
-    }                                                                                                        \
-    bool AddSharedShapeKey(CShapeKey&) override                                                              \
-    {                                                                                                        \
-        return true;                                                                                         \
-    }                                                                                                        \
-    void PlaceHoles() override;                                                                              \
-    void BuildOutline(COutline& outline, CPointArray& normals) override;                                     \
-    int DrawGeometry(CRenderState& state) override                                                           \
-    {                                                                                                        \
-        return DrawWithBoss(*this, state);                                                                   \
-    }
+public:
+    C144b() = default;
+    explicit C144b(CModel* model);
+    ~C144b() override = default;
+    int GetCatalogueIndex() override;
+    double GetJawDepth() override { return 0.11328125; }
+    double GetJawBossLength() override;
+    double GetHubBossLength() override;
+    double GetWeight() override { return 4.0; }
+};
+
+class C147a : public CPawl
+{
+    TV_DECLARE_SERIAL(C147a)
+
+public:
+    C147a() = default;
+    explicit C147a(CModel* model);
+    ~C147a() override = default;
+    int GetCatalogueIndex() override;
+    double GetWeight() override { return 6.0; }
+    int HasBoss() override { return 1; }
+    void PlaceHoles() override;
+    int DrawGeometry(CRenderState& state) override;
+};
+
+class C147c : public CPawl
+{
+    TV_DECLARE_SERIAL(C147c)
+
+public:
+    C147c() = default;
+    explicit C147c(CModel* model);
+    ~C147c() override = default;
+    int GetCatalogueIndex() override;
+    double GetWeight() override { return 2.0; }
+    void PlaceHoles() override;
+};
 
 // The cams: flat spirals, falling counter-clockwise (131) or rising (131a).
-TV_DECLARE_CATALOGUE_CLASS(C131, CUnbendablePart, TV_CAM_MEMBERS)
-TV_DECLARE_CATALOGUE_CLASS(C131a, CUnbendablePart, TV_CAM_MEMBERS)
+class C131 : public CUnbendablePart
+{
+    TV_DECLARE_SERIAL(C131)
+
+public:
+    C131() = default;
+    explicit C131(CModel* model);
+    ~C131() override = default;
+    int GetCatalogueIndex() override;
+    double GetThickness() override { return 0.048; }
+    int HasBoss() override { return 1; }
+    double GetWeight() override { return 6.0; }
+    double GetBoundingRadius() override { return 1.0; }
+    bool AddSharedShapeKey(CShapeKey&) override { return true; }
+    void PlaceHoles() override;
+    void BuildOutline(COutline& outline, CPointArray& normals) override;
+    int DrawGeometry(CRenderState& state) override { return DrawWithBoss(*this, state); }
+};
+
+class C131a : public CUnbendablePart
+{
+    TV_DECLARE_SERIAL(C131a)
+
+public:
+    C131a() = default;
+    explicit C131a(CModel* model);
+    ~C131a() override = default;
+    int GetCatalogueIndex() override;
+    double GetThickness() override { return 0.048; }
+    int HasBoss() override { return 1; }
+    double GetWeight() override { return 6.0; }
+    double GetBoundingRadius() override { return 1.0; }
+    bool AddSharedShapeKey(CShapeKey&) override { return true; }
+    void PlaceHoles() override;
+    void BuildOutline(COutline& outline, CPointArray& normals) override;
+    int DrawGeometry(CRenderState& state) override { return DrawWithBoss(*this, state); }
+};
 
 // The cams' holes: the pivot cut, a hole at (x, y) and the boss holes.
 void PlaceCamHoles(CPart& part, double x, double y);

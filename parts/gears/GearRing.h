@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/BendablePart.h"
-#include "parts/fasteners/CatalogueClass.h"
 
 // A flat ring toothed on both edges: the outer teeth mesh with gears outside
 // it, the inner teeth with gears (or a smaller ring) inside it, and sixteen
@@ -48,11 +47,44 @@ private:
     double RingRatio(CGearRing& other, double d2);
 };
 
-#define TV_GEAR_RING_MEMBERS                                                                                 \
-    double GetRadius() override;                                                                             \
-    int GetOuterTeeth() override;                                                                            \
-    int GetInnerTeeth() override;
+class C180 : public CGearRing
+{
+    TV_DECLARE_SERIAL(C180)
 
-TV_DECLARE_CATALOGUE_CLASS(C180, CGearRing, TV_GEAR_RING_MEMBERS)
-TV_DECLARE_CATALOGUE_CLASS(C180a, CGearRing, TV_GEAR_RING_MEMBERS)
-TV_DECLARE_CATALOGUE_CLASS(C180b, CGearRing, TV_GEAR_RING_MEMBERS)
+public:
+    C180() = default;
+    explicit C180(CModel* model);
+    ~C180() override = default;
+    int GetCatalogueIndex() override;
+    double GetRadius() override;
+    int GetOuterTeeth() override;
+    int GetInnerTeeth() override;
+};
+
+class C180a : public CGearRing
+{
+    TV_DECLARE_SERIAL(C180a)
+
+public:
+    C180a() = default;
+    explicit C180a(CModel* model);
+    ~C180a() override = default;
+    int GetCatalogueIndex() override;
+    double GetRadius() override;
+    int GetOuterTeeth() override;
+    int GetInnerTeeth() override;
+};
+
+class C180b : public CGearRing
+{
+    TV_DECLARE_SERIAL(C180b)
+
+public:
+    C180b() = default;
+    explicit C180b(CModel* model);
+    ~C180b() override = default;
+    int GetCatalogueIndex() override;
+    double GetRadius() override;
+    int GetOuterTeeth() override;
+    int GetInnerTeeth() override;
+};

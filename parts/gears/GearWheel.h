@@ -33,9 +33,3 @@ void DrawGearWheel(CGear& wheel, CRenderState& state, const SWheelBoss& boss);
 
 // A bossed gear wheel: its teeth, radii, weight, holes and boss; the class
 // gives the constants.
-#define TV_GEAR_WHEEL_MEMBERS                                                                                \
-    int GetGearTeeth() override;                                                                             \
-    double GetTipRadius() override;                                                                          \
-    double GetWeight() override;                                                                             \
-    void PlaceHoles() override;                                                                              \
-    int DrawGeometry(CRenderState& state) override;

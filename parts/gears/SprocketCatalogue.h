@@ -1,7 +1,6 @@
 #pragma once
 
 #include "parts/composite/ThrustRace.h"
-#include "parts/fasteners/CatalogueClass.h"
 #include "parts/gears/GearWheel.h"
 
 #include <memory>
@@ -17,31 +16,113 @@ inline SWheelBoss SprocketBoss(double radius, double length, double fromEnd)
     return {radius, length, fromEnd, 0.015625};
 }
 
-#define TV_SPROCKET_MEMBERS                                                                                  \
-    int GetGearTeeth() override;                                                                             \
-    double GetTipRadius() override;                                                                          \
-    double GetRootRadius() override;                                                                         \
-    double GetWeight() override;                                                                             \
-    void PlaceHoles() override;                                                                              \
-    int DrawGeometry(CRenderState& state) override;
+class C095 : public CSprocketGear
+{
+    TV_DECLARE_SERIAL(C095)
 
-TV_DECLARE_CATALOGUE_CLASS(C095, CSprocketGear,
-                           TV_SPROCKET_MEMBERS std::unique_ptr<CPart> CreateGrubScrew(CModel* model)
-                               override;)
-TV_DECLARE_CATALOGUE_CLASS(C095a, CSprocketGear, TV_SPROCKET_MEMBERS)
-TV_DECLARE_CATALOGUE_CLASS(C095b, CSprocketGear,
-                           TV_SPROCKET_MEMBERS std::unique_ptr<CPart> CreateGrubScrew(CModel* model)
-                               override;)
-TV_DECLARE_CATALOGUE_CLASS(C096, CSprocketGear, TV_SPROCKET_MEMBERS)
-TV_DECLARE_CATALOGUE_CLASS(C096a, CSprocketGear, TV_SPROCKET_MEMBERS)
+public:
+    C095() = default;
+    explicit C095(CModel* model);
+    ~C095() override = default;
+    int GetCatalogueIndex() override;
+    int GetGearTeeth() override;
+    double GetTipRadius() override;
+    double GetRootRadius() override;
+    double GetWeight() override;
+    void PlaceHoles() override;
+    int DrawGeometry(CRenderState& state) override;
+    std::unique_ptr<CPart> CreateGrubScrew(CModel* model) override;
+};
+
+class C095a : public CSprocketGear
+{
+    TV_DECLARE_SERIAL(C095a)
+
+public:
+    C095a() = default;
+    explicit C095a(CModel* model);
+    ~C095a() override = default;
+    int GetCatalogueIndex() override;
+    int GetGearTeeth() override;
+    double GetTipRadius() override;
+    double GetRootRadius() override;
+    double GetWeight() override;
+    void PlaceHoles() override;
+    int DrawGeometry(CRenderState& state) override;
+};
+
+class C095b : public CSprocketGear
+{
+    TV_DECLARE_SERIAL(C095b)
+
+public:
+    C095b() = default;
+    explicit C095b(CModel* model);
+    ~C095b() override = default;
+    int GetCatalogueIndex() override;
+    int GetGearTeeth() override;
+    double GetTipRadius() override;
+    double GetRootRadius() override;
+    double GetWeight() override;
+    void PlaceHoles() override;
+    int DrawGeometry(CRenderState& state) override;
+    std::unique_ptr<CPart> CreateGrubScrew(CModel* model) override;
+};
+
+class C096 : public CSprocketGear
+{
+    TV_DECLARE_SERIAL(C096)
+
+public:
+    C096() = default;
+    explicit C096(CModel* model);
+    ~C096() override = default;
+    int GetCatalogueIndex() override;
+    int GetGearTeeth() override;
+    double GetTipRadius() override;
+    double GetRootRadius() override;
+    double GetWeight() override;
+    void PlaceHoles() override;
+    int DrawGeometry(CRenderState& state) override;
+};
+
+class C096a : public CSprocketGear
+{
+    TV_DECLARE_SERIAL(C096a)
+
+public:
+    C096a() = default;
+    explicit C096a(CModel* model);
+    ~C096a() override = default;
+    int GetCatalogueIndex() override;
+    int GetGearTeeth() override;
+    double GetTipRadius() override;
+    double GetRootRadius() override;
+    double GetWeight() override;
+    void PlaceHoles() override;
+    int DrawGeometry(CRenderState& state) override;
+};
 
 // The plastic sprocket wheel, drawn from a mesh; it takes the collet nut P78.
-TV_DECLARE_CATALOGUE_CLASS(
-    CP096, CSprocketGear,
-    int GetGearTeeth() override { return 20; } double GetWeight() override { return 2.0; } int HasBoss()
-        override { return 0; } double GetBoundingRadius() override { return 3.0; } void PlaceHoles() override;
-    int DrawGeometry(CRenderState& state) override; int Accepts(CPart* part) override;
-    void CustomizeContextMenu(CContextMenu& menu) override; void OnUpdateAddPart(CCmdUI* ui) override;)
+class CP096 : public CSprocketGear
+{
+    TV_DECLARE_SERIAL(CP096)
+
+public:
+    CP096() = default;
+    explicit CP096(CModel* model);
+    ~CP096() override = default;
+    int GetCatalogueIndex() override;
+    int GetGearTeeth() override { return 20; }
+    double GetWeight() override { return 2.0; }
+    int HasBoss() override { return 0; }
+    double GetBoundingRadius() override { return 3.0; }
+    void PlaceHoles() override;
+    int DrawGeometry(CRenderState& state) override;
+    int Accepts(CPart* part) override;
+    void CustomizeContextMenu(CContextMenu& menu) override;
+    void OnUpdateAddPart(CCmdUI* ui) override;
+};
 
 // The geared ball thrust race: a 73-tooth rim over a plate with a pressed
 // ball track. It takes the plain race, the cage and 24 balls; the rim is cut

@@ -2,7 +2,6 @@
 
 #include "framework/BendablePart.h"
 #include "framework/UnbendablePart.h"
-#include "parts/fasteners/CatalogueClass.h"
 
 // Flat toothed parts that are no gears: they mesh with nothing by themselves.
 

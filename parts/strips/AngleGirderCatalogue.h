@@ -1047,13 +1047,6 @@ public:
     double GetLength() override;
 };
 
-// Their catalogue indices, in table order.
-inline constexpr std::array<int, 79> kAngleGirderIndices = {
-    21,  22,  23,  24,  25,  26,  27,  28,  29,  30,  31,  32,  33,  34,  35,  36,  37,  38,  39,  40,
-    41,  805, 806, 807, 808, 809, 810, 811, 812, 813, 814, 815, 816, 817, 818, 819, 820, 821, 822, 823,
-    824, 777, 778, 779, 780, 781, 782, 783, 784, 785, 786, 787, 788, 789, 790, 791, 792, 793, 794, 795,
-    566, 567, 568, 569, 570, 571, 572, 573, 574, 575, 576, 577, 578, 579, 580, 581, 582, 583, 584};
-
 // Enters every angle girder and girder bracket class in the shared
 // registration table; answers whether the table took all of them.
 bool RegisterAngleGirderClasses();

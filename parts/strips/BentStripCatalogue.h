@@ -338,10 +338,6 @@ public:
     void ApplyExtraTransform(CMatrixStack& stack) override;
 };
 
-// Their catalogue indices, in table order.
-inline constexpr std::array<int, 18> kBentStripIndices = {43,  44,  45,  47,  48,  50,  250, 251, 417,
-                                                          484, 485, 263, 296, 298, 300, 470, 488, 489};
-
 // Enters every bent strip, bracket and crank class in the shared registration
 // table; answers whether the table took all of them.
 bool RegisterBentStripClasses();

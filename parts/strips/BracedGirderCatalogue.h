@@ -365,11 +365,6 @@ public:
     void ApplyExtraTransform(CMatrixStack& stack) override;
 };
 
-// Their catalogue indices, in table order.
-inline constexpr std::array<int, 27> kBracedGirderIndices = {391, 392, 393, 394, 395, 396, 397, 398, 399,
-                                                             400, 401, 402, 403, 404, 405, 406, 407, 408,
-                                                             409, 410, 411, 412, 413, 414, 415, 416, 971};
-
 // Enters every braced girder class in the shared registration table; answers
 // whether the table took all of them.
 bool RegisterBracedGirderClasses();

@@ -102,6 +102,3 @@ public:
     int HasExtraTransform() override;
     void ApplyExtraTransform(CMatrixStack& stack) override;
 };
-
-// Their catalogue indices, in table order.
-inline constexpr std::array<int, 7> kBracketIndices = {42, 46, 49, 804, 864, 558, 559};

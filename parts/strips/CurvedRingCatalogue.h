@@ -103,9 +103,6 @@ public:
     void ApplyExtraTransform(CMatrixStack& stack) override;
 };
 
-// Their catalogue indices, in table order.
-inline constexpr std::array<int, 5> kCurvedRingIndices = {953, 959, 532, 534, 475};
-
 // The shapes the classes share.
 // The 4 inch curved strips: eight holes half an inch apart, measured
 // straight, on an arc of about 4 1/2 inch radius.

@@ -201,10 +201,6 @@ private:
     void DrawFlangedPieces(CRenderState& state);
 };
 
-// Their catalogue indices, in table order.
-inline constexpr std::array<int, 11> kDoubleAngleStripIndices = {253, 254, 255, 256, 257, 258,
-                                                                 259, 260, 261, 262, 252};
-
 // Enters every double angle strip class in the shared registration table;
 // answers whether the table took all of them.
 bool RegisterDoubleAngleStripClasses();

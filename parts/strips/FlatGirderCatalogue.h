@@ -557,11 +557,6 @@ public:
     double GetLength() override;
 };
 
-// Their catalogue indices, in table order.
-inline constexpr std::array<int, 41> kFlatGirderIndices = {
-    418, 419, 420, 421, 422, 423, 424, 425, 426, 427, 428, 429, 430, 431, 432, 433, 434, 435, 436, 860, 861,
-    825, 826, 827, 828, 829, 830, 831, 832, 833, 834, 835, 836, 837, 838, 839, 840, 841, 842, 843, 844};
-
 // Enters every flat girder class in the shared registration table; answers
 // whether the table took all of them.
 bool RegisterFlatGirderClasses();

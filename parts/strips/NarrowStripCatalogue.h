@@ -552,8 +552,3 @@ public:
     double GetLength() override;
     double GetSpan() override;
 };
-
-// Their catalogue indices, in table order.
-inline constexpr std::array<int, 39> kNarrowStripIndices = {
-    750, 751, 752, 753, 754, 755, 756, 757, 758, 759, 760, 761, 762, 763, 764, 765, 766, 767, 933, 967,
-    963, 934, 935, 936, 937, 938, 939, 968, 969, 972, 769, 770, 771, 772, 773, 774, 775, 776, 940};

@@ -35,6 +35,3 @@ public:
     int GetRackTeeth() override;
     double GetWeight() override;
 };
-
-// Their catalogue indices, in table order.
-inline constexpr std::array<int, 2> kRackStripIndices = {446, 447};

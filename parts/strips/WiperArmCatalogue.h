@@ -67,6 +67,3 @@ public:
     int HasExtraTransform() override;
     void ApplyExtraTransform(CMatrixStack& stack) override;
 };
-
-// Their catalogue indices, in table order.
-inline constexpr std::array<int, 4> kWiperArmIndices = {885, 886, 887, 955};

@@ -16,13 +16,14 @@
 #include "framework/BendSelector.h"
 #include "framework/BendablePart.h"
 #include "framework/Bends.h"
-#include "framework/CoreClasses.h"
 #include "framework/Hole.h"
 #include "framework/Part.h"
 #include "framework/RenderState.h"
 #include "framework/Selector.h"
 #include "framework/SelectorOwner.h"
 #include "framework/Triplet.h"
+#include "generated/PartIndices.h"
+#include "model/CoreClasses.h"
 #include "model/Model.h"
 #include "model/TolvaneDoc.h"
 #include "model/UndoStack.h"
@@ -45,7 +46,7 @@
 namespace
 {
 
-constexpr int kStrip = 10; // 2, "Perforated Strip, 5½""
+constexpr int kStrip = PartIndex::C002; // "Perforated Strip, 5½""
 
 CTriplet Minus(const CTriplet& a, const CTriplet& b)
 {

@@ -1,4 +1,5 @@
 #include "AppTestMain.h"
+#include "AppTestSupport.h"
 #include "CountingProfile.h"
 
 #include "app/AppDocument.h"
@@ -7,7 +8,7 @@
 #include "app/MainFrame.h"
 #include "app/PartThumbnails.h"
 #include "app/TolvaneView.h"
-#include "framework/CoreClasses.h"
+#include "model/CoreClasses.h"
 #include "model/Model.h"
 #include "platform/MemoryServices.h"
 #include "platform/ProfileTable.h"
@@ -74,16 +75,11 @@ private slots:
         RegisterTestParts();
     }
 
-    void init()
-    {
-        m_services = std::make_unique<SMemoryServices>();
-        m_services->Install();
-    }
+    void init() { m_services.Install(); }
     void cleanup()
     {
         m_frame.reset();
-        InstallServices({});
-        m_services.reset();
+        m_services.Remove();
     }
 
     void CompleteSetListsEveryCataloguePart()
@@ -621,7 +617,7 @@ private:
         emit combo->activated(entry);
     }
 
-    std::unique_ptr<SMemoryServices> m_services;
+    CTestServices m_services;
     std::unique_ptr<CMainFrame> m_frame;
 };
 

@@ -1,12 +1,13 @@
 #include "AppTestMain.h"
+#include "AppTestSupport.h"
 
 #include "app/AppDocument.h"
 #include "app/MainFrame.h"
 #include "app/TolvaneView.h"
 #include "framework/Bend.h"
-#include "framework/CoreClasses.h"
 #include "framework/Geometry.h"
 #include "framework/Part.h"
+#include "model/CoreClasses.h"
 #include "platform/MemoryServices.h"
 #include "resources/CommandIds.h"
 #include "resources/Menus.h"
@@ -126,8 +127,7 @@ private slots:
     }
     void init()
     {
-        m_services = std::make_unique<SMemoryServices>();
-        m_services->Install();
+        m_services.Install();
         m_frame = std::make_unique<CMainFrame>();
         QVERIFY(m_frame->Create([] { return 24; }));
         m_frame->show();
@@ -141,8 +141,7 @@ private slots:
     void cleanup()
     {
         m_frame.reset();
-        InstallServices({});
-        m_services.reset();
+        m_services.Remove();
     }
 
     void TheSelectionChoosesTheMenu_data()
@@ -269,7 +268,7 @@ private:
         return state->shown;
     }
 
-    std::unique_ptr<SMemoryServices> m_services;
+    CTestServices m_services;
     std::unique_ptr<CMainFrame> m_frame;
     CAppDocument* m_document = nullptr;
     CTolvaneView* m_view = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ProfileTable.h"
 #include "platform/MemoryServices.h"
+#include "platform/ProfileTable.h"
 
 #include <string>
 

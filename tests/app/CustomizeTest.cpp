@@ -1,4 +1,5 @@
 #include "AppTestMain.h"
+#include "AppTestSupport.h"
 
 #include "app/CommandTable.h"
 #include "app/CustomizeDlg.h"
@@ -144,8 +145,7 @@ class CCustomizeTest : public QObject
 private slots:
     void init()
     {
-        m_services = std::make_unique<SMemoryServices>();
-        m_services->Install();
+        m_services.Install();
         m_dir = std::make_unique<QTemporaryDir>();
         m_oldFolder = QDir::currentPath();
         QDir::setCurrent(m_dir->path());
@@ -155,8 +155,7 @@ private slots:
     {
         m_frame.reset();
         QDir::setCurrent(m_oldFolder);
-        InstallServices({});
-        m_services.reset();
+        m_services.Remove();
         m_dir.reset();
     }
 
@@ -517,7 +516,8 @@ private slots:
             for (const QKeySequence& key : action->shortcuts())
                 holders[key].append(action->text());
         for (const auto& [key, actions] : holders)
-            QVERIFY2(actions.size() == 1, qPrintable(key.toString() + QStringLiteral(": ") + actions.join(u',')));
+            QVERIFY2(actions.size() == 1,
+                     qPrintable(key.toString() + QStringLiteral(": ") + actions.join(u',')));
         press(Qt::Key_W);
         QTRY_COMPARE(frame.Documents().size(), size_t(1));
         press(Qt::Key_W);
@@ -647,10 +647,7 @@ private slots:
     void ReadingUserImagesRefusesOtherFiles()
     {
         const QString path = m_dir->filePath(QStringLiteral("strip.bmp"));
-        QFile text(path);
-        QVERIFY(text.open(QIODevice::WriteOnly));
-        text.write("BM this is no bitmap");
-        text.close();
+        QVERIFY(WriteFileBytes(path, QByteArray("BM this is no bitmap")));
         QVERIFY(CToolbarCustomizer::ReadUserImages(path).empty());
         QImage tall(32, 32, QImage::Format_RGB32);
         tall.fill(Qt::red);
@@ -681,10 +678,7 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(int, offered);
         const QString path = m_dir->filePath(QStringLiteral("UserImages.bmp"));
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(file);
-        out.close();
+        QVERIFY(WriteFileBytes(path, file));
         QCOMPARE(int(CToolbarCustomizer::ReadUserImages(path).size()), offered);
     }
 
@@ -718,7 +712,7 @@ private:
         return dialog;
     }
 
-    std::unique_ptr<SMemoryServices> m_services;
+    CTestServices m_services;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_oldFolder;
     std::unique_ptr<CMainFrame> m_frame;

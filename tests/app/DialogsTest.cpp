@@ -2,12 +2,14 @@
 // widgets: boxes typed into, buttons clicked.
 
 #include "AppTestMain.h"
+#include "AppTestSupport.h"
 
 #include "app/AppDocument.h"
 #include "app/PartListDlg.h"
 #include "app/PropertiesDlg.h"
 #include "app/StepsDlg.h"
 #include "framework/Part.h"
+#include "generated/PartIndices.h"
 #include "model/Model.h"
 #include "model/TolvaneDoc.h"
 #include "parts/RegisterAllParts.h"
@@ -32,7 +34,7 @@
 namespace
 {
 
-constexpr int kStrip = 10; // 2: 5 1/2 inches
+constexpr int kStrip = PartIndex::C002; // 5 1/2 inches
 
 void TypeInto(QLineEdit* box, const QString& text)
 {
@@ -71,16 +73,8 @@ class CDialogsTest : public QObject
 
 private slots:
     void initTestCase() { RegisterAllParts(); }
-    void init()
-    {
-        m_services = std::make_unique<SMemoryServices>();
-        m_services->Install();
-    }
-    void cleanup()
-    {
-        InstallServices({});
-        m_services.reset();
-    }
+    void init() { m_services.Install(); }
+    void cleanup() { m_services.Remove(); }
 
     void StepsAreCheckedAndWrittenOnOK_data()
     {
@@ -269,7 +263,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<SMemoryServices> m_services;
+    CTestServices m_services;
 };
 
 TOLVANE_QTEST_MAIN(CDialogsTest)

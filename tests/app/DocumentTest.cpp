@@ -1,13 +1,14 @@
 #include "AppTestMain.h"
+#include "AppTestSupport.h"
 
 #include "app/AppDocument.h"
 #include "app/ChildFrame.h"
 #include "app/CommandTable.h"
 #include "app/MainFrame.h"
 #include "app/TolvaneView.h"
-#include "framework/CoreClasses.h"
 #include "framework/Geometry.h"
 #include "framework/Part.h"
+#include "model/CoreClasses.h"
 #include "model/TolvaneDoc.h"
 #include "platform/MemoryServices.h"
 #include "resources/CommandIds.h"
@@ -81,14 +82,12 @@ private slots:
     }
     void init()
     {
-        m_services = std::make_unique<SMemoryServices>();
-        m_services->Install();
+        m_services.Install();
         m_dir = std::make_unique<QTemporaryDir>();
     }
     void cleanup()
     {
-        InstallServices({});
-        m_services.reset();
+        m_services.Remove();
         m_dir.reset();
     }
 
@@ -151,10 +150,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         const QString path = m_dir->filePath(QStringLiteral("bad.mdl"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
+        QVERIFY(WriteFileBytes(path, bytes));
         CTestFrame frame;
         QVERIFY(frame.Create([] { return 24; }));
         QCOMPARE(frame.OpenDocumentFile(path), nullptr);
@@ -231,7 +227,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<SMemoryServices> m_services;
+    CTestServices m_services;
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 

@@ -1,4 +1,5 @@
 #include "AppTestMain.h"
+#include "AppTestSupport.h"
 
 #include "app/GLView.h"
 #include "app/QtMessages.h"
@@ -40,16 +41,8 @@ class CGLViewTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_services = std::make_unique<SMemoryServices>();
-        m_services->Install();
-    }
-    void cleanup()
-    {
-        InstallServices({});
-        m_services.reset();
-    }
+    void init() { m_services.Install(); }
+    void cleanup() { m_services.Remove(); }
 
     void ContextHasTheProgramsFormat()
     {
@@ -119,7 +112,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<SMemoryServices> m_services;
+    CTestServices m_services;
 };
 
 TOLVANE_QTEST_MAIN(CGLViewTest)

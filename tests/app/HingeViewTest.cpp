@@ -11,13 +11,14 @@
 #include "app/MainFrame.h"
 #include "app/TolvaneView.h"
 #include "framework/CompositePart.h"
-#include "framework/CoreClasses.h"
 #include "framework/Hole.h"
 #include "framework/Part.h"
 #include "framework/RenderState.h"
 #include "framework/Selector.h"
 #include "framework/SelectorOwner.h"
 #include "framework/Triplet.h"
+#include "generated/PartIndices.h"
+#include "model/CoreClasses.h"
 #include "model/Model.h"
 #include "parts/RegisterAllParts.h"
 #include "platform/MemoryServices.h"
@@ -36,7 +37,7 @@
 namespace
 {
 
-constexpr int kHingedPlate = 671; // 198
+constexpr int kHingedPlate = PartIndex::C198;
 
 struct SVec
 {

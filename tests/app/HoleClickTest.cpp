@@ -11,13 +11,14 @@
 #include "app/CommandTable.h"
 #include "app/MainFrame.h"
 #include "app/TolvaneView.h"
-#include "framework/CoreClasses.h"
 #include "framework/Hole.h"
 #include "framework/Matrix.h"
 #include "framework/Part.h"
 #include "framework/RenderState.h"
 #include "framework/Screw.h"
 #include "framework/Triplet.h"
+#include "generated/PartIndices.h"
+#include "model/CoreClasses.h"
 #include "model/Model.h"
 #include "model/TolvaneDoc.h"
 #include "model/UndoBlock.h"
@@ -41,9 +42,9 @@
 namespace
 {
 
-constexpr int kStrip = 10; // 2, "Perforated Strip, 5½""
-constexpr int kRod = 58;   // 15, an axle rod
-constexpr int kBolt = 239; // 37b, the default bolt
+constexpr int kStrip = PartIndex::C002; // "Perforated Strip, 5½""
+constexpr int kRod = PartIndex::C015;   // an axle rod
+constexpr int kBolt = PartIndex::C037b; // the default bolt
 
 CTriplet HoleCentre(CPart* part, int hole)
 {

@@ -1,4 +1,5 @@
 #include "AppTestMain.h"
+#include "AppTestSupport.h"
 
 #include "app/AppDocument.h"
 #include "app/BarFlags.h"
@@ -99,14 +100,12 @@ class CMainFrameTest : public QObject
 private slots:
     void init()
     {
-        m_services = std::make_unique<SMemoryServices>();
-        m_services->Install();
+        m_services.Install();
         m_dir = std::make_unique<QTemporaryDir>();
     }
     void cleanup()
     {
-        InstallServices({});
-        m_services.reset();
+        m_services.Remove();
         m_dir.reset();
     }
 
@@ -678,7 +677,7 @@ private:
         return QFileInfo(path).canonicalFilePath();
     }
 
-    std::unique_ptr<SMemoryServices> m_services;
+    CTestServices m_services;
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 

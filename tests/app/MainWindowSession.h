@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AppTestSupport.h"
+
 #include "app/AppDocument.h"
 #include "app/CataloguePane.h"
 #include "app/MainFrame.h"
@@ -29,8 +31,7 @@ public:
     // the window also takes the keyboard focus that shortcuts need.
     bool Open(bool activate = true)
     {
-        m_services = std::make_unique<SMemoryServices>();
-        m_services->Install();
+        m_services.Install();
         m_frame = std::make_unique<CMainFrame>();
         if (!m_frame->Create([] { return 24; }))
             return false;
@@ -53,8 +54,7 @@ public:
     void Close()
     {
         m_frame.reset();
-        InstallServices({});
-        m_services.reset();
+        m_services.Remove();
     }
 
     SMemoryServices& Services() { return *m_services; }
@@ -133,6 +133,6 @@ public:
     }
 
 private:
-    std::unique_ptr<SMemoryServices> m_services;
+    CTestServices m_services;
     std::unique_ptr<CMainFrame> m_frame;
 };

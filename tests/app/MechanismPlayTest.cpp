@@ -9,10 +9,11 @@
 #include "app/MainFrame.h"
 #include "app/MotionDlgBar.h"
 #include "app/TolvaneView.h"
-#include "framework/CoreClasses.h"
 #include "framework/Hole.h"
 #include "framework/Part.h"
 #include "framework/Triplet.h"
+#include "generated/PartIndices.h"
+#include "model/CoreClasses.h"
 #include "model/Model.h"
 #include "model/MotionManager.h"
 #include "model/Unit.h"
@@ -36,10 +37,10 @@
 namespace
 {
 
-constexpr int kStrip = 10;   // 2, 5½" strip
-constexpr int kRod = 58;     // 15, 5" axle rod
-constexpr int kPinion = 149; // 26
-constexpr int kWheel = 192;  // 27a, 57 teeth
+constexpr int kStrip = PartIndex::C002; // 5½" strip
+constexpr int kRod = PartIndex::C015;   // 5" axle rod
+constexpr int kPinion = PartIndex::C026;
+constexpr int kWheel = PartIndex::C027a; // 57 teeth
 
 double TurnOf(CPart* part)
 {

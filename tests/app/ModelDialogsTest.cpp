@@ -3,6 +3,7 @@
 // their own widgets and reached through the program's commands.
 
 #include "AppTestMain.h"
+#include "AppTestSupport.h"
 #include "CountingProfile.h"
 
 #include "app/AppDocument.h"
@@ -20,11 +21,12 @@
 #include "app/SetsDlg.h"
 #include "app/TolvaneView.h"
 #include "app/ViewPointsDlg.h"
+#include "framework/Catalogue.h"
 #include "framework/Part.h"
 #include "framework/RenderState.h"
+#include "generated/PartIndices.h"
 #include "model/Block.h"
 #include "model/Blocks.h"
-#include "model/Catalogue.h"
 #include "model/Model.h"
 #include "model/ModelColours.h"
 #include "model/TolvaneDoc.h"
@@ -54,7 +56,7 @@
 namespace
 {
 
-constexpr int kStrip = 10; // 2: 5 1/2 inches
+constexpr int kStrip = PartIndex::C002; // 5 1/2 inches
 constexpr int kOtherStrip = 12;
 constexpr int32_t kRed = 0x0000FF;
 
@@ -160,8 +162,7 @@ private slots:
     void init()
     {
         CColorDlg::s_lastColour = 0;
-        m_services = std::make_unique<SMemoryServices>();
-        m_services->Install();
+        m_services.Install();
         m_frame = std::make_unique<CMainFrame>();
         QVERIFY(m_frame->Create([] { return 24; }));
         m_document = m_frame->NewDocument();
@@ -175,8 +176,7 @@ private slots:
             delete unit;
         SetColourChooser({});
         m_frame.reset();
-        InstallServices({});
-        m_services.reset();
+        m_services.Remove();
     }
 
     void InputNeedsAName()
@@ -741,7 +741,7 @@ private:
         return part;
     }
 
-    std::unique_ptr<SMemoryServices> m_services;
+    CTestServices m_services;
     std::unique_ptr<CMainFrame> m_frame;
     CAppDocument* m_document = nullptr;
     CTolvaneView* m_view = nullptr;

@@ -1,5 +1,6 @@
 #include "AppTestMain.h"
 #include "AppTestParts.h"
+#include "AppTestSupport.h"
 
 #include "app/AppDocument.h"
 #include "app/BarFlags.h"
@@ -9,10 +10,10 @@
 #include "app/MainFrame.h"
 #include "app/MotionDlgBar.h"
 #include "app/TolvaneView.h"
-#include "framework/CoreClasses.h"
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
 #include "framework/Part.h"
+#include "model/CoreClasses.h"
 #include "model/Engagement.h"
 #include "model/MotionManager.h"
 #include "model/TolvaneDoc.h"
@@ -72,8 +73,7 @@ private slots:
     }
     void init()
     {
-        m_services = std::make_unique<SMemoryServices>();
-        m_services->Install();
+        m_services.Install();
         m_frame = std::make_unique<CMainFrame>();
         QVERIFY(m_frame->Create([] { return 24; }));
         m_document = m_frame->NewDocument();
@@ -86,8 +86,7 @@ private slots:
     void cleanup()
     {
         m_frame.reset();
-        InstallServices({});
-        m_services.reset();
+        m_services.Remove();
     }
 
     void ThePanelDrivesAUnitFromItsRowsAndStartsTheTimer()
@@ -437,7 +436,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<SMemoryServices> m_services;
+    CTestServices m_services;
     std::unique_ptr<CMainFrame> m_frame;
     CAppDocument* m_document = nullptr;
     CTolvaneView* m_view = nullptr;

@@ -12,11 +12,11 @@
 
 #include "app/AppDocument.h"
 #include "app/TolvaneView.h"
-#include "framework/CoreClasses.h"
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
 #include "framework/Part.h"
 #include "framework/Triplet.h"
+#include "model/CoreClasses.h"
 #include "parts/RegisterAllParts.h"
 #include "platform/MemoryServices.h"
 

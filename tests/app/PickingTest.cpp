@@ -1,13 +1,14 @@
 #include "AppTestMain.h"
+#include "AppTestSupport.h"
 
 #include "app/AppDocument.h"
 #include "app/TolvaneView.h"
 #include "app/WaitCursor.h"
-#include "framework/CoreClasses.h"
 #include "framework/Geometry.h"
 #include "framework/Part.h"
 #include "framework/SelectorOwner.h"
 #include "framework/Triplet.h"
+#include "model/CoreClasses.h"
 #include "model/TolvaneDoc.h"
 #include "model/ViewStack.h"
 #include "platform/MemoryServices.h"
@@ -145,16 +146,8 @@ private slots:
         RegisterCoreClasses();
         RegisterTestParts();
     }
-    void init()
-    {
-        m_services = std::make_unique<SMemoryServices>();
-        m_services->Install();
-    }
-    void cleanup()
-    {
-        InstallServices({});
-        m_services.reset();
-    }
+    void init() { m_services.Install(); }
+    void cleanup() { m_services.Remove(); }
 
     void AClickSelectsThePartUnderItAndEmptySpaceDeselects()
     {
@@ -540,7 +533,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<SMemoryServices> m_services;
+    CTestServices m_services;
 };
 
 TOLVANE_QTEST_MAIN(CPickingTest)

@@ -1,13 +1,14 @@
 // A pasted model follows the mouse in the 3D view until a click places it.
 
 #include "AppTestMain.h"
+#include "AppTestSupport.h"
 
 #include "app/AppDocument.h"
 #include "app/TolvaneView.h"
-#include "framework/CoreClasses.h"
 #include "framework/Geometry.h"
 #include "framework/Part.h"
 #include "framework/Triplet.h"
+#include "model/CoreClasses.h"
 #include "model/TolvaneDoc.h"
 #include "platform/MemoryServices.h"
 #include "tests/support/TestParts.h"
@@ -66,8 +67,7 @@ private slots:
     }
     void init()
     {
-        m_services = std::make_unique<SMemoryServices>();
-        m_services->Install();
+        m_services.Install();
         m_document = CAppDocument::CreateNew(QStringLiteral("Tolvane1"));
         m_view = std::make_unique<CMenuView>(m_document.get());
         m_view->resize(400, 240);
@@ -87,8 +87,7 @@ private slots:
     {
         m_view.reset();
         m_document.reset();
-        InstallServices({});
-        m_services.reset();
+        m_services.Remove();
     }
 
     void APasteFollowsTheMouseAndARightClickPlacesIt()
@@ -147,7 +146,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<SMemoryServices> m_services;
+    CTestServices m_services;
     std::unique_ptr<CAppDocument> m_document;
     std::unique_ptr<CMenuView> m_view;
     CPart* m_strip = nullptr;

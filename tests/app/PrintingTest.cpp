@@ -2,6 +2,7 @@
 // previewed, copied or saved shows the model as the view does, upright.
 
 #include "AppTestMain.h"
+#include "AppTestSupport.h"
 
 #include "app/AppDocument.h"
 #include "app/CommandTable.h"
@@ -10,6 +11,7 @@
 #include "app/TolvaneApp.h"
 #include "app/TolvaneView.h"
 #include "framework/Part.h"
+#include "generated/PartIndices.h"
 #include "model/Model.h"
 #include "model/MotionManager.h"
 #include "model/TolvaneDoc.h"
@@ -35,8 +37,8 @@
 namespace
 {
 
-constexpr int kPlate = 326;        // 73: 3 by 1 1/2 inches
-constexpr int32_t kRed = 0x0000FF; // 0x00BBGGRR
+constexpr int kPlate = PartIndex::C073; // 3 by 1 1/2 inches
+constexpr int32_t kRed = 0x0000FF;      // 0x00BBGGRR
 
 CTolvaneView* ActiveView(CMainFrame& frame)
 {
@@ -126,8 +128,7 @@ private slots:
     void initTestCase() { RegisterAllParts(); }
     void init()
     {
-        m_services = std::make_unique<SMemoryServices>();
-        m_services->Install();
+        m_services.Install();
         m_dir = std::make_unique<QTemporaryDir>();
         m_frame = std::make_unique<CMainFrame>();
         QVERIFY(m_frame->Create([] { return 24; }));
@@ -160,8 +161,7 @@ private slots:
                 document->SetModified(false);
         m_frame.reset();
         m_view = nullptr;
-        InstallServices({});
-        m_services.reset();
+        m_services.Remove();
         m_dir.reset();
     }
 
@@ -355,7 +355,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<SMemoryServices> m_services;
+    CTestServices m_services;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<CMainFrame> m_frame;
     CTolvaneView* m_view = nullptr;

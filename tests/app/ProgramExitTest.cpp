@@ -148,7 +148,8 @@ pid_t StartProgram(const std::vector<std::string>& arguments, const std::filesys
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
@@ -286,7 +287,8 @@ TEST_P(CProgramExitTest, ClosingTheMainWindowEndsWithStatusZero)
         FAIL() << "the program showed no window\n" << ReadLog(log);
     AskToClose(display.Get(), window);
     const std::optional<int> status = WaitForEnd(guard, child, kEndBound);
-    ASSERT_TRUE(status.has_value()) << "the program did not end after its window was closed\n" << ReadLog(log);
+    ASSERT_TRUE(status.has_value()) << "the program did not end after its window was closed\n"
+                                    << ReadLog(log);
     ASSERT_TRUE(WIFEXITED(*status)) << "the program was ended by signal " << WTERMSIG(*status) << "\n"
                                     << ReadLog(log);
     EXPECT_EQ(WEXITSTATUS(*status), 0) << ReadLog(log);

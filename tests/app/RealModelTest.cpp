@@ -4,6 +4,7 @@
 // selected nut in the status bar.
 
 #include "AppTestMain.h"
+#include "AppTestSupport.h"
 
 #include "app/AppDocument.h"
 #include "app/CommandTable.h"
@@ -11,6 +12,7 @@
 #include "app/TolvaneView.h"
 #include "framework/Hole.h"
 #include "framework/Part.h"
+#include "generated/PartIndices.h"
 #include "model/Model.h"
 #include "model/TolvaneDoc.h"
 #include "model/Unit.h"
@@ -32,8 +34,8 @@
 namespace
 {
 
-constexpr int kStrip = 10;  // 2: 5 1/2 inches, 11 holes
-constexpr int kPlate = 326; // 73: 3 by 1 1/2 inches
+constexpr int kStrip = PartIndex::C002; // 5 1/2 inches, 11 holes
+constexpr int kPlate = PartIndex::C073; // 3 by 1 1/2 inches
 
 // Colours as the model stores them (0x00BBGGRR).
 constexpr int32_t kRed = 0x0000FF;
@@ -171,16 +173,14 @@ private slots:
     void initTestCase() { RegisterAllParts(); }
     void init()
     {
-        m_services = std::make_unique<SMemoryServices>();
-        m_services->Install();
+        m_services.Install();
         m_dir = std::make_unique<QTemporaryDir>();
         m_path = m_dir->filePath(QStringLiteral("bolted.mdl"));
         QVERIFY(SaveBoltedPlate(m_path));
     }
     void cleanup()
     {
-        InstallServices({});
-        m_services.reset();
+        m_services.Remove();
         m_dir.reset();
     }
 
@@ -318,7 +318,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<SMemoryServices> m_services;
+    CTestServices m_services;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_path;
 };

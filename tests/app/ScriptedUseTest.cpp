@@ -14,13 +14,14 @@
 #include "framework/BendSelector.h"
 #include "framework/BendablePart.h"
 #include "framework/Bends.h"
-#include "framework/CoreClasses.h"
 #include "framework/Hole.h"
 #include "framework/Part.h"
 #include "framework/RenderState.h"
 #include "framework/Selector.h"
 #include "framework/SelectorOwner.h"
 #include "framework/Triplet.h"
+#include "generated/PartIndices.h"
+#include "model/CoreClasses.h"
 #include "model/Model.h"
 #include "model/TolvaneDoc.h"
 #include "model/UndoStack.h"
@@ -45,9 +46,9 @@
 namespace
 {
 
-constexpr int kStrip = 10; // 2, "Perforated Strip, 5½""
-constexpr int kNut = 238;  // 37a
-constexpr int kBolt = 239; // 37b, the default bolt
+constexpr int kStrip = PartIndex::C002; // "Perforated Strip, 5½""
+constexpr int kNut = PartIndex::C037a;
+constexpr int kBolt = PartIndex::C037b; // the default bolt
 
 // The turn about the part's z, degrees.
 double TurnOf(CPart* part)

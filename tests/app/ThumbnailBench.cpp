@@ -16,9 +16,9 @@
 #include "AppTestMain.h"
 
 #include "app/PartThumbnails.h"
+#include "framework/Catalogue.h"
 #include "framework/CompositePart.h"
 #include "framework/Part.h"
-#include "model/Catalogue.h"
 #include "model/Model.h"
 #include "parts/RegisterAllParts.h"
 #include "platform/MemoryServices.h"

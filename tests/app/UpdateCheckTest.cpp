@@ -3,6 +3,7 @@
 // that never answers gives an error in time while the window goes on.
 
 #include "AppTestMain.h"
+#include "AppTestSupport.h"
 
 #include "app/TolvaneApp.h"
 #include "app/UpdateCheck.h"
@@ -94,16 +95,8 @@ class CUpdateCheckTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_services = std::make_unique<SMemoryServices>();
-        m_services->Install();
-    }
-    void cleanup()
-    {
-        InstallServices({});
-        m_services.reset();
-    }
+    void init() { m_services.Install(); }
+    void cleanup() { m_services.Remove(); }
 
     void TheVersionGoesInTheQuery_data()
     {
@@ -189,8 +182,7 @@ private slots:
         check.SetTimeout(kGenerousWaitMs);
         SOutcome outcome;
         connect(&check, &CUpdateCheck::Finished, &check,
-                [&outcome](CUpdateCheck::EResult result, const QString& error)
-                {
+                [&outcome](CUpdateCheck::EResult result, const QString& error) {
                     outcome = {result, error, true};
                 });
         QVERIFY(check.Start(QStringLiteral("2.1.4")));
@@ -279,7 +271,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<SMemoryServices> m_services;
+    CTestServices m_services;
 };
 
 TOLVANE_QTEST_MAIN(CUpdateCheckTest)

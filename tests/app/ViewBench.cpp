@@ -19,6 +19,7 @@
 #include "app/TolvaneView.h"
 #include "framework/Hole.h"
 #include "framework/Part.h"
+#include "generated/PartIndices.h"
 #include "model/Model.h"
 #include "model/TolvaneDoc.h"
 #include "model/Unit.h"
@@ -132,9 +133,9 @@ void Print(const char* what, double ms)
     std::printf("%-58s %9.1f ms\n", what, ms);
 }
 
-constexpr int kStrip = 10;  // 2: 5 1/2 inches, 11 holes
-constexpr int kPlate = 326; // 73: 3 by 1 1/2 inches
-constexpr int kRod = 58;    // 15
+constexpr int kStrip = PartIndex::C002; // 5 1/2 inches, 11 holes
+constexpr int kPlate = PartIndex::C073; // 3 by 1 1/2 inches
+constexpr int kRod = PartIndex::C015;
 // Plate, two bolted strips with their bolts and nuts, a rod and two washers.
 constexpr int kPartsPerGroup = 10;
 constexpr int kColumns = 20;
@@ -314,8 +315,8 @@ private slots:
         first.start();
         QVERIFY(!view->RenderForOutput(width, height, IDocumentHost::kPrintContext).isNull());
         const double firstPrint = double(first.nsecsElapsed()) / 1e6;
-        const double print =
-            Median([&] { return !view->RenderForOutput(width, height, IDocumentHost::kPrintContext).isNull(); });
+        const double print = Median(
+            [&] { return !view->RenderForOutput(width, height, IDocumentHost::kPrintContext).isNull(); });
         const double pixels = double(width) * height / (double(view->DeviceWidth()) * view->DeviceHeight());
         std::printf("print picture %dx%d, %.1f times the view's pixels\n", width, height, pixels);
         Print("print picture of 2000 parts, first (compiling its lists)", firstPrint);

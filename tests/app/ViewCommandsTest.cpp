@@ -1,14 +1,15 @@
 #include "AppTestMain.h"
 #include "AppTestParts.h"
+#include "AppTestSupport.h"
 
 #include "app/AppDocument.h"
 #include "app/CommandTable.h"
 #include "app/MainFrame.h"
 #include "app/TolvaneView.h"
 #include "framework/Bend.h"
-#include "framework/CoreClasses.h"
 #include "framework/Geometry.h"
 #include "framework/Part.h"
+#include "model/CoreClasses.h"
 #include "model/TolvaneDoc.h"
 #include "platform/MemoryServices.h"
 #include "resources/CommandIds.h"
@@ -59,8 +60,7 @@ private slots:
     }
     void init()
     {
-        m_services = std::make_unique<SMemoryServices>();
-        m_services->Install();
+        m_services.Install();
         m_frame = std::make_unique<CMainFrame>();
         QVERIFY(m_frame->Create([] { return 24; }));
         m_document = m_frame->NewDocument();
@@ -71,8 +71,7 @@ private slots:
     void cleanup()
     {
         m_frame.reset();
-        InstallServices({});
-        m_services.reset();
+        m_services.Remove();
     }
 
     void EnablingFollowsTheSelection_data()
@@ -244,7 +243,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<SMemoryServices> m_services;
+    CTestServices m_services;
     std::unique_ptr<CMainFrame> m_frame;
     CAppDocument* m_document = nullptr;
     CTolvaneView* m_view = nullptr;

@@ -1,4 +1,5 @@
 #include "AppTestMain.h"
+#include "AppTestSupport.h"
 
 #include "app/AppDocument.h"
 #include "app/Camera.h"
@@ -7,11 +8,11 @@
 #include "app/MainFrame.h"
 #include "app/TolvaneSplitterWnd.h"
 #include "app/TolvaneView.h"
-#include "framework/CoreClasses.h"
+#include "framework/DisplayListRegistry.h"
 #include "framework/Geometry.h"
 #include "framework/Part.h"
 #include "framework/Triplet.h"
-#include "model/DisplayListRegistry.h"
+#include "model/CoreClasses.h"
 #include "model/TolvaneDoc.h"
 #include "model/Unit.h"
 #include "model/ViewPoint.h"
@@ -137,16 +138,8 @@ private slots:
         RegisterCoreClasses();
         RegisterTestParts();
     }
-    void init()
-    {
-        m_services = std::make_unique<SMemoryServices>();
-        m_services->Install();
-    }
-    void cleanup()
-    {
-        InstallServices({});
-        m_services.reset();
-    }
+    void init() { m_services.Install(); }
+    void cleanup() { m_services.Remove(); }
 
     void NewViewTakesTheProfilesDisplaySettings()
     {
@@ -612,7 +605,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<SMemoryServices> m_services;
+    CTestServices m_services;
 };
 
 TOLVANE_QTEST_MAIN(CViewTest)

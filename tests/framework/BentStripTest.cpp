@@ -18,10 +18,10 @@
 
 #include "framework/Bend.h"
 #include "framework/Bends.h"
-#include "framework/CoreClasses.h"
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
 #include "framework/RenderState.h"
+#include "model/CoreClasses.h"
 #include "model/Model.h"
 #include "model/TolvaneDoc.h"
 #include "platform/Archive.h"

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "framework/Boss.h"
-#include "framework/CoreClasses.h"
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
 #include "framework/RenderState.h"
 #include "framework/UnbendablePart.h"
+#include "model/CoreClasses.h"
 #include "model/Model.h"
 #include "platform/MemoryServices.h"
 #include "tests/support/FakeView.h"

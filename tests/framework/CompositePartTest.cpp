@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "framework/CoreClasses.h"
 #include "framework/Hole.h"
 #include "framework/RenderState.h"
 #include "framework/VirtualScrew.h"
+#include "model/CoreClasses.h"
 #include "model/Model.h"
 #include "platform/Archive.h"
 #include "platform/MemoryServices.h"

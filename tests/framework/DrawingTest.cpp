@@ -10,12 +10,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "framework/CoreClasses.h"
 #include "framework/DrawErrors.h"
 #include "framework/Geometry.h"
 #include "framework/Mesh.h"
 #include "framework/RenderState.h"
 #include "framework/UnbendablePart.h"
+#include "model/CoreClasses.h"
 #include "model/Model.h"
 #include "platform/MemoryServices.h"
 #include "tests/support/FakeView.h"
@@ -149,15 +149,30 @@ TEST_F(DrawingTest, EachDrawingStateCompilesItsOwnListSlot)
         int expected;
     };
     const SCase cases[] = {
-        {CRenderState::kModeSemiReal, true, false, 9},
-        {CRenderState::kModeSemiReal | CRenderState::kPrintPreview, true, false, 49},
-        {CRenderState::kModeFlat | CRenderState::kPrinting, false, false, 20},
-        {CRenderState::kModeWhite | CRenderState::kPrinting, true, false, 26},
+        {.flags = CRenderState::kModeSemiReal, .selected = true, .transparent = false, .expected = 9},
+        {.flags = CRenderState::kModeSemiReal | CRenderState::kPrintPreview,
+         .selected = true,
+         .transparent = false,
+         .expected = 49},
+        {.flags = CRenderState::kModeFlat | CRenderState::kPrinting,
+         .selected = false,
+         .transparent = false,
+         .expected = 20},
+        {.flags = CRenderState::kModeWhite | CRenderState::kPrinting,
+         .selected = true,
+         .transparent = false,
+         .expected = 26},
         // Drawn as an outline: mode 3, not ghosted.
-        {CRenderState::kModeSemiReal | CRenderState::kOutlineTransparent, false, true, 3},
-        {CRenderState::kModeReal | CRenderState::kFastDrawing, true, false, 8},
+        {.flags = CRenderState::kModeSemiReal | CRenderState::kOutlineTransparent,
+         .selected = false,
+         .transparent = true,
+         .expected = 3},
+        {.flags = CRenderState::kModeReal | CRenderState::kFastDrawing,
+         .selected = true,
+         .transparent = false,
+         .expected = 8},
         // Ghosted.
-        {CRenderState::kModeSemiReal, false, true, 14},
+        {.flags = CRenderState::kModeSemiReal, .selected = false, .transparent = true, .expected = 14},
     };
     for (const SCase& c : cases)
     {

@@ -9,11 +9,7 @@ if(NOT FRAMEWORK_DIR OR NOT IS_DIRECTORY "${FRAMEWORK_DIR}")
   message(FATAL_ERROR "FRAMEWORK_DIR \"${FRAMEWORK_DIR}\" is not a folder")
 endif()
 
-# The document header goes once the core reaches the document through its
-# link; the catalogue, the class table and the list registry, which need
-# nothing of the model, go once they have moved down into the framework.
-set(allowed model/Model.h model/Unit.h model/Block.h model/UndoableDocument.h
-  model/Catalogue.h model/PartClassTable.h model/DisplayListRegistry.h)
+set(allowed model/Model.h model/Unit.h model/Block.h)
 
 file(GLOB_RECURSE sources "${FRAMEWORK_DIR}/*.h" "${FRAMEWORK_DIR}/*.cpp")
 if(NOT sources)

@@ -9,10 +9,10 @@
 #include <numbers>
 #include <vector>
 
-#include "framework/CoreClasses.h"
 #include "framework/Geometry.h"
 #include "framework/Matrix.h"
 #include "framework/RenderState.h"
+#include "model/CoreClasses.h"
 #include "model/Model.h"
 #include "model/Unit.h"
 #include "platform/Archive.h"

@@ -7,11 +7,11 @@
 
 #include "framework/CmdUI.h"
 #include "framework/ContextMenu.h"
-#include "framework/CoreClasses.h"
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
 #include "model/Block.h"
 #include "model/Blocks.h"
+#include "model/CoreClasses.h"
 #include "model/Model.h"
 #include "model/Unit.h"
 #include "platform/MemoryServices.h"

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "framework/CmdUI.h"
-#include "framework/CoreClasses.h"
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
 #include "framework/Matrix.h"
 #include "framework/UnbendablePart.h"
 #include "model/Block.h"
 #include "model/Blocks.h"
+#include "model/CoreClasses.h"
 #include "model/Model.h"
 #include "platform/Archive.h"
 #include "platform/MemoryServices.h"

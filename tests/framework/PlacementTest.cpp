@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "framework/CoreClasses.h"
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
 #include "framework/Matrix.h"
 #include "framework/Selector.h"
+#include "model/CoreClasses.h"
 #include "model/Model.h"
 #include "model/Unit.h"
 #include "platform/MemoryServices.h"

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <vector>
 
-#include "framework/CoreClasses.h"
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
 #include "framework/Matrix.h"
 #include "framework/VirtualScrew.h"
+#include "model/CoreClasses.h"
 #include "model/Model.h"
 #include "model/Unit.h"
 #include "platform/Archive.h"

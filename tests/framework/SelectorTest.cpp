@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "framework/CoreClasses.h"
 #include "framework/RenderState.h"
 #include "framework/Selector.h"
 #include "framework/UnbendablePart.h"
+#include "model/CoreClasses.h"
 #include "model/Model.h"
 #include "platform/Archive.h"
 #include "platform/MemoryServices.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "framework/CmdUI.h"
-#include "framework/CoreClasses.h"
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
 #include "framework/Matrix.h"
+#include "model/CoreClasses.h"
 #include "model/TolvaneDoc.h"
 #include "model/Unit.h"
 #include "platform/MemoryServices.h"

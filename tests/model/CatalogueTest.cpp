@@ -1,4 +1,4 @@
-#include "model/Catalogue.h"
+#include "framework/Catalogue.h"
 
 #include <gtest/gtest.h>
 

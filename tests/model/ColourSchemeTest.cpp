@@ -3,8 +3,8 @@
 
 #include "tests/model/DocumentFixture.h"
 
+#include "framework/Catalogue.h"
 #include "framework/Part.h"
-#include "model/Catalogue.h"
 #include "model/Model.h"
 #include "model/ModelColours.h"
 

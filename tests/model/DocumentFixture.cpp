@@ -1,14 +1,14 @@
 #include "tests/model/DocumentFixture.h"
 
-#include "framework/CoreClasses.h"
+#include "framework/Catalogue.h"
 #include "framework/Hole.h"
+#include "framework/PartClassTable.h"
 #include "framework/UnbendablePart.h"
 #include "model/Block.h"
 #include "model/Blocks.h"
-#include "model/Catalogue.h"
+#include "model/CoreClasses.h"
 #include "model/Engagement.h"
 #include "model/Model.h"
-#include "model/PartClassTable.h"
 #include "model/Unit.h"
 
 #include <atomic>

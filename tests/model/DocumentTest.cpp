@@ -3,12 +3,12 @@
 
 #include "tests/model/DocumentFixture.h"
 
-#include "framework/CoreClasses.h"
 #include "framework/Part.h"
+#include "framework/PartClassTable.h"
 #include "framework/UnbendablePart.h"
 #include "model/Blocks.h"
+#include "model/CoreClasses.h"
 #include "model/Model.h"
-#include "model/PartClassTable.h"
 #include "model/ViewPoints.h"
 #include "platform/Archive.h"
 #include "platform/Text.h"

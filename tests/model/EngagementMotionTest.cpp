@@ -3,6 +3,7 @@
 
 #include "framework/Hole.h"
 #include "framework/Selector.h"
+#include "generated/PartIndices.h"
 #include "model/Engagement.h"
 #include "model/EngagementManager.h"
 #include "model/Model.h"
@@ -457,7 +458,7 @@ TEST_F(GearTrainTest, TheDrivenGearsKeepTheRatioOverManyTicksAndAcrossASave)
     model->GetEngagements().Add(std::make_unique<CEngagement>(driver, small));
     CMotionManager& motions = model->GetMotions();
     motions.SetMotion(0, model->FindUnit(u"Driver"));
-    motions.SetMotionSpeed(0, 144.0f); // 1.44 degrees a tick
+    motions.SetMotionSpeed(PartIndex::C001, 144.0f); // .44 degrees a tick
     motions.SetMotionPaused(0, 0);
     motions.SetPaused(0);
 

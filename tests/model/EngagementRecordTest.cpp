@@ -1,8 +1,8 @@
 #include "model/Engagement.h"
 #include "model/EngagementManager.h"
 
-#include "framework/CoreClasses.h"
 #include "framework/Part.h"
+#include "model/CoreClasses.h"
 #include "platform/Archive.h"
 
 #include <gtest/gtest.h>

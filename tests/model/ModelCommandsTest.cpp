@@ -4,6 +4,7 @@
 #include "tests/model/DocumentFixture.h"
 
 #include "framework/Bends.h"
+#include "framework/Catalogue.h"
 #include "framework/CmdUI.h"
 #include "framework/GeneralBend.h"
 #include "framework/Geometry.h"
@@ -11,7 +12,6 @@
 #include "framework/Part.h"
 #include "framework/RenderState.h"
 #include "model/Blocks.h"
-#include "model/Catalogue.h"
 #include "model/Model.h"
 #include "tests/support/TestBendParts.h"
 #include "tests/support/TestParts.h"
@@ -145,16 +145,70 @@ TEST_F(ModelCommandsTest, AltKeysMoveAndTurnTheSelectionInItsOwnAxes)
         float amount;
     };
     const SCase cases[] = {
-        {"Shift+Up: 1/8 inch along z", 0x26, 1, alt | CModel::kKeyShift, false, 2, 0.125f},
-        {"Ctrl+Up: 1/256 inch along z", 0x26, 1, alt | CModel::kKeyControl, false, 2, 1.0f / 256},
-        {"Down with repeat 2", 0x28, 2, alt, false, 2, -2.0f / 32},
-        {"pad 8 ignores the repeat", 0x68, 5, alt, false, 1, 1.0f / 32},
-        {"Shift+Ctrl+pad 4", 0x64, 1, alt | CModel::kKeyShift | CModel::kKeyControl, false, 0, -0.5f / 32},
-        {"pad 7: 0.1 degree about x", 0x67, 1, alt, true, 0, 0.1f},
-        {"PageDown held, repeat 3: 3 degrees about z", 0x22, 3, alt, true, 2, 3.0f},
-        {"PageUp", 0x21, 1, alt, true, 2, -1.0f},
-        {"pad 3", 0x63, 1, alt | CModel::kKeyShift, true, 1, -0.4f},
-        {"R: 90 degrees about z", 0x52, 1, alt, true, 2, 90.0f},
+        {.name = "Shift+Up: 1/8 inch along z",
+         .key = 0x26,
+         .repeat = 1,
+         .flags = alt | CModel::kKeyShift,
+         .turn = false,
+         .axis = 2,
+         .amount = 0.125f},
+        {.name = "Ctrl+Up: 1/256 inch along z",
+         .key = 0x26,
+         .repeat = 1,
+         .flags = alt | CModel::kKeyControl,
+         .turn = false,
+         .axis = 2,
+         .amount = 1.0f / 256},
+        {.name = "Down with repeat 2",
+         .key = 0x28,
+         .repeat = 2,
+         .flags = alt,
+         .turn = false,
+         .axis = 2,
+         .amount = -2.0f / 32},
+        {.name = "pad 8 ignores the repeat",
+         .key = 0x68,
+         .repeat = 5,
+         .flags = alt,
+         .turn = false,
+         .axis = 1,
+         .amount = 1.0f / 32},
+        {.name = "Shift+Ctrl+pad 4",
+         .key = 0x64,
+         .repeat = 1,
+         .flags = alt | CModel::kKeyShift | CModel::kKeyControl,
+         .turn = false,
+         .axis = 0,
+         .amount = -0.5f / 32},
+        {.name = "pad 7: 0.1 degree about x",
+         .key = 0x67,
+         .repeat = 1,
+         .flags = alt,
+         .turn = true,
+         .axis = 0,
+         .amount = 0.1f},
+        {.name = "PageDown held, repeat 3: 3 degrees about z",
+         .key = 0x22,
+         .repeat = 3,
+         .flags = alt,
+         .turn = true,
+         .axis = 2,
+         .amount = 3.0f},
+        {.name = "PageUp", .key = 0x21, .repeat = 1, .flags = alt, .turn = true, .axis = 2, .amount = -1.0f},
+        {.name = "pad 3",
+         .key = 0x63,
+         .repeat = 1,
+         .flags = alt | CModel::kKeyShift,
+         .turn = true,
+         .axis = 1,
+         .amount = -0.4f},
+        {.name = "R: 90 degrees about z",
+         .key = 0x52,
+         .repeat = 1,
+         .flags = alt,
+         .turn = true,
+         .axis = 2,
+         .amount = 90.0f},
     };
     for (const SCase& c : cases)
     {

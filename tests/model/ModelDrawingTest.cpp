@@ -14,13 +14,13 @@
 #include <utility>
 #include <vector>
 
-#include "framework/CoreClasses.h"
 #include "framework/Culling.h"
 #include "framework/Geometry.h"
 #include "framework/Part.h"
 #include "framework/RenderState.h"
 #include "framework/SelectorOwner.h"
 #include "framework/UnbendablePart.h"
+#include "model/CoreClasses.h"
 #include "model/Engagement.h"
 #include "model/Unit.h"
 #include "platform/MemoryServices.h"
@@ -648,10 +648,10 @@ TEST_F(ModelPickingTest, EngagementLinesAreRedOrBlackWhileTheToggleIsOn)
         uint32_t colour;
     };
     const SCase cases[] = {
-        {"enabled", 1, 1, false, true, 0x0000FF},
-        {"disabled", 1, 0, false, true, 0x000000},
-        {"toggle off", 0, 1, false, false, 0},
-        {"a part hidden", 1, 1, true, false, 0},
+        {.what = "enabled", .show = 1, .enabled = 1, .hidden = false, .line = true, .colour = 0x0000FF},
+        {.what = "disabled", .show = 1, .enabled = 0, .hidden = false, .line = true, .colour = 0x000000},
+        {.what = "toggle off", .show = 0, .enabled = 1, .hidden = false, .line = false, .colour = 0},
+        {.what = "a part hidden", .show = 1, .enabled = 1, .hidden = true, .line = false, .colour = 0},
     };
     for (const SCase& c : cases)
     {

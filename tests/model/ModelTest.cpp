@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "framework/CoreClasses.h"
+#include "framework/Catalogue.h"
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
+#include "framework/PartClassTable.h"
 #include "framework/UnbendablePart.h"
 #include "model/Block.h"
 #include "model/Blocks.h"
-#include "model/Catalogue.h"
+#include "model/CoreClasses.h"
 #include "model/Engagement.h"
-#include "model/PartClassTable.h"
 #include "model/Unit.h"
 #include "model/Units.h"
 #include "platform/Archive.h"

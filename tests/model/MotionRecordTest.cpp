@@ -1,7 +1,7 @@
 #include "model/Motion.h"
 #include "model/MotionManager.h"
 
-#include "framework/CoreClasses.h"
+#include "model/CoreClasses.h"
 #include "model/Unit.h"
 #include "platform/Archive.h"
 

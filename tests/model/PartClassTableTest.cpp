@@ -1,6 +1,6 @@
-#include "model/PartClassTable.h"
+#include "framework/PartClassTable.h"
+#include "framework/Catalogue.h"
 #include "framework/Part.h"
-#include "model/Catalogue.h"
 #include "platform/Object.h"
 
 #include <gtest/gtest.h>

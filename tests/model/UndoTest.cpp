@@ -4,12 +4,12 @@
 
 #include "tests/model/DocumentFixture.h"
 
+#include "framework/DisplayListRegistry.h"
 #include "framework/Hole.h"
 #include "framework/Part.h"
 #include "framework/SelectorOwner.h"
 #include "model/Block.h"
 #include "model/Blocks.h"
-#include "model/DisplayListRegistry.h"
 #include "model/Model.h"
 #include "model/UndoBlock.h"
 #include "model/UndoModel.h"

@@ -1,8 +1,8 @@
 #include "model/Unit.h"
 #include "model/Units.h"
 
-#include "framework/CoreClasses.h"
 #include "framework/Part.h"
+#include "model/CoreClasses.h"
 #include "model/Engagement.h"
 #include "model/EngagementManager.h"
 #include "model/Motion.h"
@@ -312,10 +312,10 @@ TEST(UnitTest, RemovingAPartTellsWhetherTheUnitIsBroken)
         bool broken;
     };
     const SCase cases[] = {
-        {{&stop}, false},
-        {{&master1}, false},
-        {{&master1, &master2}, true},
-        {{&pivot}, true},
+        {.removed = {&stop}, .broken = false},
+        {.removed = {&master1}, .broken = false},
+        {.removed = {&master1, &master2}, .broken = true},
+        {.removed = {&pivot}, .broken = true},
     };
     for (const SCase& c : cases)
     {

@@ -3,8 +3,8 @@
 #include "model/ViewStack.h"
 
 #include "framework/CmdUI.h"
-#include "framework/CoreClasses.h"
 #include "framework/Geometry.h"
+#include "model/CoreClasses.h"
 #include "platform/Archive.h"
 #include "tests/support/FakeView.h"
 

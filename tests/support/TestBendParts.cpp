@@ -2,10 +2,10 @@
 
 #include "framework/Bend.h"
 #include "framework/BendSelector.h"
-#include "framework/CoreClasses.h"
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
 #include "framework/RenderState.h"
+#include "model/CoreClasses.h"
 #include "platform/Archive.h"
 
 TV_IMPLEMENT_SERIAL(CTestBendStrip, CBendablePart, kVersionableSchema)

@@ -4,8 +4,8 @@
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
 #include "framework/Matrix.h"
+#include "framework/PartClassTable.h"
 #include "model/Model.h"
-#include "model/PartClassTable.h"
 #include "model/Unit.h"
 #include "platform/Archive.h"
 

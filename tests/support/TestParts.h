@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/CoreClasses.h"
 #include "framework/Screw.h"
 #include "framework/UnbendablePart.h"
+#include "model/CoreClasses.h"
 #include "model/Model.h"
 #include "platform/MemoryServices.h"
 #include "tests/support/FakeView.h"

@@ -5,6 +5,7 @@
 
 #include "framework/CompositePart.h"
 #include "framework/Hole.h"
+#include "framework/PartFamilies.h"
 #include "framework/RenderState.h"
 #include "framework/Screw.h"
 #include "model/Model.h"
@@ -37,9 +38,6 @@ namespace
 
 // Every catalogue class of the family: the round parts, the circular
 // girders, the hinges, the eccentrics, the coupling and the swivel bearing.
-const std::vector<int> kRoundIndices = {474, 585, 588, 598};
-const std::vector<int> kGirderIndices = {530, 531, 533, 535, 536};
-const std::vector<int> kJointedIndices = {464, 671, 492, 495, 515, 589};
 const std::vector<int> kCompositeIndices = {464, 474, 492, 495, 515, 530, 531, 533,
                                             535, 536, 585, 588, 589, 598, 671};
 
@@ -62,7 +60,7 @@ TEST_F(CompositeModelTest, RoundPartsPassTheCatalogueChecks)
 
 TEST_F(CompositeModelTest, CircularGirdersPassTheCatalogueChecks)
 {
-    CheckCatalogueClasses(kGirderIndices);
+    CheckCatalogueClasses(kCircularGirderIndices);
 }
 
 TEST_F(CompositeModelTest, HingesAndEccentricsPassTheCatalogueChecks)

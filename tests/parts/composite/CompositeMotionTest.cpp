@@ -7,8 +7,9 @@
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
 #include "framework/InputFlags.h"
+#include "framework/PartClassTable.h"
 #include "framework/Screw.h"
-#include "model/PartClassTable.h"
+#include "generated/PartIndices.h"
 #include "model/Unit.h"
 #include "tests/parts/support/FamilyFixtures.h"
 #include "tests/support/Frames.h"
@@ -25,10 +26,10 @@
 namespace
 {
 
-constexpr int kLongStrip = 0;     // 1, 12½" strip: its end holes lie 6" from the middle
-constexpr int kAxleRod = 58;      // 15
-constexpr int kHinge = 464;       // 114
-constexpr int kHingedPlate = 671; // 198
+constexpr int kLongStrip = PartIndex::C001; // 12½" strip: its end holes lie 6" from the middle
+constexpr int kAxleRod = PartIndex::C015;
+constexpr int kHinge = PartIndex::C114;
+constexpr int kHingedPlate = PartIndex::C198;
 
 struct SVec
 {
@@ -214,37 +215,37 @@ TEST_F(CompositeMotionTest, EveryCompositeMovesAndTurnsAsOne)
     };
     // clang-format off
     const SCase cases[] = {
-        {464, true}, // 114
-        {474, true}, // 118
-        {492, true}, // 130
-        {495, true}, // 130a
-        {515, true}, // 140
-        {530, true}, // 143
-        {531, true}, // 143a
-        {533, true}, // 143b
-        {535, true}, // 143m
-        {536, true}, // 143n
-        {585, true}, // 162a
-        {588, true}, // 164
-        {589, true}, // 165
-        {598, true}, // 167b
-        {671, true}, // 198
-        {871, true}, // 520
-        {875, true}, // 522
-        {894, false}, // 540c
-        {898, false}, // 540j
-        {902, false}, // 540r
-        {906, false}, // 540v
-        {927, true}, // 700
-        {929, true}, // 760
-        {931, true}, // 770
-        {943, true}, // A652
+        {PartIndex::C114, true},
+        {PartIndex::C118, true},
+        {PartIndex::C130, true},
+        {PartIndex::C130a, true},
+        {PartIndex::C140, true},
+        {PartIndex::C143, true},
+        {PartIndex::C143a, true},
+        {PartIndex::C143b, true},
+        {PartIndex::C143m, true},
+        {PartIndex::C143n, true},
+        {PartIndex::C162a, true},
+        {PartIndex::C164, true},
+        {PartIndex::C165, true},
+        {PartIndex::C167b, true},
+        {PartIndex::C198, true},
+        {PartIndex::C520, true},
+        {PartIndex::C522, true},
+        {PartIndex::C540c, false},
+        {PartIndex::C540j, false},
+        {PartIndex::C540r, false},
+        {PartIndex::C540v, false},
+        {PartIndex::C700, true},
+        {PartIndex::C760, true},
+        {PartIndex::C770, true},
+        {PartIndex::CA652, true},
         {948, true}, // A652 3V
-        {973, true}, // M1
-        {979, true}, // M2
+        {PartIndex::CM1, true},
+        {PartIndex::CM2, true},
         {988, true}, // M2-2
-        {997, true}, // M3
-        {1002, true}, // M5
+        {PartIndex::CM3, true},
+        {PartIndex::CM5, true},
         {1008, true}, // Mk2
         {1013, true}, // MR
     };

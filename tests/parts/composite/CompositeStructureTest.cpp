@@ -11,6 +11,7 @@
 #include "framework/RenderState.h"
 #include "framework/Screw.h"
 #include "framework/VirtualScrew.h"
+#include "generated/PartIndices.h"
 #include "parts/composite/CircularGirder.h"
 #include "parts/composite/Disk.h"
 #include "parts/composite/Flange.h"
@@ -390,7 +391,7 @@ TEST_F(CompositeStructureTest, ChimneyAdaptorFlangeMeetsInTheMiddleOfASide)
     EXPECT_NEAR(placed[14], 0.25, 1e-6);
 }
 
-constexpr int kBolt = 239; // 37b
+constexpr int kBolt = PartIndex::C037b;
 
 // The user's click into a free hole with a bolt chosen: the bolt goes in on
 // the hole's axis.

@@ -2,10 +2,10 @@
 // the shoulder bolts' seats and the collar on the first of them, the collar's
 // grub screw, and pieces that are picked by themselves under their composite.
 
+#include "framework/Catalogue.h"
 #include "framework/CompositePart.h"
 #include "framework/Hole.h"
 #include "framework/Screw.h"
-#include "model/Catalogue.h"
 #include "tests/parts/support/FamilyFixtures.h"
 #include "tests/support/Frames.h"
 

@@ -3,6 +3,7 @@
 // passes, and a model of one of each saved again byte for byte.
 
 #include "framework/Part.h"
+#include "framework/PartFamilies.h"
 #include "model/Model.h"
 #include "model/TolvaneDoc.h"
 #include "parts/RegisterAllParts.h"
@@ -21,12 +22,6 @@
 
 namespace
 {
-
-const std::vector<int> kElectricalIndices = {871, 875, 879, 880, 881, 882, 920, 926};
-const std::vector<int> kMagnetAndLampIndices = {889, 891, 892, 894, 898, 902, 906};
-const std::vector<int> kBatteryIndices = {943, 948};
-const std::vector<int> kRigidIndices = {247, 608, 611, 735, 798, 799, 800, 801, 803, 922, 923, 924};
-const std::vector<int> kRaceIndices = {601, 603, 604};
 
 class ElectricalModelTest : public GLTest
 {
@@ -51,7 +46,7 @@ TEST_F(ElectricalModelTest, MagnetsAndLampsPassTheCatalogueChecks)
 
 TEST_F(ElectricalModelTest, BatteryBoxesPassTheCatalogueChecks)
 {
-    CheckCatalogueClasses(kBatteryIndices);
+    CheckCatalogueClasses(kBatteryBoxIndices);
 }
 
 TEST_F(ElectricalModelTest, RigidMeshAndOutlinePartsPassTheCatalogueChecks)
@@ -61,7 +56,7 @@ TEST_F(ElectricalModelTest, RigidMeshAndOutlinePartsPassTheCatalogueChecks)
 
 TEST_F(ElectricalModelTest, TheBallThrustRaceSetPassesTheCatalogueChecks)
 {
-    CheckCatalogueClasses(kRaceIndices);
+    CheckCatalogueClasses(kBallRaceIndices);
 }
 
 TEST(ElectricalDocumentTest, AModelOfOneOfEachSavedAgainHasTheSameBytes)
@@ -75,9 +70,9 @@ TEST(ElectricalDocumentTest, AModelOfOneOfEachSavedAgainHasTheSameBytes)
         CTolvaneDoc doc;
         ASSERT_TRUE(doc.OnNewDocument());
         CFakeView adder(doc.GetModel(), &doc);
-        for (const std::vector<int>* family :
-             {&kElectricalIndices, &kMagnetAndLampIndices, &kBatteryIndices, &kRigidIndices, &kRaceIndices})
-            for (int index : *family)
+        for (std::span<const int> family :
+             {kElectricalIndices, kMagnetAndLampIndices, kBatteryBoxIndices, kRigidIndices, kBallRaceIndices})
+            for (int index : family)
             {
                 SCOPED_TRACE(index);
                 std::unique_ptr<CPart> part = doc.GetModel()->CreatePart(index, false);

@@ -8,6 +8,7 @@
 #include "framework/CompositePart.h"
 #include "framework/Hole.h"
 #include "framework/Mesh.h"
+#include "generated/PartIndices.h"
 #include "meshes/ElectricalMeshes.h"
 #include "meshes/Meshes.h"
 #include "tests/parts/support/FamilyFixtures.h"
@@ -77,38 +78,38 @@ bool BehindAnotherHole(CPart* piece, int hole)
 }
 
 const std::vector<SMeshHoles> kMeshHoles = {
-    {871, {}, {}}, // 520 rectangular coil
-    {875, {}, {}}, // 522 cylindrical coil
-    {879, {}, {}}, // 525 core holder
+    {PartIndex::C520, {}, {}}, // rectangular coil
+    {PartIndex::C522, {}, {}}, // cylindrical coil
+    {PartIndex::C525, {}, {}}, // core holder
     // 526 core: 1/4" across its cross slot; its tapped end is looked into
     // short of the slot, between walls seen edge on.
     {880, {{{0, 0}, kAlongX}, {{0, 1}, 0}}, {{{0, 1}, 0.07}}},
-    {881, {}, {}}, // 527 slotted core
-    {891, {}, {}}, // 538 magnet holder
-    {892, {}, {}}, // 539 lamp holder
-    {943, {}, {}}, // A652 6V battery box
-    {948, {}, {}}, // A652 3V battery box
-    {247, {}, {}}, // 41 propeller blade
+    {PartIndex::C527, {}, {}},  // slotted core
+    {PartIndex::C538, {}, {}},  // magnet holder
+    {PartIndex::C539, {}, {}},  // lamp holder
+    {PartIndex::CA652, {}, {}}, // 6V battery box
+    {948, {}, {}},              // A652 3V battery box
+    {PartIndex::C041, {}, {}},  // propeller blade
     // 177 and 178 shafting standards: the set-screw holes in the round boss.
     {608, {{{0, 8}, kAlongY}, {{0, 9}, kAlongY}}, {}},
     {611, {{{0, 6}, kAlongY}, {{0, 7}, kAlongY}}, {}},
-    {798, {}, {}}, // 258 clutch spring
-    {799, {}, {}}, // 260a
-    {800, {}, {}}, // 260b
+    {PartIndex::C258, {}, {}}, // clutch spring
+    {PartIndex::C260a, {}, {}},
+    {PartIndex::C260b, {}, {}},
     {801,
      {{{0, 0}, kAlongX}, {{0, 1}, kAlongX}, {{0, 2}, kAlongX}, {{0, 3}, kAlongX}, {{0, 4}, kAlongX}},
      {}},
-    {803, {{{0, 0}, kAlongX}, {{0, 1}, kAlongX}}, {}}, // 260f: a 1/4" block
-    {922, {}, {}},                                     // 556 reel
-    {924, {}, {}},                                     // 562 bell
-    {1002, {}, {}},                                    // M5
+    {PartIndex::C260f, {{{0, 0}, kAlongX}, {{0, 1}, kAlongX}}, {}}, // a 1/4" block
+    {PartIndex::C556, {}, {}},                                      // reel
+    {PartIndex::C562, {}, {}},                                      // bell
+    {PartIndex::CM5, {}, {}},
     // Mk2: the foot's rear holes are looked through the foot only, the
     // motion lever and its pivot standing on their axes behind the body.
     {1008, {}, {{{4, 4}, 0.5}, {{4, 6}, 0.5}}},
     {1013, {}, {}}, // MR
-    {927, {}, {}},  // 700
-    {929, {}, {}},  // 760
-    {931, {}, {}},  // 770
+    {PartIndex::C700, {}, {}},
+    {PartIndex::C760, {}, {}},
+    {PartIndex::C770, {}, {}},
 };
 
 TEST_F(CompositeMeshHolesTest, EveryFreeHoleShowsThroughTheMeshAndTakesAClickedBolt)

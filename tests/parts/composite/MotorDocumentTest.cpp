@@ -2,6 +2,7 @@
 // passes, and a model of one of each saved again byte for byte.
 
 #include "framework/Part.h"
+#include "framework/PartFamilies.h"
 #include "model/Model.h"
 #include "model/TolvaneDoc.h"
 #include "parts/RegisterAllParts.h"
@@ -19,8 +20,6 @@
 
 namespace
 {
-
-const std::vector<int> kMotorIndices = {927, 929, 931, 973, 979, 988, 997, 1002, 1008, 1013};
 
 class MotorDocumentTest : public GLTest
 {

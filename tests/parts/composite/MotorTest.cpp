@@ -8,6 +8,7 @@
 #include "framework/Matrix.h"
 #include "framework/RenderState.h"
 #include "framework/Screw.h"
+#include "generated/PartIndices.h"
 #include "model/Model.h"
 #include "model/MotionManager.h"
 #include "model/Unit.h"
@@ -304,12 +305,12 @@ TEST_F(MotorTest, ArrowsFollowTheFixingHolesAndThePieceRules)
         size_t piece;
         int arrows;
     } pieces[] = {
-        {979, 8, (1 << 2) | (1 << 5)}, // M2's free output rod slides and turns
+        {PartIndex::CM2, 8, (1 << 2) | (1 << 5)}, // 's free output rod slides and turns
         {988, 8, (1 << 2) | (1 << 5)},
-        {973, 5, kTurnAboutZ}, // M1's output rod, pulley and charging rod turn
-                               // only
-        {973, 6, kTurnAboutZ},
-        {973, 4, kTurnAboutZ},
+        {PartIndex::CM1, 5, kTurnAboutZ}, // 's output rod, pulley and charging rod turn
+                                          // only
+        {PartIndex::CM1, 6, kTurnAboutZ},
+        {PartIndex::CM1, 4, kTurnAboutZ},
         {1013, 0, 0},           // MR's contacts show none
         {1013, 3, kTurnAboutZ}, // and its body only turns
         {927, 0, kTurnAboutZ},

@@ -3,6 +3,7 @@
 // looks offscreen.
 
 #include "parts/fasteners/Bolt.h"
+#include "generated/PartIndices.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,9 @@
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
 #include "framework/Matrix.h"
+#include "framework/PartClassTable.h"
 #include "framework/RenderState.h"
 #include "model/Model.h"
-#include "model/PartClassTable.h"
 #include "model/Unit.h"
 #include "parts/RegisterAllParts.h"
 #include "parts/fasteners/C069a.h"
@@ -49,12 +50,12 @@ public:
     int GetBoreKind() override { return 2; }
 };
 
-constexpr int kStrip = 0;    // 12 1/2 inch strip
-constexpr int kNut = 238;    // 37a
-constexpr int kHexNut = 241; // 37c
+constexpr int kStrip = 0; // 12 1/2 inch strip
+constexpr int kNut = PartIndex::C037a;
+constexpr int kHexNut = PartIndex::C037c;
 constexpr int kWasher = 243;
-constexpr int kBolt = 239;     // 37b
-constexpr int kLongBolt = 449; // 111, 3/4 inch
+constexpr int kBolt = PartIndex::C037b;
+constexpr int kLongBolt = PartIndex::C111; // 3/4 inch
 
 TEST_F(BoltTest, CatalogueClassesAnswerTheirSizes)
 {

@@ -6,6 +6,7 @@
 #include "framework/Hole.h"
 #include "framework/Mesh.h"
 #include "framework/RenderState.h"
+#include "generated/PartIndices.h"
 #include "meshes/Meshes.h"
 #include "tests/parts/support/FamilyFixtures.h"
 #include "tests/parts/support/MeshHoleChecks.h"
@@ -55,31 +56,31 @@ struct SMeshHoles
 };
 
 const std::vector<SMeshHoles> kMeshHoles = {
-    {242, {10, 0.02}}, // 37h self-locking nut: a thin wall round the thread
-    {481, {}},         // 120e
-    {437, {}},         // 106 wood roller
-    {539, {}},         // 144c tri-axle clutch
-    {360, {}},         // P78 collet nut
-    {917, {}},         // 551 flat commutator
-    {89, {}},          // 21p3p
-    {93, {}},          // 22b3p
-    {94, {}},          // 22c3p
-    {99, {}},          // 23b3p
-    {95, {}},          // 23b plastic pulley
-    {478, {}},         // 120df
-    {479, {}},         // 120dm
-    {69, {}},          // 19a spoked wheel
-    {502, {}},         // 132 flywheel
-    {617, {}},         // 185
-    {620, {}},         // 185a
-    {626, {}},         // 187-2
-    {630, {}},         // 187b
-    {634, {}},         // 187e
-    {635, {}},         // 187g
-    {636, {}},         // 187m
-    {853, {}},         // 321
-    {854, {}},         // 321a
-    {855, {}},         // 331n
+    {PartIndex::C037h, {10, 0.02}}, // self-locking nut: a thin wall round the thread
+    {PartIndex::C120e, {}},
+    {PartIndex::C106, {}},  // wood roller
+    {PartIndex::C144c, {}}, // tri-axle clutch
+    {PartIndex::CP078, {}}, // collet nut
+    {PartIndex::C551, {}},  // flat commutator
+    {89, {}},               // 21p3p
+    {93, {}},               // 22b3p
+    {94, {}},               // 22c3p
+    {99, {}},               // 23b3p
+    {PartIndex::C023b, {}}, // plastic pulley
+    {PartIndex::C120df, {}},
+    {PartIndex::C120dm, {}},
+    {PartIndex::C019a, {}}, // spoked wheel
+    {PartIndex::C132, {}},  // flywheel
+    {PartIndex::C185, {}},
+    {PartIndex::C185a, {}},
+    {626, {}}, // 187-2
+    {PartIndex::C187b, {}},
+    {PartIndex::C187e, {}},
+    {PartIndex::C187g, {}},
+    {PartIndex::C187m, {}},
+    {PartIndex::C321, {}},
+    {PartIndex::C321a, {}},
+    {PartIndex::C331n, {}},
 };
 
 TEST_F(MeshHolesTest, EveryHoleShowsThroughTheMeshAndTakesAClickedBolt)

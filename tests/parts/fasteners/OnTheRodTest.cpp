@@ -5,6 +5,7 @@
 #include "framework/Hole.h"
 #include "framework/Matrix.h"
 #include "framework/Screw.h"
+#include "generated/PartIndices.h"
 #include "model/Model.h"
 #include "tests/parts/support/FamilyFixtures.h"
 
@@ -18,9 +19,9 @@
 namespace
 {
 
-constexpr int kStrip = 0;        // 1, 12½" strip
-constexpr int kRod = 58;         // 15, an axle rod
-constexpr int kTriAxleRod = 845; // 315
+constexpr int kStrip = PartIndex::C001; // 12½" strip
+constexpr int kRod = PartIndex::C015;   // an axle rod
+constexpr int kTriAxleRod = PartIndex::C315;
 
 struct SLine
 {

@@ -2,6 +2,8 @@
 // screws, what goes on them, the random turn, the ball seats, the collet
 // nut and the catalogue checks.
 
+#include "framework/PartFamilies.h"
+#include "generated/PartIndices.h"
 #include "parts/fasteners/Collars.h"
 #include "parts/fasteners/RodFittings.h"
 
@@ -31,11 +33,9 @@ constexpr int kStrip = 0;
 constexpr int kAxleRod = 58;
 constexpr int kLongBolt = 449;
 constexpr int kFreeGrubScrew = 310;
-constexpr int kSmallGrubScrew = 312; // 69c
+constexpr int kSmallGrubScrew = PartIndex::C069c;
 constexpr int kFlange = 512;
 constexpr int kSocketCoupling = 605;
-
-const int kRodParts[] = {292, 293, 294, 295, 302, 303, 304, 305, 306, 307, 511, 519, 512, 605, 437, 539, 360};
 
 // A ball 168d as the ball hosts see it; its own class belongs to another family.
 class CTestBall : public CUnbendablePart
@@ -316,7 +316,7 @@ TEST_F(RodPartsDrawTest, ClearCollarShowsFacesOnlyInTheNormalPass)
 
 TEST_F(RodPartsDrawTest, EveryClassPassesTheCatalogueChecks)
 {
-    CheckCatalogueClasses(kRodParts);
+    CheckCatalogueClasses(kRodPartIndices);
 }
 
 } // namespace

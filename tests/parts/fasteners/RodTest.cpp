@@ -2,10 +2,10 @@
 
 #include "framework/CmdUI.h"
 #include "framework/Hole.h"
+#include "framework/PartClassTable.h"
 #include "framework/RenderState.h"
 #include "framework/UnbendablePart.h"
 #include "model/Model.h"
-#include "model/PartClassTable.h"
 #include "parts/RegisterAllParts.h"
 #include "platform/Archive.h"
 #include "platform/MemoryServices.h"

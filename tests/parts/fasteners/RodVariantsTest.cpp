@@ -2,6 +2,7 @@
 // pins and the charge rod: their answers, what they take and pass, their
 // nuts and colours, and the catalogue checks.
 
+#include "generated/PartIndices.h"
 #include "parts/fasteners/ChargeRod.h"
 #include "parts/fasteners/KeywayRod.h"
 #include "parts/fasteners/ThreadedPin.h"
@@ -24,7 +25,7 @@
 namespace
 {
 
-constexpr int kAxleRod = 58; // 15
+constexpr int kAxleRod = PartIndex::C015;
 constexpr int kNut = 238;
 constexpr int kHexNut = 241;
 constexpr int kTriAxleClutch = 539;

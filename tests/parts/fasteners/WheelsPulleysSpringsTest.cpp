@@ -2,6 +2,8 @@
 // rings and tyres: their holes, fasteners, what goes on them, the spring
 // keys, the old record tail and the catalogue checks.
 
+#include "framework/PartFamilies.h"
+#include "generated/PartIndices.h"
 #include "parts/fasteners/Springs.h"
 #include "parts/fasteners/Tyres.h"
 
@@ -29,18 +31,10 @@
 namespace
 {
 
-const int kFamily[] = {249, 476, 477, 480, 478, 479, 236,                               // springs and clip
-                       439, 441, 442, 444, 561, 917,                                    // face plates
-                       101, 104, 107, 865, 867, 869, 103, 106, 79,  83,  100,           // flat wheels
-                       71,  73,  81,  85,  86,  88,  89,  90,  92,  93,  94,  95,  96,  // pulleys
-                       98,  99,  482, 629,                                              //
-                       69,  502, 617, 620, 623, 626, 630, 634, 635, 636, 853, 854, 855, // wheels
-                       521, 522, 523, 524, 525, 526, 527, 528, 529, 560, 856, 941};     // rings, tyres
-
-constexpr int kGrubScrew = 310; // 69a
-constexpr int kSetScrew = 309;  // 69
-constexpr int kBolt = 239;      // 37b
-constexpr int kAllenBolt = 240; // 37bh
+constexpr int kGrubScrew = PartIndex::C069a;
+constexpr int kSetScrew = PartIndex::C069;
+constexpr int kBolt = PartIndex::C037b;
+constexpr int kAllenBolt = PartIndex::C037bh;
 
 // A part offered to a host, known by its catalogue index alone.
 class CIndexProbe : public CUnbendablePart
@@ -109,7 +103,7 @@ void ExpectNear(const std::vector<float>& a, const std::vector<float>& b)
 
 TEST_F(WheelsDrawTest, EveryClassPassesTheCatalogueChecks)
 {
-    CheckCatalogueClasses(kFamily);
+    CheckCatalogueClasses(kWheelPulleySpringIndices);
 }
 
 TEST_F(WheelsTest, HoleLayouts)
@@ -512,7 +506,7 @@ TEST(WheelsDocumentTest, AModelOfOneOfEachOpensAgainWithTheSameBytes)
         ASSERT_TRUE(doc.OnNewDocument());
         CModel& model = *doc.GetModel();
         int k = 0;
-        for (const int index : kFamily)
+        for (const int index : kWheelPulleySpringIndices)
         {
             CPart* part = model.CreatePart(index, false).release();
             ASSERT_NE(part, nullptr) << index;

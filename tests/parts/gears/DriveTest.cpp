@@ -4,10 +4,11 @@
 // mesh with the gears and with each other, their companions, their outlines,
 // the old record of the roller race, and the catalogue checks.
 
+#include "framework/PartFamilies.h"
+#include "generated/PartIndices.h"
 #include "parts/gears/DogClutch.h"
 #include "parts/gears/Gear.h"
 #include "parts/gears/GearRing.h"
-#include "parts/gears/RegisterGears.h"
 #include "parts/gears/ToothedPlates.h"
 
 #include "framework/Geometry.h"
@@ -37,29 +38,29 @@
 namespace
 {
 
-constexpr int kSprocket36 = 380; // 95
-constexpr int kSprocket56 = 384; // 95b
-constexpr int kSprocket18 = 386; // 96
+constexpr int kSprocket36 = PartIndex::C095;
+constexpr int kSprocket56 = PartIndex::C095b;
+constexpr int kSprocket18 = PartIndex::C096;
 constexpr int kPlasticSprocket = 388;
-constexpr int kGearedRace = 602; // 168b
-constexpr int kPlainRace = 601;  // 168a
-constexpr int kBall = 604;       // 168d
+constexpr int kGearedRace = PartIndex::C168b;
+constexpr int kPlainRace = PartIndex::C168a;
+constexpr int kBall = PartIndex::C168d;
 constexpr int kRing180 = 614;
 constexpr int kRing180a = 615;
 constexpr int kRing180b = 616;
-constexpr int kHub = 633; // 187c
+constexpr int kHub = PartIndex::C187c;
 constexpr int kMale = 537;
 constexpr int kFemale = 538;
 constexpr int kPawl = 543;
 constexpr int kPawlWithoutBoss = 547;
 constexpr int kCam = 498;
 constexpr int kCamRight = 500;
-constexpr int kRack = 491;        // 129
-constexpr int kQuadrant = 595;    // 167a
-constexpr int kRollerRace = 596;  // 167a_2
-constexpr int kPinion19 = 149;    // 26
-constexpr int kLargePinion = 599; // 167c
-constexpr int kWheel57 = 192;     // 27a
+constexpr int kRack = PartIndex::C129;
+constexpr int kQuadrant = PartIndex::C167a;
+constexpr int kRollerRace = PartIndex::C167a_2;
+constexpr int kPinion19 = PartIndex::C026;
+constexpr int kLargePinion = PartIndex::C167c;
+constexpr int kWheel57 = PartIndex::C027a;
 constexpr int kWorm = 234;
 
 class DriveMeshTest : public CMeshingTest
@@ -430,13 +431,15 @@ TEST_F(DriveCompanionTest, TheGearedRaceSeatsTwentyFourBallsAndTurnsThePlainRace
         int host, companion;
         bool accepted;
     };
-    const SCase cases[] = {{kGearedRace, 603, true},
-                           {kGearedRace, kPinion19, false},
-                           {kPlasticSprocket, 360, true},
-                           {kPlasticSprocket, 603, false},
-                           {kHub, 941, true},
-                           {kHub, 529, true},
-                           {kHub, 360, false}};
+    const SCase cases[] = {
+        {.host = kGearedRace, .companion = 603, .accepted = true},
+        {.host = kGearedRace, .companion = kPinion19, .accepted = false},
+        {.host = kPlasticSprocket, .companion = 360, .accepted = true},
+        {.host = kPlasticSprocket, .companion = 603, .accepted = false},
+        {.host = kHub, .companion = 941, .accepted = true},
+        {.host = kHub, .companion = 529, .accepted = true},
+        {.host = kHub, .companion = 360, .accepted = false},
+    };
     for (const SCase& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.host) + " takes " + std::to_string(c.companion));
@@ -456,19 +459,21 @@ TEST_F(DriveCompanionTest, BossedPartsAndClutchesTakeTheirFastener)
         bool fastened;
         bool bolt;
     };
-    const SCase cases[] = {{kSprocket36, true, true},
-                           {kSprocket56, true, true},
-                           {382, true, false},
-                           {kSprocket18, true, false},
-                           {kPlasticSprocket, false, false},
-                           {kGearedRace, false, false},
-                           {kMale, true, false},
-                           {kFemale, true, false},
-                           {kPawl, true, false},
-                           {kPawlWithoutBoss, false, false},
-                           {kCam, true, false},
-                           {kHub, false, false},
-                           {kRollerRace, false, false}};
+    const SCase cases[] = {
+        {.index = kSprocket36, .fastened = true, .bolt = true},
+        {.index = kSprocket56, .fastened = true, .bolt = true},
+        {.index = 382, .fastened = true, .bolt = false},
+        {.index = kSprocket18, .fastened = true, .bolt = false},
+        {.index = kPlasticSprocket, .fastened = false, .bolt = false},
+        {.index = kGearedRace, .fastened = false, .bolt = false},
+        {.index = kMale, .fastened = true, .bolt = false},
+        {.index = kFemale, .fastened = true, .bolt = false},
+        {.index = kPawl, .fastened = true, .bolt = false},
+        {.index = kPawlWithoutBoss, .fastened = false, .bolt = false},
+        {.index = kCam, .fastened = true, .bolt = false},
+        {.index = kHub, .fastened = false, .bolt = false},
+        {.index = kRollerRace, .fastened = false, .bolt = false},
+    };
     for (const SCase& c : cases)
     {
         SCOPED_TRACE(c.index);
@@ -495,7 +500,7 @@ protected:
 
 TEST_F(DriveDrawTest, EveryClassPassesTheCatalogueChecks)
 {
-    CheckCatalogueClasses(DriveIndices());
+    CheckCatalogueClasses(kDriveIndices);
 }
 
 // One of each class on a grid, saved, opened and saved again: the same bytes.
@@ -511,7 +516,7 @@ TEST(DriveDocumentTest, AModelOfOneOfEachOpensAgainWithTheSameBytes)
         ASSERT_TRUE(doc.OnNewDocument());
         CModel& model = *doc.GetModel();
         int k = 0;
-        for (const int index : DriveIndices())
+        for (const int index : kDriveIndices)
         {
             CPart* part = model.CreatePart(index, false).release();
             ASSERT_NE(part, nullptr) << index;

@@ -11,6 +11,7 @@
 #include "framework/Geometry.h"
 #include "framework/Hole.h"
 #include "framework/Matrix.h"
+#include "generated/PartIndices.h"
 #include "model/Model.h"
 #include "model/Unit.h"
 #include "model/Units.h"
@@ -30,22 +31,22 @@
 namespace
 {
 
-constexpr int kStrip = 10; // 2: 5 1/2 inches, holes 1/2 inch apart
+constexpr int kStrip = PartIndex::C002; // 5 1/2 inches, holes 1/2 inch apart
 constexpr int kRod = 58;
-constexpr int kPinion19 = 149;    // 26
-constexpr int kPinion10 = 171;    // 26m
-constexpr int kWheel57 = 192;     // 27a
-constexpr int kHelical14 = 676;   // 211a
-constexpr int kHelical14L = 678;  // 211al
-constexpr int kSprocket18 = 386;  // 96
-constexpr int kLargePinion = 599; // 167c
-constexpr int kRollerRace = 596;  // 167a_2
+constexpr int kPinion19 = PartIndex::C026;
+constexpr int kPinion10 = PartIndex::C026m;
+constexpr int kWheel57 = PartIndex::C027a;
+constexpr int kHelical14 = PartIndex::C211a;
+constexpr int kHelical14L = PartIndex::C211al;
+constexpr int kSprocket18 = PartIndex::C096;
+constexpr int kLargePinion = PartIndex::C167c;
+constexpr int kRollerRace = PartIndex::C167a_2;
 constexpr int kRing180 = 614;
-constexpr int kHub = 633;        // 187c
-constexpr int kContrate50 = 221; // 28
-constexpr int kBevel26 = 226;    // 30
-constexpr int kBevel16 = 228;    // 30a
-constexpr int kBevel48 = 230;    // 30c
+constexpr int kHub = PartIndex::C187c;
+constexpr int kContrate50 = PartIndex::C028;
+constexpr int kBevel26 = PartIndex::C030;
+constexpr int kBevel16 = PartIndex::C030a;
+constexpr int kBevel48 = PartIndex::C030c;
 constexpr int kWorm = 234;
 
 struct SVec

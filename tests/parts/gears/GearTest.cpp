@@ -3,6 +3,8 @@
 // catalogue checks.
 
 #include "parts/gears/Gear.h"
+#include "framework/PartFamilies.h"
+#include "generated/PartIndices.h"
 #include "parts/gears/C032.h"
 #include "parts/gears/ContrateGear.h"
 #include "parts/gears/HelicalGear.h"
@@ -30,40 +32,23 @@
 namespace
 {
 
-// Every catalogue class of the families, by index.
-const int kGears[] = {
-    // pinions and the ratchet wheel
-    109, 111, 113, 116, 118, 121, 123, 125, 127, 129, 131, 133, 135, 137, 139, 141, 143, 145, 147, 149, 151,
-    153, 155, 157, 159, 161, 163, 165, 167, 169, 171, 173, 175, 178, 180, 182, 184, 186, 188, 556,
-    // the mesh-drawn pinions and the tri-axle rod connector
-    115, 120, 177, 734, 599,
-    // gear wheels
-    190, 192, 194, 195, 197, 199, 201, 203, 207, 209, 219, 211, 213, 215, 217, 232, 205, 910,
-    // contrate and bevel gears
-    221, 223, 224, 226, 228, 230,
-    // helical gears
-    676, 678, 680, 682, 684, 686, 688, 690, 692, 694, 696, 698, 700, 702, 704, 706, 708, 710, 712, 714, 716,
-    718, 720, 722, 724, 726,
-    // the worm
-    234};
-
-constexpr int kPinion10 = 171;    // 26m
-constexpr int kPinion12 = 186;    // 26x
-constexpr int kLargePinion = 599; // 167c
-constexpr int kWheel50 = 190;     // 27
-constexpr int kWheel57 = 192;     // 27a
-constexpr int kWheel133 = 197;    // 27b
+constexpr int kPinion10 = PartIndex::C026m;
+constexpr int kPinion12 = PartIndex::C026x;
+constexpr int kLargePinion = PartIndex::C167c;
+constexpr int kWheel50 = PartIndex::C027;
+constexpr int kWheel57 = PartIndex::C027a;
+constexpr int kWheel133 = PartIndex::C027b;
 constexpr int kMultiPurpose = 205;
 constexpr int kTerminalNut = 910;
-constexpr int kContrate50 = 221; // 28
-constexpr int kContrate25 = 224; // 29
-constexpr int kBevel26 = 226;    // 30
-constexpr int kBevel16 = 228;    // 30a
-constexpr int kBevel48 = 230;    // 30c
-constexpr int kHelical14 = 676;  // 211a
-constexpr int kHelical14L = 678; // 211al
-constexpr int kHelical10 = 684;  // 211c
-constexpr int kHelical40 = 716;  // 211n
+constexpr int kContrate50 = PartIndex::C028;
+constexpr int kContrate25 = PartIndex::C029;
+constexpr int kBevel26 = PartIndex::C030;
+constexpr int kBevel16 = PartIndex::C030a;
+constexpr int kBevel48 = PartIndex::C030c;
+constexpr int kHelical14 = PartIndex::C211a;
+constexpr int kHelical14L = PartIndex::C211al;
+constexpr int kHelical10 = PartIndex::C211c;
+constexpr int kHelical40 = PartIndex::C211n;
 constexpr int kWorm = 234;
 
 // A plain 57-tooth spur gear with the default radii.
@@ -389,19 +374,19 @@ TEST_F(GearFamilyTest, ConstantsHolesAndFastenersFollowTheClasses)
         int holes;
     };
     const SCase cases[] = {
-        {109, 0.359375, 0.298625, 0.25, 14.0, 4},                          // 25
-        {116, 0.35394736842105265, 0.30394736842105263, 0.0625, 4.280, 4}, // 25c
-        {188, 0.1640625, 0.1171875, 0.46875, 6.0, 4},                      // 26y
-        {556, 0.359375, 0.3125, 0.25, 12.0, 4},                            // 148
-        {190, 0.6875, 0.625, 0.064, 14.0, 4},                              // 27
-        {192, 0.765625, 0.709375, 0.064, 16.0, 12},                        // 27a
-        {217, 2.28125, 2.23125, 0.064, 50.0, 40},                          // 27r
-        {232, 0.5234375, 0.4765625, 0.25, 12.0, 4},                        // 31
-        {910, 0.1875, 0.1796875, 0.125, 0.5, 1},                           // 542
-        {676, 0.31666666666666665, 0.26666666666666666, 0.25, 8.38, 4},    // 211a
-        {696, 0.44166666666666665, 0.39166666666666666, 0.1875, 14.5, 4},  // 211f
-        {720, 1.025, 0.975, 0.1875, 71.62, 12},                            // 211p
-        {726, 1.275, 1.225, 0.1875, 110.5, 24},                            // 211ql
+        {PartIndex::C025, 0.359375, 0.298625, 0.25, 14.0, 4},
+        {PartIndex::C025c, 0.35394736842105265, 0.30394736842105263, 0.0625, 4.280, 4},
+        {PartIndex::C026y, 0.1640625, 0.1171875, 0.46875, 6.0, 4},
+        {PartIndex::C148, 0.359375, 0.3125, 0.25, 12.0, 4},
+        {PartIndex::C027, 0.6875, 0.625, 0.064, 14.0, 4},
+        {PartIndex::C027a, 0.765625, 0.709375, 0.064, 16.0, 12},
+        {PartIndex::C027r, 2.28125, 2.23125, 0.064, 50.0, 40},
+        {PartIndex::C031, 0.5234375, 0.4765625, 0.25, 12.0, 4},
+        {PartIndex::C542, 0.1875, 0.1796875, 0.125, 0.5, 1},
+        {PartIndex::C211a, 0.31666666666666665, 0.26666666666666666, 0.25, 8.38, 4},
+        {PartIndex::C211f, 0.44166666666666665, 0.39166666666666666, 0.1875, 14.5, 4},
+        {PartIndex::C211p, 1.025, 0.975, 0.1875, 71.62, 12},
+        {PartIndex::C211ql, 1.275, 1.225, 0.1875, 110.5, 24},
     };
     for (const SCase& c : cases)
     {
@@ -430,12 +415,12 @@ TEST_F(GearFamilyTest, BoresRunThroughWheelAndBoss)
         int setScrewHoles[2];
     };
     const SCase cases[] = {
-        {109, 0.5, 0.125, {2, 3}},              // 25: the boss on the +z face
-        {188, 0.71875, 0.125, {2, 3}},          // 26y: the boss still 1/4 long
-        {190, 0.3218125, 0.12109375, {2, 3}},   // 27: from 1/128 below the back face
-        {197, 0.4468125, 0.18359375, {22, 23}}, // 27b
-        {221, 0.34525, 0.109375, {10, 11}},     // 28: 1/32 below the back face
-        {234, 0.875, 0.4375, {1, 2}},           // the worm
+        {PartIndex::C025, 0.5, 0.125, {2, 3}},            // the boss on the +z face
+        {PartIndex::C026y, 0.71875, 0.125, {2, 3}},       // the boss still 1/4 long
+        {PartIndex::C027, 0.3218125, 0.12109375, {2, 3}}, // from 1/128 below the back face
+        {PartIndex::C027b, 0.4468125, 0.18359375, {22, 23}},
+        {PartIndex::C028, 0.34525, 0.109375, {10, 11}}, // 1/32 below the back face
+        {234, 0.875, 0.4375, {1, 2}},                   // the worm
         // 167c: its own longer boss, 0.336 above the wheel's face.
         {599, 0.3125 + 0.33594488188976374, 0.33594488188976374 / 2, {2, 3}},
     };
@@ -497,7 +482,7 @@ protected:
 
 TEST_F(GearDrawTest, EveryClassPassesTheCatalogueChecks)
 {
-    CheckCatalogueClasses(kGears);
+    CheckCatalogueClasses(kGearIndices);
 }
 
 } // namespace

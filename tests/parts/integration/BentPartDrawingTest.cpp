@@ -16,10 +16,10 @@
 
 #include "framework/BendPart.h"
 #include "framework/Bends.h"
+#include "framework/DisplayListRegistry.h"
 #include "framework/Hole.h"
 #include "framework/RenderState.h"
 #include "framework/SharedGeometry.h"
-#include "model/DisplayListRegistry.h"
 #include "model/Model.h"
 #include "model/TolvaneDoc.h"
 #include "parts/RegisterAllParts.h"

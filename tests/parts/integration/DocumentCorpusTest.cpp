@@ -13,7 +13,7 @@
 // Regenerate the seeds after a deliberate change with
 //   TOLVANE_WRITE_DOCUMENT_CORPUS=1 tolvane_integration_tests --gtest_filter='DocumentCorpus.*'
 
-#include "model/Catalogue.h"
+#include "framework/Catalogue.h"
 #include "model/TolvaneDoc.h"
 #include "parts/RegisterAllParts.h"
 #include "platform/FileIO.h"

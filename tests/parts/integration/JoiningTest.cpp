@@ -31,6 +31,7 @@
 #include "framework/Hole.h"
 #include "framework/RenderState.h"
 #include "framework/Screw.h"
+#include "generated/PartIndices.h"
 #include "model/Model.h"
 #include "model/TolvaneDoc.h"
 #include "model/Unit.h"
@@ -50,12 +51,12 @@ namespace
 
 using CFrame = std::array<float, 16>;
 
-constexpr int kStrip = 10;  // 2: 5 1/2 inches, 11 holes
-constexpr int kPlate = 326; // 73: 3 by 1 1/2 inches
-constexpr int kBolt = 239;  // 37b
-constexpr int kNut = 238;   // 37a
+constexpr int kStrip = PartIndex::C002; // 5 1/2 inches, 11 holes
+constexpr int kPlate = PartIndex::C073; // 3 by 1 1/2 inches
+constexpr int kBolt = PartIndex::C037b;
+constexpr int kNut = PartIndex::C037a;
 constexpr int kWasher = 243;
-constexpr int kRod = 58; // 15
+constexpr int kRod = PartIndex::C015;
 constexpr int kGrubScrew = 310;
 
 // Colours as the model stores them (0x00BBGGRR).

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/DisplayListRegistry.h"
 #include "framework/Hole.h"
 #include "framework/Part.h"
 #include "framework/RenderState.h"
-#include "model/DisplayListRegistry.h"
 #include "model/Model.h"
 #include "model/TolvaneDoc.h"
 #include "parts/RegisterAllParts.h"

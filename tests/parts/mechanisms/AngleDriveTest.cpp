@@ -3,6 +3,7 @@
 // it; a worm or a contrate wheel and a pinion added onto them and slid
 // along their rods by their arrows until they meet.
 
+#include "generated/PartIndices.h"
 #include "tests/parts/mechanisms/MechanismBuilder.h"
 
 #include "framework/Hole.h"
@@ -20,13 +21,13 @@
 namespace
 {
 
-constexpr int kFlangedPlate = 273; // 52, 5½" × 2½"
+constexpr int kFlangedPlate = PartIndex::C052; // 5½" × 2½"
 constexpr int kRod = 58;
-constexpr int kPinion = 149;             // 26, 19 teeth
-constexpr int kWorm = 234;               // 32
-constexpr int kContrate = 221;           // 28, 50 teeth
-constexpr double kWormMiddle = 0.578125; // the middle of the thread on the worm's axis
-constexpr float kSpeed = 500;            // five degrees a tick
+constexpr int kPinion = PartIndex::C026; // 19 teeth
+constexpr int kWorm = PartIndex::C032;
+constexpr int kContrate = PartIndex::C028; // 50 teeth
+constexpr double kWormMiddle = 0.578125;   // the middle of the thread on the worm's axis
+constexpr float kSpeed = 500;              // five degrees a tick
 constexpr int kTicks = 36;
 
 SVector HoleAxis(CPart* part, int hole)

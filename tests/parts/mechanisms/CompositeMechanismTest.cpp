@@ -3,6 +3,7 @@
 // opened about its pin with one leaf bolted to a plate, an eccentric turned
 // by its rod.
 
+#include "generated/PartIndices.h"
 #include "tests/parts/mechanisms/MechanismBuilder.h"
 
 #include "framework/Hole.h"
@@ -22,20 +23,20 @@
 namespace
 {
 
-constexpr int kStrip = 10;        // 2, 5½"
-constexpr int kLongStrip = 0;     // 1, 12½"
-constexpr int kRod = 58;          // 15, 5"
-constexpr int kBolt = 239;        // 37b
-constexpr int kPinion25 = 109;    // 25, 25 teeth
-constexpr int kWheel57 = 192;     // 27a
-constexpr int kPulley = 86;       // 21, 1½" with boss
-constexpr int kMotor = 927;       // 700
-constexpr int kMotorRod = 928;    // its output rod
-constexpr int kMotor770 = 931;    // 770
+constexpr int kStrip = PartIndex::C002;     // 5½"
+constexpr int kLongStrip = PartIndex::C001; // 12½"
+constexpr int kRod = PartIndex::C015;       // 5"
+constexpr int kBolt = PartIndex::C037b;
+constexpr int kPinion25 = PartIndex::C025; // 25 teeth
+constexpr int kWheel57 = PartIndex::C027a;
+constexpr int kPulley = PartIndex::C021; // 1½" with boss
+constexpr int kMotor = PartIndex::C700;
+constexpr int kMotorRod = 928; // its output rod
+constexpr int kMotor770 = PartIndex::C770;
 constexpr int kMotor770Rod = 932; // its output rod
-constexpr int kHinge = 464;       // 114
-constexpr int kPlate = 274;       // 52a, flat plate 5½" × 3½"
-constexpr int kEccentric = 495;   // 130a, a quarter-inch throw
+constexpr int kHinge = PartIndex::C114;
+constexpr int kPlate = PartIndex::C052a;     // flat plate 5½" × 3½"
+constexpr int kEccentric = PartIndex::C130a; // a quarter-inch throw
 
 std::vector<CPart*> PartsOf(CModel& model)
 {

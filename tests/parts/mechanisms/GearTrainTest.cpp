@@ -4,6 +4,7 @@
 // is watched from one side of the strip, in world terms, before and after
 // the document is saved and opened again.
 
+#include "generated/PartIndices.h"
 #include "tests/parts/mechanisms/MechanismBuilder.h"
 
 #include "framework/Part.h"
@@ -22,18 +23,18 @@
 namespace
 {
 
-constexpr int kStrip = 0;         // 1, 12½" strip: 25 holes half an inch apart
-constexpr int kRod = 58;          // 15, 5" axle rod
-constexpr int kPinion = 149;      // 26, 19 teeth
-constexpr int kWheel57 = 192;     // 27a
-constexpr int kSprocket18 = 386;  // 96, 1"
-constexpr int kSprocket28 = 382;  // 95a, 1½"
-constexpr int kGearedHub = 633;   // 187c: 57 teeth inside
-constexpr int kLargePinion = 599; // 167c, 16 teeth
-constexpr int kRollerRace = 596;  // 167a_2, 192 teeth
-constexpr int kCarrier = 10;      // 2, 5½" strip: 11 holes
-constexpr int kBolt = 239;        // 37b
-constexpr int kRing = 614;        // 180, 95 teeth inside
+constexpr int kStrip = PartIndex::C001;  // 12½" strip: 25 holes half an inch apart
+constexpr int kRod = PartIndex::C015;    // 5" axle rod
+constexpr int kPinion = PartIndex::C026; // 19 teeth
+constexpr int kWheel57 = PartIndex::C027a;
+constexpr int kSprocket18 = PartIndex::C096;    // 1"
+constexpr int kSprocket28 = PartIndex::C095a;   // 1½"
+constexpr int kGearedHub = PartIndex::C187c;    // 57 teeth inside
+constexpr int kLargePinion = PartIndex::C167c;  // 16 teeth
+constexpr int kRollerRace = PartIndex::C167a_2; // 192 teeth
+constexpr int kCarrier = PartIndex::C002;       // 5½" strip: 11 holes
+constexpr int kBolt = PartIndex::C037b;
+constexpr int kRing = PartIndex::C180; // 95 teeth inside
 constexpr double kPitch = 0.5;
 constexpr float kSpeed = 100; // a degree a tick
 constexpr int kTicks = 24;

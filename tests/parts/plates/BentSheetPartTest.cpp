@@ -316,10 +316,12 @@ TEST_F(BentSheetDocumentTest, TrunnionsKeepStoredBendsAndOldDocumentsGiveTheFact
         int bends;      // lines of the part read
         bool bendsLeft; // the reader left the stored list unread
     };
-    const SCase cases[] = {{486, 7, 1, true},
-                           {486, kCurrentFileVersion, 3, false},
-                           {487, 7, 0, true},
-                           {487, kCurrentFileVersion, 2, false}};
+    const SCase cases[] = {
+        {.index = 486, .version = 7, .bends = 1, .bendsLeft = true},
+        {.index = 486, .version = kCurrentFileVersion, .bends = 3, .bendsLeft = false},
+        {.index = 487, .version = 7, .bends = 0, .bendsLeft = true},
+        {.index = 487, .version = kCurrentFileVersion, .bends = 2, .bendsLeft = false},
+    };
     for (const SCase& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.index << " at version " << c.version);
@@ -358,9 +360,13 @@ TEST_F(BentSheetDocumentTest, StoredBendsStayAndFixedBendsComeBackAfterTheFile)
         bool stored;
         int lines; // after reopening
     };
-    const SCase cases[] = {{486, true, 2},   {463, true, 5},   {731, true, 1},   {732, true, 1},
-                           {286, false, 17}, {290, false, 12}, {729, false, 16}, {730, false, 13},
-                           {768, false, 4},  {607, false, 95}};
+    const SCase cases[] = {
+        {.index = 486, .stored = true, .lines = 2},   {.index = 463, .stored = true, .lines = 5},
+        {.index = 731, .stored = true, .lines = 1},   {.index = 732, .stored = true, .lines = 1},
+        {.index = 286, .stored = false, .lines = 17}, {.index = 290, .stored = false, .lines = 12},
+        {.index = 729, .stored = false, .lines = 16}, {.index = 730, .stored = false, .lines = 13},
+        {.index = 768, .stored = false, .lines = 4},  {.index = 607, .stored = false, .lines = 95},
+    };
     for (const SCase& c : cases)
     {
         auto* part = static_cast<CBendPart*>(Model().CreatePart(c.index, false).release());

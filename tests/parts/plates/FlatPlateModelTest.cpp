@@ -2,6 +2,8 @@
 // offscreen, and a plate bent by the user that goes through a document file
 // and the memory archive with the same hole frames.
 
+#include "framework/PartFamilies.h"
+#include "generated/PartIndices.h"
 #include "parts/plates/FlatPlate.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +59,7 @@ using FlatPlateDrawingTest = CFaceOnDrawingTest;
 
 TEST_F(FlatPlateDrawingTest, TheSheetShowsItsColourAndTheHolesShowTheBackground)
 {
-    m_part = m_model->CreatePart(342, false); // 74b: 2.5 by 1.5, holes every half inch
+    m_part = m_model->CreatePart(PartIndex::C074b, false); // 2.5 by 1.5, holes every half inch
     ASSERT_NE(m_part, nullptr);
     m_part->SetColour(0x00FF00); // green
     m_view->m_state.m_viewFlags = CRenderState::kModeSemiReal;
@@ -118,7 +120,7 @@ TEST_F(FlatPlateDocumentTest, BentPlatesComeBackWithTheSameHoleFrames)
     ASSERT_TRUE(doc.OnNewDocument());
     CModel* model = doc.GetModel();
     // A plate bent by the user along its length and across it.
-    CPart* bent = model->CreatePart(314, false).release(); // 70a, 5.5 by 4.5
+    CPart* bent = model->CreatePart(PartIndex::C070a, false).release(); // 5.5 by 4.5
     bent->AddToModel(model);
     CBends* bends = static_cast<CFlatPlate*>(bent)->GetBends();
     bends->InsertSorted(std::make_unique<CBend>(bends, 0.0, 1.0, 90.0, 0.0));

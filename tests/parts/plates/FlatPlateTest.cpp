@@ -3,6 +3,8 @@
 // damaged plate does.
 
 #include "parts/plates/FlatPlate.h"
+#include "framework/PartFamilies.h"
+#include "generated/PartIndices.h"
 
 #include "tests/parts/support/FamilyFixtures.h"
 
@@ -15,8 +17,8 @@
 #include "framework/Bend.h"
 #include "framework/Bends.h"
 #include "framework/Hole.h"
+#include "framework/PartClassTable.h"
 #include "model/Model.h"
-#include "model/PartClassTable.h"
 #include "parts/RegisterAllParts.h"
 #include "parts/plates/FlatPlateCatalogue.h"
 #include "parts/plates/RegisterFlatPlates.h"
@@ -169,7 +171,7 @@ TEST_F(FlatPlateTest, HolesRunColumnByColumnOverTheHalfInchGrid)
 
 TEST_F(FlatPlateTest, TheGridsOfTheSmallAndTheSlottedPlates)
 {
-    CFlatPlate* square = Make(327); // 73a, 1 by 1
+    CFlatPlate* square = Make(PartIndex::C073a); // 1 by 1
     ASSERT_EQ(square->GetHoles().size(), 4u);
     const double corners[4][2] = {{-0.25, -0.25}, {-0.25, 0.25}, {0.25, -0.25}, {0.25, 0.25}};
     for (int i = 0; i < 4; ++i)
@@ -178,7 +180,7 @@ TEST_F(FlatPlateTest, TheGridsOfTheSmallAndTheSlottedPlates)
         EXPECT_EQ(square->GetHole(i)->GetPosition().y, corners[i][1]) << "hole " << i;
     }
 
-    CFlatPlate* wide = Make(342); // 74b, 2.5 by 1.5
+    CFlatPlate* wide = Make(PartIndex::C074b); // 2.5 by 1.5
     ASSERT_EQ(wide->GetHoles().size(), 15u);
     EXPECT_EQ(wide->GetHole(7)->GetPosition().x, 0.0);
     EXPECT_EQ(wide->GetHole(7)->GetPosition().y, 0.0);
@@ -186,13 +188,13 @@ TEST_F(FlatPlateTest, TheGridsOfTheSmallAndTheSlottedPlates)
     EXPECT_EQ(wide->GetHole(14)->GetPosition().x, 1.0);
 
     // A whole number of inches puts no hole on the centre line.
-    CFlatPlate* even = Make(326); // 73, 3 by 1.5
+    CFlatPlate* even = Make(PartIndex::C073); // 3 by 1.5
     for (const auto& hole : even->GetHoles())
         EXPECT_NE(hole->GetPosition().x, 0.0);
 
-    EXPECT_EQ(Make(318)->GetHoles().size(), 275u); // 70e
+    EXPECT_EQ(Make(PartIndex::C070e)->GetHoles().size(), 275u);
 
-    CFlatPlate* slotted = Make(281); // 53a: end columns slotted, not moved in
+    CFlatPlate* slotted = Make(PartIndex::C053a); // end columns slotted, not moved in
     for (int i : {0, 1, 2, 3, 4, 40, 41, 42, 43, 44})
     {
         EXPECT_EQ(slotted->GetHole(i)->GetSlotLength(), 0.09375) << "hole " << i;

@@ -19,6 +19,7 @@
 #include "framework/Hole.h"
 #include "framework/RenderState.h"
 #include "framework/Screw.h"
+#include "generated/PartIndices.h"
 #include "model/Model.h"
 #include "model/TolvaneDoc.h"
 #include "parts/RegisterAllParts.h"
@@ -190,11 +191,11 @@ TEST_F(SheetPlateDocumentTest, ResetBendingGivesBackTheFactoryBends)
 
 TEST_F(SheetPlateDocumentTest, FixedFlangesComeBackAndStoredBendsStay)
 {
-    CPart* sector = Model().CreatePart(282, false).release(); // 54: bends made with its holes
+    CPart* sector = Model().CreatePart(PartIndex::C054, false).release(); // bends made with its holes
     sector->AddToModel(&Model());
-    CPart* boiler = Model().CreatePart(586, false).release(); // 162b: bends stored
+    CPart* boiler = Model().CreatePart(PartIndex::C162b, false).release(); // bends stored
     boiler->AddToModel(&Model());
-    CPart* bracket = Model().CreatePart(505, false).release(); // 133: bends stored from version 23
+    CPart* bracket = Model().CreatePart(PartIndex::C133, false).release(); // bends stored from version 23
     bracket->AddToModel(&Model());
     CBends* bends = static_cast<CBendPart*>(bracket)->GetBends();
     bends->InsertSorted(std::make_unique<CBend>(bends, 0.0, 0.5, 90.0, 0.0));
@@ -223,8 +224,14 @@ TEST_F(SheetPlateDocumentTest, CornerBracketsReadTheirBendsFromVersion23)
         int bends;      // lines the read part has
         bool bendsLeft; // the reader left the stored list unread
     };
-    const SCase cases[] = {{505, 22, 0, true},  {505, 23, 2, false}, {506, 22, 0, true},
-                           {506, 23, 2, false}, {507, 22, 2, false}, {508, 22, 2, false}};
+    const SCase cases[] = {
+        {.index = 505, .version = 22, .bends = 0, .bendsLeft = true},
+        {.index = 505, .version = 23, .bends = 2, .bendsLeft = false},
+        {.index = 506, .version = 22, .bends = 0, .bendsLeft = true},
+        {.index = 506, .version = 23, .bends = 2, .bendsLeft = false},
+        {.index = 507, .version = 22, .bends = 2, .bendsLeft = false},
+        {.index = 508, .version = 22, .bends = 2, .bendsLeft = false},
+    };
     for (const SCase& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.index << " at version " << c.version);
@@ -301,12 +308,12 @@ TEST_F(TransparentPlateDrawingTest, ATransparentPlateIsBlendedOverTheOpaqueParts
 {
     // The model's list is newest first: the opaque plate added last is walked
     // after the transparent one.
-    CPart* glass = m_model->CreatePart(650, false).release(); // 193e, 5.5 by 2.5
+    CPart* glass = m_model->CreatePart(PartIndex::C193e, false).release(); // 5.5 by 2.5
     glass->AddToModel(m_model.get());
     glass->SetColour(0x0000FF); // red
     const float lift[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0.2f, 1};
-    glass->SetMatrix(lift);                                   // nearer the eye
-    CPart* sheet = m_model->CreatePart(637, false).release(); // 188, 2.5 by 1.5
+    glass->SetMatrix(lift);                                               // nearer the eye
+    CPart* sheet = m_model->CreatePart(PartIndex::C188, false).release(); // 2.5 by 1.5
     sheet->AddToModel(m_model.get());
     sheet->SetColour(0x00FF00); // green
 

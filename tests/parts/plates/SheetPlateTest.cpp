@@ -15,6 +15,7 @@
 #include "framework/Hole.h"
 #include "framework/Triplet.h"
 #include "framework/UnbendablePart.h"
+#include "generated/PartIndices.h"
 #include "model/Model.h"
 #include "parts/RegisterAllParts.h"
 #include "parts/plates/RegisterSheetPlates.h"
@@ -185,106 +186,108 @@ TEST_F(SheetPlateTest, HolesLieWhereTheLayoutsPutThem)
     const double r89a = 1.7677669529663689;
     const double c45 = 3.5 * std::cos(M_PI / 4);
     const SHoleCase cases[] = {
-        {280, 22, 0, 0, 0, 0},        // 53: the reference hole at the centre
-        {280, 0, -2, -1, 0.09375, 0}, // its slotted end columns
-        {280, 44, 2, 1, 0.09375, 0},
-        {265, 0, -1.46875, -0.5, 0.09375, 0}, // 51: moved in and slotted
-        {267, 0, -0.983, -0.5, 0, 0},         // 51b: moved in, round
-        {272, 0, -1, -0.5, 0.1875, 0},        // 51g
-        {268, 2, 0, -0.25, 0, 0},             // 51c: its reference hole
-        {266, 4, -0.25, 0, 0, 0},             // 51a: its reference hole
-        {269, 3, 0, 0, 0, 0},                 // 51d: 7 holes below, 5 above
-        {269, 6, 1.5, 0, 0, 0},
-        {269, 7, -1, 0.5, 0, 0},
-        {269, 11, 1, 0.5, 0, 0},
-        {270, 12, 0, 0, 0, 0}, // 51e: three rows of 5, two of 3
-        {270, 15, -0.5, 0.5, 0, 0},
-        {270, 20, 0.5, 1, 0, 0},
-        {942, 2, -1, 0.5, 0, 0}, // A173: slotted at +x only
-        {942, 12, 1, -0.5, 0.1875, 0},
-        {942, 14, 1, 0.5, 0.1875, 0},
-        {375, 5, 0, 0, 0, 0},                                            // 89: the middle hole at the origin
-        {377, 3, -0.25, -0.25 * std::tan(22.5 / 14 * M_PI / 180), 0, 0}, // 89b: none at the origin
-        {376, 1, -r89a * std::sin(M_PI / 8), -r89a * (1 - std::cos(M_PI / 8)), 0.375, 22.5}, // 89a
-        {376, 5, -r89a * std::sin(M_PI / 8), -r89a * (1 - std::cos(M_PI / 8)), 0.375, 22.5, 0, 1},
-        {376, 8, r89a * std::sin(M_PI / 8), -r89a * (1 - std::cos(M_PI / 8)), 0.375, -22.5, 0, 1},
-        {376, 4, r89a * std::sin(M_PI / 4), -r89a * (1 - std::cos(M_PI / 4)), 0, 0},
+        {PartIndex::C053, 22, 0, 0, 0, 0},        // the reference hole at the centre
+        {PartIndex::C053, 0, -2, -1, 0.09375, 0}, // its slotted end columns
+        {PartIndex::C053, 44, 2, 1, 0.09375, 0},
+        {PartIndex::C051, 0, -1.46875, -0.5, 0.09375, 0}, // moved in and slotted
+        {PartIndex::C051b, 0, -0.983, -0.5, 0, 0},        // moved in, round
+        {PartIndex::C051g, 0, -1, -0.5, 0.1875, 0},
+        {PartIndex::C051c, 2, 0, -0.25, 0, 0}, // its reference hole
+        {PartIndex::C051a, 4, -0.25, 0, 0, 0}, // its reference hole
+        {PartIndex::C051d, 3, 0, 0, 0, 0},     // 7 holes below, 5 above
+        {PartIndex::C051d, 6, 1.5, 0, 0, 0},
+        {PartIndex::C051d, 7, -1, 0.5, 0, 0},
+        {PartIndex::C051d, 11, 1, 0.5, 0, 0},
+        {PartIndex::C051e, 12, 0, 0, 0, 0}, // three rows of 5, two of 3
+        {PartIndex::C051e, 15, -0.5, 0.5, 0, 0},
+        {PartIndex::C051e, 20, 0.5, 1, 0, 0},
+        {PartIndex::CA173, 2, -1, 0.5, 0, 0}, // slotted at +x only
+        {PartIndex::CA173, 12, 1, -0.5, 0.1875, 0},
+        {PartIndex::CA173, 14, 1, 0.5, 0.1875, 0},
+        {PartIndex::C089, 5, 0, 0, 0, 0}, // the middle hole at the origin
+        {PartIndex::C089b, 3, -0.25, -0.25 * std::tan(22.5 / 14 * M_PI / 180), 0, 0}, // none at the origin
+        {PartIndex::C089a, 1, -r89a * std::sin(M_PI / 8), -r89a * (1 - std::cos(M_PI / 8)), 0.375, 22.5},
+        {PartIndex::C089a, 5, -r89a * std::sin(M_PI / 8), -r89a * (1 - std::cos(M_PI / 8)), 0.375, 22.5, 0,
+         1},
+        {PartIndex::C089a, 8, r89a * std::sin(M_PI / 8), -r89a * (1 - std::cos(M_PI / 8)), 0.375, -22.5, 0,
+         1},
+        {PartIndex::C089a, 4, r89a * std::sin(M_PI / 4), -r89a * (1 - std::cos(M_PI / 4)), 0, 0},
         {379, 3, 1.4142135623730951 * std::sin(M_PI / 8), -1.4142135623730951 * (1 - std::cos(M_PI / 8)),
          0.09375, -22.5},
-        {586, 36, 0, 0, 0, 0}, // 162b
-        {586, 0, -3.15625, -2, 0.078, 0},
-        {586, 7, -3.15625, 1.5, 0.078, 0},
-        {586, 8, -5 * (6.875 - 0.5625) / 12, -2, 0, 0},
-        {587, 1, -0.5, 0, 0, 0}, // 163
-        {587, 7, 0, 0.25, 0, 0},
-        {738, 7, 0, 0, 0, 0}, // 216: the centre
-        {738, 0, -(0.0074 + 0.59375) * 2 * M_PI / 4, -1, 0, 0},
-        {637, 0, -0.5, -0.5, 0, 0}, // 188: the long edges, the end columns, the centre
-        {637, 3, -0.5, 0.5, 0, 0},
-        {637, 6, -1, -0.5, 0.1875, 0},
-        {637, 11, 1, 0.5, 0.1875, 0},
-        {637, 12, 0, 0, 0, 0},
-        {958, 10, -1.5, -0.75, 0.1875, 0}, // B583: the centre between two rows
-        {958, 18, 0, 0, 0, 0},
-        {965, 0, -0.75, -0.5, 0, 0}, // B864: long edges over the whole length
-        {965, 7, 0.75, 0.5, 0, 0},
-        {653, 12, 0, 0, 0, 0},      // 194: the flexible plate's holes
-        {668, 0, -5.5, -2.5, 0, 0}, // 196g: no centre hole
-        {668, 46, -6, -2.5, 0.1875, 0},
-        {668, 67, 6, 2.5, 0.1875, 0},
-        {739, 5, 0, 0.5, 0, 0}, // 221: two edges, then the hypotenuse
-        {739, 7, 4.0 / 3, 1.0 / 3, 0, 0},
-        {739, 8, 2.0 / 3, 2.0 / 3, 0, 0},
+        {PartIndex::C162b, 36, 0, 0, 0, 0},
+        {PartIndex::C162b, 0, -3.15625, -2, 0.078, 0},
+        {PartIndex::C162b, 7, -3.15625, 1.5, 0.078, 0},
+        {PartIndex::C162b, 8, -5 * (6.875 - 0.5625) / 12, -2, 0, 0},
+        {PartIndex::C163, 1, -0.5, 0, 0, 0},
+        {PartIndex::C163, 7, 0, 0.25, 0, 0},
+        {PartIndex::C216, 7, 0, 0, 0, 0}, // the centre
+        {PartIndex::C216, 0, -(0.0074 + 0.59375) * 2 * M_PI / 4, -1, 0, 0},
+        {PartIndex::C188, 0, -0.5, -0.5, 0, 0}, // the long edges, the end columns, the centre
+        {PartIndex::C188, 3, -0.5, 0.5, 0, 0},
+        {PartIndex::C188, 6, -1, -0.5, 0.1875, 0},
+        {PartIndex::C188, 11, 1, 0.5, 0.1875, 0},
+        {PartIndex::C188, 12, 0, 0, 0, 0},
+        {PartIndex::CB583, 10, -1.5, -0.75, 0.1875, 0}, // the centre between two rows
+        {PartIndex::CB583, 18, 0, 0, 0, 0},
+        {PartIndex::CB864, 0, -0.75, -0.5, 0, 0}, // long edges over the whole length
+        {PartIndex::CB864, 7, 0.75, 0.5, 0, 0},
+        {PartIndex::C194, 12, 0, 0, 0, 0},       // the flexible plate's holes
+        {PartIndex::C196g, 0, -5.5, -2.5, 0, 0}, // no centre hole
+        {PartIndex::C196g, 46, -6, -2.5, 0.1875, 0},
+        {PartIndex::C196g, 67, 6, 2.5, 0.1875, 0},
+        {PartIndex::C221, 5, 0, 0.5, 0, 0}, // two edges, then the hypotenuse
+        {PartIndex::C221, 7, 4.0 / 3, 1.0 / 3, 0, 0},
+        {PartIndex::C221, 8, 2.0 / 3, 2.0 / 3, 0, 0},
         {740, 11, 0.4, 1.2, 0, 0},
-        {741, 9, 2 - d, d, 0.1875, 135}, // 223
-        {741, 10, d, 2 - d, 0.1875, 135},
-        {742, 9, 0.79304, 0.735653, 0.328125, -18.4349488}, // 224: doubled slots
-        {742, 10, 0.79304, 0.735653, 0.328125, -18.4349488, 0, 1},
-        {742, 11, 1.741723, 0.419426, 0.328125, -18.4349488},
+        {PartIndex::C223, 9, 2 - d, d, 0.1875, 135},
+        {PartIndex::C223, 10, d, 2 - d, 0.1875, 135},
+        {PartIndex::C224, 9, 0.79304, 0.735653, 0.328125, -18.4349488}, // doubled slots
+        {PartIndex::C224, 10, 0.79304, 0.735653, 0.328125, -18.4349488, 0, 1},
+        {PartIndex::C224, 11, 1.741723, 0.419426, 0.328125, -18.4349488},
         {744, 13, 2.359643, 0.426905, 0.328125, -33.6900675},
-        {966, 4, 0, 1, 0, 0},              // B865
-        {357, 3, -1, -0.5773503, 0, 0},    // 76: a corner
-        {357, 11, 0, 1.1547005, 0, 0},     // the apex
-        {357, 12, 0, 0, 0, 0},             // the centre
-        {357, 13, 0, 0.5773503, 0.25, 90}, // a slot towards the apex
-        {357, 14, 0, 0.5773503, 0.25, 90, 0, 1},
-        {357, 17, -0.5, -0.2886751, 0.25, 30},
-        {358, 2, 0, 0.2886751, 0, 0},    // 77
-        {954, 6, 1.5, -1.25, 0.1875, 0}, // B480
-        {954, 7, 1.09375, 0, 0.296875, -68.1985905},
-        {954, 10, 0, 1.25, 0, 0},
-        {956, 2, 1, 0, 0.1875, 0},                          // B581
-        {957, 3, 1.5, -0.25, 0, 0},                         // B582
-        {960, 1, -0.5, 0.25, 0.1875, 0},                    // B608
-        {964, 0, -1.706262, -0.5 - 0.339397, 0.1875, 22.5}, // B709
-        {964, 8, -1.706262, -0.339397, 0.1875, 22.5},
-        {964, 9, 1.706262, -0.339397, 0.1875, -22.5},
-        {964, 17, 1.706262, 0.5 - 0.339397, 0.1875, -22.5},
-        {970, 6, 0.25, 0.75, 0, 0}, // C369
-        {282, 13, 0, 2, 0, 0},      // 54
-        {282, 28, 1, 0, 0, 0},
-        {282, 29, 1.5, 0, 0.09375, 7.5},
-        {282, 46, 4 * s75 - 1.5, 4 * c75, 0.09375, 172.5},
-        {540, 4, 3.5, 0, 0.5004261491986437, -90},       // 145: a long slot
-        {540, 5, 3.5, 0, 0.5004261491986437, -90, 0, 1}, // and its copies
-        {540, 6, 3.5, 0, 0.5004261491986437, -90, 0, 1},
-        {540, 44, c45, c45, 0.09375, -45}, // a short slot
-        {540, 48, 0, 0, 0, 0, 0, 0, 0},    // the inside of the ring
-        {541, 0, 0, 0, 0, 0, 0, 0, 0},     // 146: the centre cut-out
-        {541, 5, 2.5, 0, 0.078, -90},
-        {541, 40, 2.5 * std::cos(M_PI / 4 * 7), 2.5 * std::sin(M_PI / 4 * 7), 0.078, 225},
-        {542, 0, 0, 0, 0, 0, 0, 0, 0}, // 146a
-        {542, 13, -d, -d, 0.5, 45},
-        {542, 15, -d, -d, 0.5, 45, 0, 1},
-        {542, 22, d, d, 0.5, 405},
-        {542, 28, 1.0606601717798212, 1.0606601717798212, 0, 0},
-        {438, 4, 2, 0, 0, 0}, // 108
-        {438, 8, 1.25, 0.4330127, 0, 0},
-        {438, 9, 0.4330127, 1.25, 0, 0},
-        {505, 5, 0.5, 0.5, 0.41421356237309515, 135, 0, 1}, // 133: virtual slots
-        {505, 6, 0.5, 0.5, 0.41421356237309515, 135, 0, 1},
-        {505, 7, 0.42677669529663687, 0.42677669529663687, 0.20710678118654757, 45, 0, 1},
-        {508, 3, -0.35355339, 0.35355339, 0, 0}, // 133c: the leg at 135 degrees
+        {PartIndex::CB865, 4, 0, 1, 0, 0},
+        {PartIndex::C076, 3, -1, -0.5773503, 0, 0},    // a corner
+        {PartIndex::C076, 11, 0, 1.1547005, 0, 0},     // the apex
+        {PartIndex::C076, 12, 0, 0, 0, 0},             // the centre
+        {PartIndex::C076, 13, 0, 0.5773503, 0.25, 90}, // a slot towards the apex
+        {PartIndex::C076, 14, 0, 0.5773503, 0.25, 90, 0, 1},
+        {PartIndex::C076, 17, -0.5, -0.2886751, 0.25, 30},
+        {PartIndex::C077, 2, 0, 0.2886751, 0, 0},
+        {PartIndex::CB480, 6, 1.5, -1.25, 0.1875, 0},
+        {PartIndex::CB480, 7, 1.09375, 0, 0.296875, -68.1985905},
+        {PartIndex::CB480, 10, 0, 1.25, 0, 0},
+        {PartIndex::CB581, 2, 1, 0, 0.1875, 0},
+        {PartIndex::CB582, 3, 1.5, -0.25, 0, 0},
+        {PartIndex::CB608, 1, -0.5, 0.25, 0.1875, 0},
+        {PartIndex::CB709, 0, -1.706262, -0.5 - 0.339397, 0.1875, 22.5},
+        {PartIndex::CB709, 8, -1.706262, -0.339397, 0.1875, 22.5},
+        {PartIndex::CB709, 9, 1.706262, -0.339397, 0.1875, -22.5},
+        {PartIndex::CB709, 17, 1.706262, 0.5 - 0.339397, 0.1875, -22.5},
+        {PartIndex::CC369, 6, 0.25, 0.75, 0, 0},
+        {PartIndex::C054, 13, 0, 2, 0, 0},
+        {PartIndex::C054, 28, 1, 0, 0, 0},
+        {PartIndex::C054, 29, 1.5, 0, 0.09375, 7.5},
+        {PartIndex::C054, 46, 4 * s75 - 1.5, 4 * c75, 0.09375, 172.5},
+        {PartIndex::C145, 4, 3.5, 0, 0.5004261491986437, -90},       // a long slot
+        {PartIndex::C145, 5, 3.5, 0, 0.5004261491986437, -90, 0, 1}, // and its copies
+        {PartIndex::C145, 6, 3.5, 0, 0.5004261491986437, -90, 0, 1},
+        {PartIndex::C145, 44, c45, c45, 0.09375, -45}, // a short slot
+        {PartIndex::C145, 48, 0, 0, 0, 0, 0, 0, 0},    // the inside of the ring
+        {PartIndex::C146, 0, 0, 0, 0, 0, 0, 0, 0},     // the centre cut-out
+        {PartIndex::C146, 5, 2.5, 0, 0.078, -90},
+        {PartIndex::C146, 40, 2.5 * std::cos(M_PI / 4 * 7), 2.5 * std::sin(M_PI / 4 * 7), 0.078, 225},
+        {PartIndex::C146a, 0, 0, 0, 0, 0, 0, 0, 0},
+        {PartIndex::C146a, 13, -d, -d, 0.5, 45},
+        {PartIndex::C146a, 15, -d, -d, 0.5, 45, 0, 1},
+        {PartIndex::C146a, 22, d, d, 0.5, 405},
+        {PartIndex::C146a, 28, 1.0606601717798212, 1.0606601717798212, 0, 0},
+        {PartIndex::C108, 4, 2, 0, 0, 0},
+        {PartIndex::C108, 8, 1.25, 0.4330127, 0, 0},
+        {PartIndex::C108, 9, 0.4330127, 1.25, 0, 0},
+        {PartIndex::C133, 5, 0.5, 0.5, 0.41421356237309515, 135, 0, 1}, // virtual slots
+        {PartIndex::C133, 6, 0.5, 0.5, 0.41421356237309515, 135, 0, 1},
+        {PartIndex::C133, 7, 0.42677669529663687, 0.42677669529663687, 0.20710678118654757, 45, 0, 1},
+        {PartIndex::C133c, 3, -0.35355339, 0.35355339, 0, 0}, // the leg at 135 degrees
     };
     for (const SHoleCase& c : cases)
     {
@@ -367,12 +370,12 @@ TEST_F(SheetPlateTest, CurvedStripHolesArePitchApartAlongTheArc)
             EXPECT_NEAR(std::hypot(b.x - a.x, b.y - a.y), 0.5, 1e-12) << i;
         }
     }
-    CPart* strip = Make(375); // 89
+    CPart* strip = Make(PartIndex::C089);
     EXPECT_NEAR(strip->GetHole(0)->GetPosition().x, -2.4718, 1e-4);
     EXPECT_NEAR(strip->GetHole(0)->GetPosition().y, -0.3254, 1e-4);
     EXPECT_NEAR(strip->GetHole(10)->GetPosition().x, 2.4718, 1e-4);
     const double expected89b[] = {-1.7063, -1.2343, -0.7469, -0.25, 0.25, 0.7469, 1.2343, 1.7063};
-    CPart* stepped = Make(377); // 89b
+    CPart* stepped = Make(PartIndex::C089b);
     for (int i = 0; i < 8; ++i)
         EXPECT_NEAR(stepped->GetHole(i)->GetPosition().x, expected89b[i], 1e-4) << i;
 }
@@ -388,8 +391,8 @@ TEST_F(SheetPlateTest, FactoryBendsLieWhereTheirPartsFoldThem)
         double angle;
     };
     const SBendCase cases[] = {
-        {280, 0, 0, -1.75, 90},
-        {280, 1, 0, 1.75, 90}, // 53
+        {PartIndex::C053, 0, 0, -1.75, 90},
+        {PartIndex::C053, 1, 0, 1.75, 90},
         {272, 1, 0, 0.75, 45},
         {942, 0, 0, 0.75, 45}, // 51g, A173
         {265, 1, 0, 1.1995, 90},
@@ -399,13 +402,13 @@ TEST_F(SheetPlateTest, FactoryBendsLieWhereTheirPartsFoldThem)
         {565, 1, 0, -0.737, 90},
         {565, 2, 0, 0.737, 90},
         {565, 3, 0, 2.263, 90},
-        {970, 0, 90, -0.5, 45},
-        {970, 1, 90, 0.5, 45}, // C369
+        {PartIndex::CC369, 0, 90, -0.5, 45},
+        {PartIndex::CC369, 1, 90, 0.5, 45},
         {513, 0, 90, 0.2698, -90},
         {514, 0, 90, 0.2698, 90}, // 139, 139a
-        {282, 0, -7.5, -1.226, 90},
-        {282, 1, 7.5, 1.226, 90},          // 54
-        {673, 4, 0, 0, 152.7887453682195}, // 199's master, among its slaves
+        {PartIndex::C054, 0, -7.5, -1.226, 90},
+        {PartIndex::C054, 1, 7.5, 1.226, 90},
+        {PartIndex::C199, 4, 0, 0, 152.7887453682195}, // 's master, among its slaves
         {674, 4, 0, 0, 72.1502408683259},
         {586, 9, 0, 0, 405},
     };
@@ -474,17 +477,14 @@ TEST_F(SheetPlateTest, ReferenceFramesSitOnThePlacementFrame)
         double x, y, z; // the part's own matrix: its translation
     };
     const SFrameCase cases[] = {
-        {266, false, 0, 0, 0},      // 51a: hole 4 and the quarter-inch shift
-        {280, false, 0, 0, 0},      // 53: the centre hole
-        {587, false, 0, 0, 0},      // 163: hole 1, lifted by half an inch
-        {586, false, 0, 0, 0},      // 162b
-        {282, false, 0, 0, 0},      // 54: hole 13
-        {673, false, 0, 0, 0},      // 199: the centre hole
-        {742, true, -1.5, -0.5, 0}, // 224: the middle of the hole rectangle
-        {739, true, -1, -0.5, 0},   // 221
-        {438, true, -1, -0.5, 0},   // 108
-        {505, true, -0.5, -0.5, 0}, // 133
-        {508, true, -0.25, -0.125, 0},
+        {PartIndex::C051a, false, 0, 0, 0}, // hole 4 and the quarter-inch shift
+        {PartIndex::C053, false, 0, 0, 0},  // the centre hole
+        {PartIndex::C163, false, 0, 0, 0},  // hole 1, lifted by half an inch
+        {PartIndex::C162b, false, 0, 0, 0},     {PartIndex::C054, false, 0, 0, 0}, // hole 13
+        {PartIndex::C199, false, 0, 0, 0},                                         // the centre hole
+        {PartIndex::C224, true, -1.5, -0.5, 0}, // the middle of the hole rectangle
+        {PartIndex::C221, true, -1, -0.5, 0},   {PartIndex::C108, true, -1, -0.5, 0},
+        {PartIndex::C133, true, -0.5, -0.5, 0}, {508, true, -0.25, -0.125, 0},
     };
     for (const SFrameCase& c : cases)
     {

@@ -2,6 +2,7 @@
 // factory bend lines, hole layouts, outlines, the bosses drawn once in the
 // segment that holds them, and the flanged double angle strip's frames.
 
+#include "framework/PartFamilies.h"
 #include "parts/strips/Strip.h"
 
 #include "tests/parts/support/FamilyFixtures.h"

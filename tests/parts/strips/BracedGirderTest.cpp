@@ -2,6 +2,8 @@
 // and closed lattices, the open ends' outline and the bent braced girder.
 
 #include "parts/strips/BracedGirder.h"
+#include "framework/PartFamilies.h"
+#include "generated/PartIndices.h"
 
 #include "tests/parts/support/FamilyFixtures.h"
 
@@ -105,7 +107,7 @@ TEST_F(BracedGirderTest, EveryGirderHasItsRowsThenItsOpenings)
 
 TEST_F(BracedGirderTest, RoundHolesGoColumnByColumnTheLowerFirst)
 {
-    CBracedGirderBase* girder = Make(395); // 98, 2 1/2 inches
+    CBracedGirderBase* girder = Make(PartIndex::C098); // 2 1/2 inches
     for (int k = 0; k < 5; ++k)
     {
         const double x = -1.0 + 0.5 * k;

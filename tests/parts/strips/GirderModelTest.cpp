@@ -14,7 +14,9 @@
 
 #include "framework/Bends.h"
 #include "framework/Hole.h"
+#include "framework/PartFamilies.h"
 #include "framework/Screw.h"
+#include "generated/PartIndices.h"
 #include "model/Model.h"
 #include "model/TolvaneDoc.h"
 #include "parts/RegisterAllParts.h"
@@ -142,14 +144,14 @@ TEST_F(GirderDocumentTest, BoltedGirdersAndARodThroughABracedGirderComeBackTheSa
     CModel& model = Model();
     // An angle girder, a bolt clicked into its first slot, a flat girder
     // added onto the bolt and a nut on it.
-    ASSERT_TRUE(model.AddPart(m_view.get(), 37)); // 9c
+    ASSERT_TRUE(model.AddPart(m_view.get(), PartIndex::C009c));
     CPart* angle = Find(model, 37);
     ASSERT_NE(angle, nullptr);
     ASSERT_EQ(angle->GetHole(1)->OnPick(m_view.get(), &model, 0, 1), 1);
     auto* bolt = dynamic_cast<CScrew*>(model.GetParts().front().get());
     ASSERT_NE(bolt, nullptr);
     EXPECT_EQ(bolt->GetCatalogueIndex(), kBolt);
-    ASSERT_TRUE(model.AddPart(m_view.get(), 418)); // 103
+    ASSERT_TRUE(model.AddPart(m_view.get(), PartIndex::C103));
     ASSERT_TRUE(model.AddNut(m_view.get()));
     CPart* flat = Find(model, 418);
     ASSERT_NE(flat, nullptr);
@@ -160,7 +162,7 @@ TEST_F(GirderDocumentTest, BoltedGirdersAndARodThroughABracedGirderComeBackTheSa
     // A rod clicked into a braced girder's hole, a double angle strip
     // added onto it.
     model.Select(m_view.get(), nullptr, 0);
-    CPart* braced = model.CreatePart(391, false).release(); // 97
+    CPart* braced = model.CreatePart(PartIndex::C097, false).release();
     ASSERT_TRUE(model.InsertPart(m_view.get(), braced));
     m_view->m_chosenPartKind = kRod;
     ASSERT_EQ(braced->GetHole(0)->OnPick(m_view.get(), &model, 0, 1), 1);
@@ -168,7 +170,7 @@ TEST_F(GirderDocumentTest, BoltedGirdersAndARodThroughABracedGirderComeBackTheSa
     auto* rod = dynamic_cast<CScrew*>(model.GetParts().front().get());
     ASSERT_NE(rod, nullptr);
     EXPECT_EQ(rod->GetCatalogueIndex(), kRod);
-    ASSERT_TRUE(model.AddPart(m_view.get(), 257)); // 48
+    ASSERT_TRUE(model.AddPart(m_view.get(), PartIndex::C048));
     EXPECT_GE(rod->GetThroughHoles().size(), 2u);
 
     const std::filesystem::path path = m_folder / "joined.mdl";

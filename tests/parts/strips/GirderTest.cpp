@@ -2,6 +2,8 @@
 // constants, hole stations and rows, outlines, the factory bend that the
 // angle girders make again with their holes, and the flat girders' frame.
 
+#include "framework/PartFamilies.h"
+#include "generated/PartIndices.h"
 #include "parts/strips/AngleGirder.h"
 #include "parts/strips/FlatGirder.h"
 
@@ -19,8 +21,8 @@
 #include "framework/Bend.h"
 #include "framework/Bends.h"
 #include "framework/Hole.h"
+#include "framework/PartClassTable.h"
 #include "model/Model.h"
-#include "model/PartClassTable.h"
 #include "parts/strips/AngleGirderCatalogue.h"
 #include "parts/strips/FlatGirderCatalogue.h"
 
@@ -305,12 +307,12 @@ TEST_F(GirderTest, OutlinesSpanTheDevelopedWidthAcrossTheRows)
         double y0, y1;
     };
     const SCase cases[] = {
-        {41, 0.5, -0.25, 0.8125},              // 9l
-        {805, 0.4765625, -0.171875, 0.671875}, // 275: 0.046875 short
-        {781, 1.5, -0.25, 0.8125},             // 242d: as 9c
-        {567, 0.5, -0.75, 0.8125},             // 161a
-        {428, 0.5, -0.25, 0.8125},             // 103l
-        {825, 0.4765625, -0.171875, 0.671875}, // 280
+        {PartIndex::C009l, 0.5, -0.25, 0.8125},
+        {PartIndex::C275, 0.4765625, -0.171875, 0.671875}, // 0.046875 short
+        {PartIndex::C242d, 1.5, -0.25, 0.8125},            // as 9c
+        {PartIndex::C161a, 0.5, -0.75, 0.8125},
+        {PartIndex::C103l, 0.5, -0.25, 0.8125},
+        {PartIndex::C280, 0.4765625, -0.171875, 0.671875},
     };
     for (const SCase& c : cases)
     {

@@ -2,6 +2,8 @@
 // drawing offscreen, and a strip bent by the user that goes through a
 // document file and the memory archive with the same hole frames.
 
+#include "framework/PartFamilies.h"
+#include "generated/PartIndices.h"
 #include "parts/strips/Strip.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +59,7 @@ using StripDrawingTest = CFaceOnDrawingTest;
 
 TEST_F(StripDrawingTest, TheSheetShowsItsColourAndTheHolesShowTheBackground)
 {
-    m_part = m_model->CreatePart(17, false); // 6: 2 inches, holes at +-0.25, +-0.75 and 0
+    m_part = m_model->CreatePart(PartIndex::C006, false); // 2 inches, holes at +-0.25, +-0.75 and 0
     ASSERT_NE(m_part, nullptr);
     m_part->SetColour(0x0000FF); // red
     m_view->m_state.m_viewFlags = CRenderState::kModeSemiReal;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/PartFamilies.h"
 #include "parts/strips/BracketCatalogue.h"
 #include "parts/strips/CurvedRingCatalogue.h"
 #include "parts/strips/NarrowStripCatalogue.h"

@@ -13,6 +13,7 @@
 
 #include "framework/Bends.h"
 #include "framework/Hole.h"
+#include "framework/PartFamilies.h"
 #include "framework/Screw.h"
 #include "model/Model.h"
 #include "model/TolvaneDoc.h"

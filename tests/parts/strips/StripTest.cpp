@@ -3,6 +3,8 @@
 // does.
 
 #include "parts/strips/Strip.h"
+#include "framework/PartFamilies.h"
+#include "generated/PartIndices.h"
 
 #include "tests/parts/support/FamilyFixtures.h"
 
@@ -18,8 +20,8 @@
 #include "framework/Bend.h"
 #include "framework/Bends.h"
 #include "framework/Hole.h"
+#include "framework/PartClassTable.h"
 #include "model/Model.h"
-#include "model/PartClassTable.h"
 #include "parts/RegisterAllParts.h"
 #include "parts/strips/RegisterStrips.h"
 #include "parts/strips/StripCatalogue.h"
@@ -125,25 +127,25 @@ TEST_F(StripTest, PlainStripsHaveOneRoundHoleEveryHalfInch)
 
 TEST_F(StripTest, ShortLongAndCentreHoleStrips)
 {
-    CStrip* inch = Make(19); // 6b
+    CStrip* inch = Make(PartIndex::C006b);
     ASSERT_EQ(inch->GetHoles().size(), 2u);
     EXPECT_EQ(inch->GetHole(0)->GetPosition().x, -0.25);
     EXPECT_EQ(inch->GetHole(1)->GetPosition().x, 0.25);
 
-    CStrip* longest = Make(3); // 1c
+    CStrip* longest = Make(PartIndex::C001c);
     ASSERT_EQ(longest->GetHoles().size(), 49u);
     EXPECT_EQ(longest->GetHole(0)->GetPosition().x, -12.0);
     EXPECT_EQ(longest->GetHole(24)->GetPosition().x, 0.0);
     EXPECT_EQ(longest->GetHole(48)->GetPosition().x, 12.0);
 
-    CStrip* centre = Make(17); // 6: the centre hole comes after the row
+    CStrip* centre = Make(PartIndex::C006); // the centre hole comes after the row
     ASSERT_EQ(centre->GetHoles().size(), 5u);
     const double row[] = {-0.75, -0.25, 0.25, 0.75, 0.0};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(centre->GetHole(i)->GetPosition().x, row[i]) << "hole " << i;
     EXPECT_EQ(centre->HasCentreHole(), 1);
 
-    CStrip* noCentre = Make(20); // 6n
+    CStrip* noCentre = Make(PartIndex::C006n);
     ASSERT_EQ(noCentre->GetHoles().size(), 4u);
     EXPECT_EQ(noCentre->HasCentreHole(), 0);
 }

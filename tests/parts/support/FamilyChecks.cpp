@@ -2,9 +2,9 @@
 
 #include "framework/Culling.h"
 #include "framework/Part.h"
+#include "framework/PartClassTable.h"
 #include "framework/RenderState.h"
 #include "model/Model.h"
-#include "model/PartClassTable.h"
 #include "model/TolvaneDoc.h"
 #include "platform/Archive.h"
 #include "platform/MemoryServices.h"

@@ -1,14 +1,15 @@
 #include "SampleDocuments.h"
 
+#include "framework/Catalogue.h"
 #include "framework/CompositePart.h"
 #include "framework/Hole.h"
 #include "framework/Part.h"
+#include "framework/PartClassTable.h"
 #include "framework/RenderState.h"
+#include "generated/PartIndices.h"
 #include "model/Blocks.h"
-#include "model/Catalogue.h"
 #include "model/Engagement.h"
 #include "model/Model.h"
-#include "model/PartClassTable.h"
 #include "model/Unit.h"
 #include "model/ViewPoints.h"
 #include "platform/Archive.h"
@@ -23,10 +24,10 @@
 namespace
 {
 
-constexpr int kStrip = 10;  // 2: 5 1/2 inches, 11 holes
-constexpr int kPlate = 326; // 73: 3 by 1 1/2 inches
-constexpr int kRod = 58;    // 15
-constexpr int kHinge = 464; // 114: two leaves and a pin
+constexpr int kStrip = PartIndex::C002; // 5 1/2 inches, 11 holes
+constexpr int kPlate = PartIndex::C073; // 3 by 1 1/2 inches
+constexpr int kRod = PartIndex::C015;
+constexpr int kHinge = PartIndex::C114; // two leaves and a pin
 
 void Require(bool condition, const char* what)
 {

@@ -1,4 +1,4 @@
-#include "model/DisplayListRegistry.h"
+#include "framework/DisplayListRegistry.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // The tables generated from the files in this folder at build time; only the
 // catalogue and the part-class table read them.
 
-#include "model/Catalogue.h"
+#include "framework/Catalogue.h"
 
 #include <cstdint>
 

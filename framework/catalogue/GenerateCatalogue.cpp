@@ -1,12 +1,15 @@
 // Build-time generator of the catalogue tables.
 //
-//   GenerateCatalogue Catalogue.txt OldCatalogueIndex.txt PartClasses.txt
-//                     CatalogueData.cpp PartClassData.cpp PartFamilyClasses.h
+//   GenerateCatalogue Catalogue.txt OldCatalogueIndex.txt PartClasses.txt PartFamilies.h
+//                     CatalogueData.cpp PartClassData.cpp PartFamilyClasses.h PartIndices.h
 //
-// Reads the three readable tables, checks them and writes the two sources that
-// the core library compiles and the header of the families' class lists that
-// the registration functions include. Any fault in the tables stops the build with the
-// file, the line and the reason; nothing is written then.
+// Reads the three readable tables, checks them (and the declarations of the
+// families' index spans against the table's families) and writes the two
+// sources that the core library compiles, with the families' index spans, the
+// header of the families' class lists that the registration functions
+// include, and the header of each class's index by name that the tests and
+// benchmarks include. Any fault in the tables stops the build with the file,
+// the line and the reason; nothing is written then.
 
 #include <algorithm>
 #include <cstdint>
@@ -25,7 +28,6 @@ namespace
 constexpr int kCatalogueSize = 1017;
 constexpr int kOldCatalogueSize = 345;
 constexpr int kCataloguePartCount = 785;
-constexpr int kPartClassCount = 903;
 // The entry readers load an entry into a buffer of 256 UTF-16 units.
 constexpr size_t kMaxEntryLength = 255;
 
@@ -383,8 +385,6 @@ std::vector<SClass> ReadClasses(const std::string& path, const std::vector<SEntr
         }
         classes.push_back(cls);
     }
-    if (classes.size() != static_cast<size_t>(kPartClassCount))
-        Fail(path, std::to_string(classes.size()) + " classes, expected " + std::to_string(kPartClassCount));
     for (int i = 0; i < kCatalogueSize; ++i)
         if (entries[i].hasCategory && !factoryLine[i])
             Fail(path, "catalogue part " + std::to_string(i) + " has no factory class");
@@ -394,8 +394,8 @@ std::vector<SClass> ReadClasses(const std::string& path, const std::vector<SEntr
 std::string CatalogueSource(const std::vector<SEntry>& entries, const std::vector<int>& oldIndex)
 {
     std::ostringstream os;
-    os << "// Generated from model/catalogue/Catalogue.txt and OldCatalogueIndex.txt; do not edit.\n"
-          "#include \"model/catalogue/CatalogueData.h\"\n\n"
+    os << "// Generated from framework/catalogue/Catalogue.txt and OldCatalogueIndex.txt; do not edit.\n"
+          "#include \"framework/catalogue/CatalogueData.h\"\n\n"
           "const char16_t* const g_catalogueEntries[] = {\n";
     for (size_t i = 0; i < entries.size(); ++i)
         os << "    " << Utf16Literal(entries[i].text) << ", // " << i << "\n";
@@ -417,9 +417,9 @@ std::string CatalogueSource(const std::vector<SEntry>& entries, const std::vecto
 std::string ClassSource(const std::vector<SClass>& classes)
 {
     std::ostringstream os;
-    os << "// Generated from model/catalogue/PartClasses.txt; do not edit.\n"
-          "#include \"model/PartClassTable.h\"\n"
-          "#include \"model/catalogue/CatalogueData.h\"\n\n"
+    os << "// Generated from framework/catalogue/PartClasses.txt; do not edit.\n"
+          "#include \"framework/PartClassTable.h\"\n"
+          "#include \"framework/catalogue/CatalogueData.h\"\n\n"
           "SPartClass g_partClasses[] = {\n";
     for (const SClass& c : classes)
         os << "    {" << c.index << ", " << CLiteral(c.name) << ", " << (c.factory ? "true" : "false") << ", "
@@ -491,10 +491,40 @@ std::vector<SFamily> Families(const std::string& path, const std::vector<SClass>
     return families;
 }
 
+// The checked-in declarations of the families' index spans must name exactly
+// the families of the table, so that a family added to one is seen in both.
+void CheckFamilyDeclarations(const std::string& path, const std::vector<SFamily>& families)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        Fail(path, "cannot be opened");
+    const std::string prefix = "extern const std::span<const int> k";
+    const std::string suffix = "Indices;";
+    std::set<std::string> declared;
+    std::string text;
+    int number = 0;
+    while (std::getline(in, text))
+    {
+        ++number;
+        if (text.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        if (text.size() < prefix.size() + suffix.size() ||
+            text.compare(text.size() - suffix.size(), suffix.size(), suffix) != 0)
+            Fail(path + ":" + std::to_string(number), "expected " + prefix + "<Family>" + suffix);
+        const std::string name = text.substr(prefix.size(), text.size() - prefix.size() - suffix.size());
+        if (std::none_of(families.begin(), families.end(), [&](const SFamily& f) { return f.name == name; }))
+            Fail(path + ":" + std::to_string(number), "family " + name + " is not in the class table");
+        declared.insert(name);
+    }
+    for (const SFamily& f : families)
+        if (!declared.count(f.name))
+            Fail(path, "declares no index span for the family " + f.name);
+}
+
 std::string FamilyClassHeader(const std::vector<SFamily>& families)
 {
     std::ostringstream os;
-    os << "// Generated from model/catalogue/PartClasses.txt; do not edit.\n"
+    os << "// Generated from framework/catalogue/PartClasses.txt; do not edit.\n"
           "#pragma once\n\n"
           "// For each family, the classes its registration function enters:\n"
           "//   RegisterCatalogueClasses<TV_STRIP_CLASSES>()\n";
@@ -515,6 +545,40 @@ std::string FamilyClassHeader(const std::vector<SFamily>& families)
     return os.str();
 }
 
+// The families' index spans, defined beside the class table.
+std::string FamilySpans(const std::vector<SFamily>& families)
+{
+    std::ostringstream os;
+    os << "\n#include \"framework/PartFamilies.h\"\n\nnamespace\n{\n";
+    for (const SFamily& f : families)
+    {
+        os << "\nconst int k" << f.name << "[] = {";
+        for (size_t k = 0; k < f.indices.size(); ++k)
+            os << (k % 16 == 0 ? "\n    " : " ") << f.indices[k] << ",";
+        os << "\n};\n";
+    }
+    os << "\n} // namespace\n\n";
+    for (const SFamily& f : families)
+        os << "extern const std::span<const int> k" << f.name << "Indices(k" << f.name << ");\n";
+    return os.str();
+}
+
+// Each factory class's catalogue index under the class's name, for the tests
+// and benchmarks that make one part: PartIndex::C044 rather than 417 and the
+// part's number in a comment.
+std::string IndexHeader(const std::vector<SClass>& classes)
+{
+    std::ostringstream os;
+    os << "// Generated from framework/catalogue/PartClasses.txt; do not edit.\n"
+          "#pragma once\n\n"
+          "namespace PartIndex\n{\n\n";
+    for (const SClass& c : classes)
+        if (c.factory)
+            os << "inline constexpr int " << c.name << " = " << c.index << ";\n";
+    os << "\n} // namespace PartIndex\n";
+    return os.str();
+}
+
 void Write(const std::string& path, const std::string& text)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -528,12 +592,11 @@ void Write(const std::string& path, const std::string& text)
 
 int main(int argc, char** argv)
 {
-    if (argc != 7)
+    if (argc != 9)
     {
-        std::cerr
-            << "usage: " << argv[0]
-            << " Catalogue.txt OldCatalogueIndex.txt PartClasses.txt CatalogueData.cpp PartClassData.cpp"
-               " PartFamilyClasses.h\n";
+        std::cerr << "usage: " << argv[0]
+                  << " Catalogue.txt OldCatalogueIndex.txt PartClasses.txt PartFamilies.h CatalogueData.cpp"
+                     " PartClassData.cpp PartFamilyClasses.h PartIndices.h\n";
         return 2;
     }
     try
@@ -542,12 +605,14 @@ int main(int argc, char** argv)
         std::vector<int> oldIndex = ReadOldIndex(argv[2]);
         std::vector<SClass> classes = ReadClasses(argv[3], entries);
         std::vector<SFamily> families = Families(argv[3], classes);
+        CheckFamilyDeclarations(argv[4], families);
         std::string catalogue = CatalogueSource(entries, oldIndex);
-        std::string classSource = ClassSource(classes);
+        std::string classSource = ClassSource(classes) + FamilySpans(families);
         std::string familyHeader = FamilyClassHeader(families);
-        Write(argv[4], catalogue);
-        Write(argv[5], classSource);
-        Write(argv[6], familyHeader);
+        Write(argv[5], catalogue);
+        Write(argv[6], classSource);
+        Write(argv[7], familyHeader);
+        Write(argv[8], IndexHeader(classes));
     }
     catch (const SError& e)
     {

@@ -1,6 +1,6 @@
-#include "model/Catalogue.h"
+#include "framework/Catalogue.h"
 
-#include "model/catalogue/CatalogueData.h"
+#include "framework/catalogue/CatalogueData.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "model/PartClassTable.h"
+#include "framework/PartClassTable.h"
 
-#include "model/catalogue/CatalogueData.h"
+#include "framework/catalogue/CatalogueData.h"
 #include "platform/Object.h"
 
 #include <algorithm>

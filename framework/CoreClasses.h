@@ -1,4 +1,0 @@
-#pragma once
-
-// Enters every serialisable core class into the class registry; idempotent.
-void RegisterCoreClasses();
