@@ -2,9 +2,13 @@
 
 #include "SampleDocuments.h"
 
+#include "framework/BendPart.h"
+#include "framework/Bends.h"
+#include "framework/GeneralBend.h"
 #include "framework/Hole.h"
 #include "framework/Part.h"
 #include "framework/RenderState.h"
+#include "framework/Selector.h"
 #include "framework/Triplet.h"
 #include "model/Model.h"
 #include "model/UndoStack.h"
@@ -89,6 +93,35 @@ void ClickHoles(CModel& model, CDocJoinView& view)
     model.Select(&view, nullptr, 0);
     model.ProcessPick(&view, hits, 0);
     model.Select(&view, nullptr, 0);
+}
+
+// A press on each handle the pasted parts' bend lines brought along, as far
+// as a few parts, lines and handles: each turns or moves its line.
+void PressHandles(CModel& model, CDocJoinView& view)
+{
+    constexpr size_t kParts = 4;
+    constexpr int kLines = 8;
+    constexpr size_t kHandles = 16;
+    model.Select(&view, nullptr, 0);
+    size_t parts = 0;
+    for (const auto& part : model.GetParts())
+    {
+        if (parts++ == kParts)
+            break;
+        const auto* bendable = dynamic_cast<const CBendPart*>(part.get());
+        if (!bendable)
+            continue;
+        // Asked afresh after every press: a press may change the lines and
+        // their handles.
+        for (int i = 0; i < kLines; ++i)
+            for (size_t h = 0; h < kHandles; ++h)
+            {
+                const CBends* bends = bendable->GetBends();
+                if (!bends || i >= bends->GetCount() || h >= bends->GetAt(i)->GetSelectors().size())
+                    break;
+                bends->GetAt(i)->GetSelectors()[h]->OnModePick(&view, &model, 0);
+            }
+    }
 }
 
 // Undo must give back what was saved before the step, Redo what after.
@@ -184,6 +217,7 @@ EClipboardExercise ExerciseClipboard(const uint8_t* data, size_t size, const std
                    : EClipboardExercise::refused;
     CDocJoinView view(doc);
     ClickHoles(*doc.GetModel(), view);
+    PressHandles(*doc.GetModel(), view);
 
     const std::filesystem::path file = folder / "pasted.mdl";
     const std::vector<uint8_t> saved = doc.StoreFile();
@@ -282,6 +316,14 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> ClipboardSeeds(size_t 
             if (i++ % 2 == 0)
                 model.Select(&view, part.get(), 1);
         seeds.emplace_back(name + "-some.clip", CopyOf(doc, view));
+        if (sample != 1 || seeds.size() == limit)
+            continue;
+        // A part being moved carries its arrows along.
+        CPart* first = model.GetParts().front().get();
+        model.Select(&view, first, 1);
+        first->CreateSelectors(&view);
+        seeds.emplace_back(name + "-handles.clip", CopyOf(doc, view));
+        first->DeleteSelectors();
     }
     for (const auto& [family, indices] : FamilyIndices())
     {

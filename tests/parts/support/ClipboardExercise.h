@@ -10,8 +10,8 @@
 // Any bytes as the clipboard's private payload, through the real paste path
 // as the user takes it (the families registered, the services installed):
 // pasted into a new document, moved and committed, a bolt clicked into a hole
-// of a pasted part and threaded through another's; the model saved and
-// opened again as the same bytes; parts deleted in turn (each, or `deletions`
+// of a pasted part and threaded through another's, the handles of its bend
+// lines pressed; the model saved and opened again as the same bytes; parts deleted in turn (each, or `deletions`
 // spread over the list), each deletion undone; every other part cut, the cut
 // undone and redone, and what the cut put on the clipboard pasted once more.
 // Each undo must give back the bytes saved before its step, the redo those
@@ -32,7 +32,7 @@ EClipboardExercise ExerciseClipboard(const uint8_t* data, size_t size, const std
 // ("<what>.clip"), with the colour table stored empty as the document seeds
 // keep it. From the sample documents (joined parts, a bent strip, a unit
 // with an engagement and a motion, hinges, a piece linked to a part) all
-// copied and every other part copied, and for each part family the first
+// copied and every other part copied (and a part with its arrows shown), and for each part family the first
 // and the last class the factory builds, copied together; at most `limit` of
 // them, in that order. The services and the families must be in place; each
 // seed seeds the random source itself.
