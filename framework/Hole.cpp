@@ -37,6 +37,8 @@ constexpr double kStepTimesRadius = 0.03377212102609027;
 constexpr size_t kMaxReservedPoints = 4096;
 // Clearance of a free hole: the occupant radius taken when there is none.
 constexpr double kFreeOccupantRadius = 0.0625;
+// Inches: beyond the longest slot of any part.
+constexpr double kMaxSlotOffset = 1000;
 
 // Marks the document and redraws after a click changed the model: unmarked,
 // the change would be lost at closing without a question.
@@ -149,6 +151,13 @@ void CHole::Serialize(CArchive& ar)
             ar >> m_id;
     }
     m_slotOffset.Serialize(ar);
+    // Where a screw sits in its slot reaches the screw's placement on the
+    // next click and every fit: a number that is not finite, or longer than
+    // any slot, would put the screw where no file can hold it.
+    if (!ar.IsStoring() && ar.GetForm() != CArchive::Form::memory)
+        for (const double v : {m_slotOffset.x, m_slotOffset.y, m_slotOffset.z})
+            if (!(std::fabs(v) <= kMaxSlotOffset))
+                ar.Fail(CArchiveException::generic, "A hole's slot offset that is not finite or too large");
 }
 
 int CHole::CollectMovingSet(CUnit* unit, int flags, CPart* exceptPart)

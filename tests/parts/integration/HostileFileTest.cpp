@@ -571,6 +571,19 @@ TEST_F(CraftedNumberTest, StoredNumbersOutsideWhatTheProgramWritesAreRefusedOrKe
                                   doc.GetViewPoints()->Save(u"Marked", &view);
                               },
                               {}};
+    // A strip's first hole with a bolt in it, the bolt slid along the slot
+    // by a marked amount.
+    const SDocument slid{[](CTolvaneDoc& doc)
+                         {
+                             AddOne(doc, kStrip);
+                             CModel& model = *doc.GetModel();
+                             CDocJoinView view(doc);
+                             CHole* hole = FindPart(model, kStrip)->GetHole(0);
+                             ASSERT_EQ(hole->OnPick(&view, &model, 0, 1), 1);
+                             model.Select(&view, nullptr, 0);
+                             hole->SetSlotOffset(CTriplet(0.015625, 0, 0));
+                         },
+                         [](CModel& model) { return float(FindPart(model, kStrip)->GetHole(0)->GetSlotOffset().x); }};
     using SColumn = std::array<float, 2>;
     const auto firstColumnTimes = [](float scale)
     {
@@ -603,6 +616,8 @@ TEST_F(CraftedNumberTest, StoredNumbersOutsideWhatTheProgramWritesAreRefusedOrKe
             std::memcpy(&*(at + sizeof(float)), &direction, sizeof(direction));
         return marked;
     };
+    const auto asDouble = [](double from, double to)
+    { return [from, to](const std::vector<uint8_t>& bytes) { return Replaced(bytes, from, to); }; };
     const auto is = [](float want) { return [want](float got) { return got == want; }; };
     const SCase cases[] = {
         {"a side plate's side of 2147483647", sidePlate, asInt(77777, 2147483647), true, true, {}},
@@ -626,6 +641,10 @@ TEST_F(CraftedNumberTest, StoredNumbersOutsideWhatTheProgramWritesAreRefusedOrKe
         {"a part's rotation column scaled to 1e30", placed, firstColumnTimes(1e30f), true, true, {}},
         {"a part's x translation of 500000", placed, asFloat(54321.5f, 500000.0f), true, false,
          is(500000.0f)},
+        {"a hole's slot offset that is not a number", slid, asDouble(0.015625, double(kNaN)), true, true, {}},
+        {"a hole's slot offset of -inf", slid, asDouble(0.015625, -double(kInf)), true, true, {}},
+        {"a hole's slot offset of 5.6e14", slid, asDouble(0.015625, 5.6e14), true, true, {}},
+        {"a hole's slot offset of a sixty-fourth", slid, asDouble(0.015625, 0.015625), true, false, is(0.015625f)},
         {"a viewpoint's camera that is not a number", viewPoint, asFloat(4321.5f, kNaN), false, true, {}},
         {"a viewpoint's camera of -inf", viewPoint, asFloat(4321.5f, -kInf), false, true, {}},
     };
