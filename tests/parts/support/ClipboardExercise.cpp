@@ -12,7 +12,7 @@
 #include "framework/Triplet.h"
 #include "model/Model.h"
 #include "model/UndoStack.h"
-#include "model/PartClassTable.h"
+#include "framework/PartClassTable.h"
 #include "model/TolvaneDoc.h"
 #include "platform/Services.h"
 #include "tests/support/DocJoinView.h"
@@ -270,7 +270,7 @@ std::vector<uint8_t> CopyOf(CTolvaneDoc& doc, CDocJoinView& view)
 // build checks.
 std::map<std::string, std::vector<int>> FamilyIndices()
 {
-    std::ifstream in(std::filesystem::path(TOLVANE_SOURCE_DIR) / "model/catalogue/PartClasses.txt");
+    std::ifstream in(std::filesystem::path(TOLVANE_SOURCE_DIR) / "framework/catalogue/PartClasses.txt");
     Require(bool(in), "the class table");
     std::map<std::string, std::vector<int>> families;
     std::string line;
