@@ -109,7 +109,7 @@ std::vector<SKeyedIndex> KeysInOrder(bool partsOnly)
 class CPartsAhead
 {
 public:
-    explicit CPartsAhead(const CModel::CPartList& parts) : m_end(parts.end())
+    CPartsAhead(const CModel::CPartList& parts, bool withLists) : m_end(parts.end()), m_withLists(withLists)
     {
         m_entry = m_part = m_holes = parts.begin();
         Advance(m_holes, kHolesAhead);
@@ -131,10 +131,13 @@ public:
         if (m_holes != m_end)
         {
             // The stored fields lie around the list of holes and in what a
-            // class adds to the part; its display lists are not stored.
+            // class adds to the part; its display lists only in an undo
+            // snapshot, which scans the whole table of them.
             CPart* part = m_holes++->get();
             CHoleList& holes = part->GetHoles();
             Fetch(reinterpret_cast<const char*>(&holes) - kLine, 3 * kLine);
+            if (m_withLists)
+                Fetch(part->GetDisplayLists(), CPart::kDisplayListCount * sizeof(int32_t));
             const size_t size = size_t(part->GetRuntimeClass()->m_objectSize);
             if (size > sizeof(CPart))
                 Fetch(reinterpret_cast<const char*>(part) + sizeof(CPart), size - sizeof(CPart));
@@ -167,6 +170,7 @@ private:
     CModel::CPartList::const_iterator m_entry;
     CModel::CPartList::const_iterator m_part;
     CModel::CPartList::const_iterator m_holes;
+    bool m_withLists;
 };
 
 // The table stored as a string map of catalogue keys to decimal values, in
@@ -577,7 +581,7 @@ void CModel::Serialize(CArchive& ar)
     if (ar.IsStoring())
     {
         ar.WriteCount(uint32_t(m_parts.size()));
-        CPartsAhead ahead(m_parts);
+        CPartsAhead ahead(m_parts, runTimeData);
         for (const auto& part : m_parts)
         {
             ahead.Next();

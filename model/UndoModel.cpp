@@ -70,18 +70,41 @@ std::vector<uint8_t> PackSnapshot(std::span<const uint8_t> bytes)
     uint8_t* out = packed.data();
     for (int i = 0; i < 8; ++i)
         *out++ = uint8_t(uint64_t(size) >> (8 * i));
-    for (size_t group = 0; group < size; group += 8)
+    // Every byte of a word is written, and the output moves past it only when
+    // it is not zero (a zero is overwritten by the next byte): zeros and
+    // non-zeros follow no pattern, and a branch per byte was mispredicted
+    // every few bytes. The test keeps the writes within the counted size.
+    const size_t whole = size - size % 8;
+    for (size_t group = 0; group < whole; group += 8)
+    {
+        uint64_t word = 0;
+        std::memcpy(&word, in + group, 8);
+        if (word == 0)
+        {
+            *out++ = 0;
+            continue;
+        }
+        uint8_t* mask = out++;
+        unsigned bits = 0;
+        for (unsigned i = 0; i < 8; ++i)
+        {
+            const uint8_t byte = in[group + i];
+            const unsigned nonZero = byte != 0 ? 1u : 0u;
+            bits |= nonZero << i;
+            if (out < packed.data() + packedSize)
+                *out = byte;
+            out += nonZero;
+        }
+        *mask = uint8_t(bits);
+    }
+    if (whole < size)
     {
         uint8_t* mask = out++;
         *mask = 0;
-        uint64_t word = 0;
-        if (group + 8 <= size && (std::memcpy(&word, in + group, 8), word == 0))
-            continue;
-        const size_t end = std::min(size, group + 8);
-        for (size_t i = group; i < end; ++i)
+        for (size_t i = whole; i < size; ++i)
             if (in[i] != 0)
             {
-                *mask |= uint8_t(1u << (i - group));
+                *mask |= uint8_t(1u << (i - whole));
                 *out++ = in[i];
             }
     }
