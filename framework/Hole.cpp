@@ -1,10 +1,8 @@
 #include "framework/Hole.h"
 
-#include "framework/InputFlags.h"
-#include "framework/SharedGeometry.h"
-
 #include "framework/DocumentLink.h"
 #include "framework/Geometry.h"
+#include "framework/InputFlags.h"
 #include "framework/Matrix.h"
 #include "framework/Part.h"
 #include "framework/RenderState.h"
