@@ -15,6 +15,7 @@
 #include "platform/FileIO.h"
 #include "platform/MemoryServices.h"
 #include "tests/parts/support/ClipboardExercise.h"
+#include "tests/parts/support/FamilyFixtures.h"
 #include "tests/support/GLContext.h"
 #include "tests/support/TempFolder.h"
 
@@ -39,22 +40,9 @@ bool IsSeedName(const std::string& name)
     return name.ends_with(".clip") && (name.starts_with("sample-") || name.starts_with("family-"));
 }
 
-class ClipboardCorpus : public GLTest
+class ClipboardCorpus : public CFamiliesGLTest
 {
 protected:
-    void SetUp() override
-    {
-        GLTest::SetUp();
-        m_services.Install();
-        RegisterAllParts();
-    }
-    void TearDown() override
-    {
-        InstallServices({});
-        GLTest::TearDown();
-    }
-
-    SMemoryServices m_services;
     CTempFolder m_folder{"clipboard-corpus"};
 };
 
@@ -83,7 +71,9 @@ TEST_F(ClipboardCorpus, SeedsAreWhatTheProgramCopies)
     {
         const std::string name = entry.path().filename().string();
         if (IsSeedName(name))
+        {
             EXPECT_TRUE(names.count(name)) << name << " is a seed the program no longer copies";
+        }
     }
 }
 

@@ -19,6 +19,7 @@
 #include "platform/FileIO.h"
 #include "platform/MemoryServices.h"
 #include "tests/parts/support/DocumentExercise.h"
+#include "tests/parts/support/FamilyFixtures.h"
 #include "tests/parts/support/SampleDocuments.h"
 #include "tests/support/GLContext.h"
 #include "tests/support/TempFolder.h"
@@ -40,22 +41,9 @@ std::filesystem::path CorpusFolder()
     return std::filesystem::path(TOLVANE_SOURCE_DIR) / "tests/data/document-corpus";
 }
 
-class DocumentCorpus : public GLTest
+class DocumentCorpus : public CFamiliesGLTest
 {
 protected:
-    void SetUp() override
-    {
-        GLTest::SetUp();
-        m_services.Install();
-        RegisterAllParts();
-    }
-    void TearDown() override
-    {
-        InstallServices({});
-        GLTest::TearDown();
-    }
-
-    SMemoryServices m_services;
     CTempFolder m_folder{"document-corpus"};
 };
 

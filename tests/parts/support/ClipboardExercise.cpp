@@ -1,5 +1,6 @@
 #include "ClipboardExercise.h"
 
+#include "DocumentExercise.h"
 #include "SampleDocuments.h"
 
 #include "framework/BendPart.h"
@@ -43,26 +44,6 @@ void UseGLDeleter(CTolvaneDoc& doc)
             for (uint32_t list : lists)
                 glDeleteLists(GLuint(list), 1);
         });
-}
-
-// One frame as the view draws it while a paste follows the mouse: the
-// document's model, then the pending one, each with its handles.
-void DrawFrame(CTolvaneDoc& doc, CDocJoinView& view)
-{
-    glViewport(0, 0, 64, 64);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-10, 10, -10, 10, -40, 40);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_LIGHT0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    view.GetRenderState().m_viewFlags = CRenderState::kModeReal;
-    doc.GetModel()->Draw(&view);
-    if (CModel* pending = doc.GetMergeModel())
-        pending->Draw(&view);
-    glFinish();
 }
 
 // The first free hole of each part in list order, as far as `count` holes.
@@ -199,7 +180,7 @@ bool PasteInto(CTolvaneDoc& doc, bool draw)
     // The pending model follows the mouse, then a click places it.
     doc.GetMergeModel()->MovePivotTo(&view, CTriplet(1.5, -2.0, 0.5));
     if (draw)
-        DrawFrame(doc, view);
+        DrawDocumentFrame(doc, view);
     return doc.CommitMerge();
 }
 

@@ -34,24 +34,6 @@ void CountPartList(const CModel& model)
     (void)model.GetTotalWeight();
 }
 
-// One frame of the whole model into the current context, as the view
-// draws it: lists compiled, parts, holes and handles.
-void DrawFrame(CTolvaneDoc& doc, CDocJoinView& view)
-{
-    glViewport(0, 0, 64, 64);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-10, 10, -10, 10, -40, 40);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_LIGHT0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    view.GetRenderState().m_viewFlags = CRenderState::kModeReal;
-    doc.GetModel()->Draw(&view);
-    glFinish();
-}
-
 // Parts of the model in turn, by their place in the list (each, or `limit`
 // spread over it): selected, deleted with the Delete command, the model
 // saved, and the deletion undone.
@@ -86,7 +68,7 @@ void ActOn(CTolvaneDoc& doc, const std::filesystem::path& file, size_t deletions
         CountPartList(*doc.GetModel());
         (void)doc.StoreFile();
         if (draw)
-            DrawFrame(doc, view);
+            DrawDocumentFrame(doc, view);
     }
 }
 
@@ -122,10 +104,28 @@ EDocumentExercise ExerciseDocument(const uint8_t* data, size_t size, const std::
     if (draw)
     {
         CDocJoinView view(doc);
-        DrawFrame(doc, view);
+        DrawDocumentFrame(doc, view);
     }
     if (deletions != 0)
         ActOn(doc, first, deletions, draw);
     doc.OnCloseDocument();
     return EDocumentExercise::opened;
+}
+
+void DrawDocumentFrame(CTolvaneDoc& doc, CDocJoinView& view)
+{
+    glViewport(0, 0, 64, 64);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-10, 10, -10, 10, -40, 40);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_LIGHT0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    view.GetRenderState().m_viewFlags = CRenderState::kModeReal;
+    doc.GetModel()->Draw(&view);
+    if (CModel* pending = doc.GetMergeModel())
+        pending->Draw(&view);
+    glFinish();
 }

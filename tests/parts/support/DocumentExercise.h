@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <filesystem>
 
+class CDocJoinView;
+class CTolvaneDoc;
+
 // Any bytes through the real document path, as the user takes them: opened
 // as a file (the families registered, the services installed), its holes
 // placed; what opens is saved, the save opened again and saved once more,
@@ -22,3 +25,8 @@ enum class EDocumentExercise
 EDocumentExercise ExerciseDocument(const uint8_t* data, size_t size, const std::filesystem::path& folder,
                                    size_t deletions, bool draw);
 constexpr size_t kEveryPart = size_t(-1);
+
+// One 64-pixel frame into the current GL context as the view draws it, real
+// mode: the document's model, lists compiled, parts, holes and handles, then
+// a pending paste or merge following the mouse, when there is one.
+void DrawDocumentFrame(CTolvaneDoc& doc, CDocJoinView& view);

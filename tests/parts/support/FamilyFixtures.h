@@ -115,6 +115,26 @@ protected:
     std::unique_ptr<CJoinView> m_view;
 };
 
+// An offscreen context, the services and the families, for tests that take
+// whole documents or clipboard copies through the program's real paths.
+class CFamiliesGLTest : public GLTest
+{
+protected:
+    void SetUp() override
+    {
+        GLTest::SetUp();
+        m_services.Install();
+        RegisterAllParts();
+    }
+    void TearDown() override
+    {
+        InstallServices({});
+        GLTest::TearDown();
+    }
+
+    SMemoryServices m_services;
+};
+
 // Looking straight down on a flat part's face, 2.5 inches across the window.
 class CFaceOnDrawingTest : public GLTest
 {
