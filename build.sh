@@ -59,11 +59,14 @@ configure_sanitize() {
 }
 
 # The culling tests draw and pick whole models and one part of every
-# catalogue class, each view twice, comparing pictures: they look for wrong
-# pixels, not memory faults, and under the sanitizers they cost more than any
-# other test, so they run in the optimised tree only. (Every class is still
-# created, drawn and picked under the sanitizers by its family's tests.)
-OPTIMISED_ONLY='^CullingTest\.(JoinedModel|BentParts|OnePartOfEveryCatalogueEntry)'
+# catalogue class, each view twice, and the bent parts' segment test draws
+# every segment of its parts from the flat list and afresh, comparing
+# pictures: they look for wrong pixels, not memory faults, and under the
+# sanitizers they cost more than any other test (the segment test alone runs
+# for many minutes there, 7 s optimised), so they run in the optimised tree
+# only. (Every class is still created, drawn and picked under the sanitizers
+# by its family's tests, and bent segments by the other bent-part tests.)
+OPTIMISED_ONLY='^(CullingTest\.(JoinedModel|BentParts|OnePartOfEveryCatalogueEntry)|BentPartDrawingTest\.SegmentsCallingTheFlatListDrawThePixelsOfSegmentsDrawnAfresh)'
 
 # Runs the tests of one tree on a virtual screen of its own; benchmarks run
 # only in the optimised tree, as a one-pass smoke.
