@@ -66,7 +66,10 @@ configure_sanitize() {
 # for many minutes there, 7 s optimised), so they run in the optimised tree
 # only. (Every class is still created, drawn and picked under the sanitizers
 # by its family's tests, and bent segments by the other bent-part tests.)
-OPTIMISED_ONLY='^(CullingTest\.(JoinedModel|BentParts|OnePartOfEveryCatalogueEntry)|BentPartDrawingTest\.SegmentsCallingTheFlatListDrawThePixelsOfSegmentsDrawnAfresh)'
+# The document corpus test draws a frame of every corpus file; under the
+# sanitizers the document fuzzer's replay takes every one of those files
+# through the same open, edit, save and reopen, drawing one in 64.
+OPTIMISED_ONLY='^(CullingTest\.(JoinedModel|BentParts|OnePartOfEveryCatalogueEntry)|BentPartDrawingTest\.SegmentsCallingTheFlatListDrawThePixelsOfSegmentsDrawnAfresh|DocumentCorpus\.EveryFileOpensTheSameOrIsRefused)'
 
 # Runs the tests of one tree on a virtual screen of its own; benchmarks run
 # only in the optimised tree, as a one-pass smoke.
