@@ -3,7 +3,8 @@
 // its nut, an axle rod through a strip's far hole with two washers. Each
 // measure runs beside its bound in the same run, so that the ratio holds on a
 // loaded machine: saving and encoding beside writing the same bytes with a
-// plain stream and beside writing them durably as saving does, opening (with
+// plain stream, beside writing them durably and beside the very write that
+// saving makes (the ratio's goal beside it), opening (with
 // the holes placed, as the view does before the first picture) beside
 // reading them into a new buffer (fresh pages) and into a warm one, closing
 // beside the same read, with the steps of
@@ -377,6 +378,28 @@ void BM_SaveBesideDurableWrite(benchmark::State& state)
     std::filesystem::remove(staged, ignored);
 }
 
+// The same bytes through the write that saving makes (a new file beside the
+// target, flushed, renamed over it, the folder flushed): all that saving
+// adds is the encoding. The saved bytes must be the file's.
+void BM_SaveBesideAtomicWrite(benchmark::State& state)
+{
+    SFamilies& f = Families(int(state.range(0)));
+    const std::filesystem::path saved = BenchFile(f.groups, "saved.mdl");
+    const std::filesystem::path plain = BenchFile(f.groups, "plain.bin");
+    bool failed = false;
+    TimeInTurns(
+        state, "save", [&] { failed |= !f.doc.OnSaveDocument(saved); }, "atomic_write",
+        [&] { WriteFileAtomically(plain, f.bytes); });
+    if (failed)
+        state.SkipWithError("save failed");
+    else if (ReadWholeFile(saved) != f.bytes)
+        state.SkipWithError("the saved bytes are not the file's");
+    state.counters["goal_ratio"] = 1.5;
+    Counters(state, f);
+    std::error_code ignored;
+    std::filesystem::remove(saved, ignored);
+}
+
 // The encoding alone: the document's bytes made in memory.
 void BM_EncodeBesidePlainWrite(benchmark::State& state)
 {
@@ -445,6 +468,7 @@ void BM_OpenBesidePlainRead(benchmark::State& state)
         closeMs += std::chrono::duration<double, std::milli>(closedAt - warmReadAt).count();
     }
     ReportInTurns(state, "open", openMs, "read", readMs);
+    state.counters["goal_ratio"] = 10;
     const double n = double(state.iterations());
     state.counters["warm_read_ms"] = warmReadMs / n;
     state.counters["warm_ratio"] = warmReadMs > 0 ? openMs / warmReadMs : 0;
@@ -583,6 +607,7 @@ BENCHMARK(BM_MemoryPerPart)->Apply(Sizes)->Iterations(1)->Unit(benchmark::kMilli
 BENCHMARK(BM_UndoMemoryPerPart)->Apply(Sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveBesidePlainWrite)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveBesideDurableWrite)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveBesideAtomicWrite)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EncodeBesidePlainWrite)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenBesidePlainRead)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FirstFrameBesideWarmFrame)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();

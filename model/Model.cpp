@@ -7,6 +7,7 @@
 #include "framework/View.h"
 #include "model/Block.h"
 #include "model/Blocks.h"
+#include "model/PartsAhead.h"
 #include "model/Unit.h"
 #include "model/Units.h"
 #include "platform/ArchiveCollections.h"
@@ -101,77 +102,6 @@ std::vector<SKeyedIndex> KeysInOrder(bool partsOnly)
         keys.push_back({key, index});
     return keys;
 }
-
-// A large model's parts and holes lie far apart in memory, and a store that
-// waited for each in turn would spend most of its time waiting. The parts a
-// few places ahead are fetched while one is written, in steps that each need
-// what the step before fetched: the list entry, the part, its holes.
-class CPartsAhead
-{
-public:
-    CPartsAhead(const CModel::CPartList& parts, bool withLists) : m_end(parts.end()), m_withLists(withLists)
-    {
-        m_entry = m_part = m_holes = parts.begin();
-        Advance(m_holes, kHolesAhead);
-        m_part = m_holes;
-        Advance(m_part, kPartAhead - kHolesAhead);
-        m_entry = m_part;
-        Advance(m_entry, kEntryAhead - kPartAhead);
-    }
-
-    // Once for every part written, before it.
-    void Next()
-    {
-        // The entry reached now was fetched by the call before.
-        if (m_entry != m_end && ++m_entry != m_end)
-            __builtin_prefetch(&*m_entry);
-        // The class and the store record come first in a part.
-        if (m_part != m_end)
-            __builtin_prefetch(m_part++->get());
-        if (m_holes != m_end)
-        {
-            // The stored fields lie around the list of holes and in what a
-            // class adds to the part; its display lists only in an undo
-            // snapshot, which scans the whole table of them.
-            CPart* part = m_holes++->get();
-            CHoleList& holes = part->GetHoles();
-            Fetch(reinterpret_cast<const char*>(&holes) - kLine, 3 * kLine);
-            if (m_withLists)
-                Fetch(part->GetDisplayLists(), CPart::kDisplayListCount * sizeof(int32_t));
-            const size_t size = size_t(part->GetRuntimeClass()->m_objectSize);
-            if (size > sizeof(CPart))
-                Fetch(reinterpret_cast<const char*>(part) + sizeof(CPart), size - sizeof(CPart));
-            Fetch(holes.data(), holes.size() * sizeof(holes[0]));
-            for (const auto& hole : holes)
-                Fetch(hole.get(), sizeof(CHole));
-        }
-    }
-
-private:
-    static constexpr int kEntryAhead = 12;
-    static constexpr int kPartAhead = 8;
-    static constexpr int kHolesAhead = 4;
-    static constexpr size_t kLine = 64;
-
-    void Advance(CModel::CPartList::const_iterator& it, int steps)
-    {
-        for (; steps > 0 && it != m_end; --steps)
-            ++it;
-    }
-
-    static void Fetch(const void* start, size_t bytes)
-    {
-        const auto* p = static_cast<const char*>(start);
-        for (size_t at = 0; at < bytes; at += kLine)
-            __builtin_prefetch(p + at);
-    }
-
-    CModel::CPartList::const_iterator m_end;
-    CModel::CPartList::const_iterator m_entry;
-    CModel::CPartList::const_iterator m_part;
-    CModel::CPartList::const_iterator m_holes;
-    bool m_withLists;
-};
 
 // The table stored as a string map of catalogue keys to decimal values, in
 // the bytes WriteStringMap gives it.
@@ -407,8 +337,12 @@ void CModel::BuildHoles()
 {
     if (m_holesBuilt)
         return;
+    CPartsAhead ahead(m_parts, false);
     for (auto& part : m_parts)
+    {
+        ahead.Next();
         part->PlaceHoles();
+    }
     m_holesBuilt = true;
 }
 
@@ -608,8 +542,14 @@ void CModel::Serialize(CArchive& ar)
     const uint32_t partCount = ar.ReadCount();
     // Each part and its few holes take an id as they are read and placed:
     // room for them at once, so that the id map is not rebuilt as it grows.
+    // The sets of the parts listed and registered take them all as well.
     if (ar.IsFileArchive() || ar.IsClipboardForm())
-        m_objectIds.reserve(m_objectIds.size() + size_t(std::min(partCount, kMaxReservedParts)) * 6);
+    {
+        const size_t reserved = std::min(partCount, kMaxReservedParts);
+        m_objectIds.reserve(m_objectIds.size() + reserved * 6);
+        m_liveParts.Reserve(m_liveParts.Size() + reserved);
+        m_partSet.Reserve(m_partSet.Size() + reserved);
+    }
     for (uint32_t i = 0; i < partCount; ++i)
     {
         std::unique_ptr<CPart> part(ar.ReadOwnedAs<CPart>());
@@ -647,11 +587,7 @@ void CModel::Serialize(CArchive& ar)
         m_motions.Serialize(ar);
     if (ar.IsFileArchive())
         FixUpAfterLoad();
-    else if (ar.IsClipboardForm())
-        // A pasted model is held to what a file is: no hole and no screw
-        // names the other alone, so that neither is left naming a deleted one.
-        for (auto& part : m_parts)
-            part->PruneHoleOccupants();
+    // Prunes the holes' occupants of a file or a pasted model as it checks.
     CheckReferencesAfterLoad(ar);
     if (runTimeData)
         SerializeObjectIds(ar);
@@ -811,6 +747,6 @@ void CModel::FixUpAfterLoad()
         });
     droppedUnits.clear();
     foreign.clear();
-    for (auto& part : m_parts)
-        part->PruneHoleOccupants();
+    // The holes and screws that name each other alone are pruned by the
+    // check of the references that follows, in the same walk.
 }

@@ -20,6 +20,7 @@
 #include "model/Blocks.h"
 #include "model/Engagement.h"
 #include "model/Motion.h"
+#include "model/PartsAhead.h"
 #include "model/Unit.h"
 #include "model/Units.h"
 #include "platform/Archive.h"
@@ -281,12 +282,24 @@ void CModel::CheckReferencesAfterLoad(CArchive& ar)
     const SOwned owned{CollectOwnedParts()};
     const bool withHandles = ar.IsClipboardForm();
     std::string reason;
-    ForEachHolder(m_parts,
-                  [&](CPart* part)
-                  {
-                      if (reason.empty())
-                          reason = CheckPart(*this, owned, *part, withHandles);
-                  });
+    // A file or a pasted model is first held to this: no hole and no screw
+    // names the other alone, so that neither is left naming a deleted one.
+    // Each part's holes and screw list are pruned just before its check,
+    // which reads only what the part itself holds, in one walk over the
+    // parts: a second walk over tens of thousands of holes costs as much as
+    // the checks.
+    CPartsAhead ahead(m_parts, false);
+    for (const auto& top : m_parts)
+    {
+        ahead.Next();
+        top->PruneHoleOccupants();
+        ForEachPiece(top.get(),
+                     [&](CPart* part)
+                     {
+                         if (reason.empty())
+                             reason = CheckPart(*this, owned, *part, withHandles);
+                     });
+    }
     const auto ownedPart = [&owned](const CPart* part) { return owned.HasPart(part); };
     if (reason.empty() && m_units)
         for (size_t i = 0; i < m_units->GetCount(); ++i)

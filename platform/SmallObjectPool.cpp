@@ -54,6 +54,11 @@ void* CBlockPool::Allocate()
     {
         m_free = block->next;
         ++m_inUse;
+        // The list runs through memory the last frees left cold, often far
+        // apart: the next block is fetched now, for its maker to write,
+        // rather than waited for at the next call.
+        if (m_free)
+            __builtin_prefetch(m_free, 1);
         return block;
     }
     if (m_carveEnd - m_carve >= static_cast<std::ptrdiff_t>(m_blockSize))

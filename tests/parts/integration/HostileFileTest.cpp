@@ -241,6 +241,72 @@ TEST_F(HostileFileTest, ReferencesToWhatOnlyAViewpointHoldsFailTheOpen)
     }
 }
 
+// A hole that names a screw which does not list it, and a screw that lists a
+// hole which does not name it, are undone as the file opens, whether the
+// screw stands before or after the strips in the model's list; the joint
+// that both sides name stays.
+TEST_F(HostileFileTest, HalfJoinsOfHolesAndScrewsAreUndoneWhereverTheScrewStands)
+{
+    for (const bool screwFirst : {true, false})
+    {
+        SCOPED_TRACE(screwFirst ? "the screw first in the list" : "the screw last in the list");
+        CTolvaneDoc doc;
+        doc.OnNewDocument();
+        CModel& model = *doc.GetModel();
+        // The list takes each new part at its front.
+        const auto add = [&model](int index)
+        {
+            CPart* part = model.CreatePart(index, false).release();
+            part->AddToModel(&model);
+            return part;
+        };
+        CPart* bolt = screwFirst ? nullptr : add(kBolt);
+        CPart* named = add(kStrip);
+        CPart* listed = add(kStrip);
+        if (screwFirst)
+            bolt = add(kBolt);
+        auto* screw = dynamic_cast<CScrew*>(bolt);
+        ASSERT_NE(screw, nullptr);
+        ASSERT_EQ(model.GetParts().front().get() == bolt, screwFirst);
+        // Both sides: hole 2 of the first strip (listing a hole takes it).
+        screw->AddThroughHole(named->GetHole(2));
+        // The screw alone: hole 1 of the second strip, let go; the hole
+        // alone: hole 0 of the first.
+        screw->AddThroughHole(listed->GetHole(1));
+        listed->GetHole(1)->AssignOccupant(nullptr);
+        named->GetHole(0)->AssignOccupant(bolt);
+        ASSERT_EQ(screw->GetThroughHoles().size(), 2u);
+
+        const std::vector<uint8_t> bytes = doc.StoreFile();
+        EXPECT_TRUE(OpenSaveAndClose(bytes,
+                                     [](CModel& opened)
+                                     {
+                                         int occupied = 0;
+                                         const CScrew* only = nullptr;
+                                         for (const auto& part : opened.GetParts())
+                                         {
+                                             for (const auto& hole : part->GetHoles())
+                                                 if (CScrew* in = hole->GetOccupantScrew())
+                                                 {
+                                                     ++occupied;
+                                                     only = in;
+                                                     EXPECT_TRUE(in->HasThroughHole(hole.get()));
+                                                 }
+                                             if (const auto* each = dynamic_cast<const CScrew*>(part.get()))
+                                             {
+                                                 for (const CHole* hole : each->GetThroughHoles())
+                                                     EXPECT_TRUE(hole->IsOccupiedBy(each));
+                                             }
+                                         }
+                                         EXPECT_EQ(occupied, 1);
+                                         ASSERT_NE(only, nullptr);
+                                         EXPECT_EQ(only->GetThroughHoles().size(), 1u);
+                                     }));
+        EXPECT_TRUE(TakeMessageIds().empty());
+        doc.OnCloseDocument();
+    }
+}
+
 TEST_F(HostileFileTest, UnitsAndEngagementsNamingWhatOnlyAViewpointHoldsAreDropped)
 {
     struct SCase
