@@ -356,7 +356,10 @@ void CModel::FetchRemovalAhead(const std::vector<CPart*>& parts, size_t i) const
         m_objectIds.Prefetch(part->GetPartId());
         m_liveParts.Prefetch(part);
         for (const auto& hole : part->GetHoles())
+        {
             m_objectIds.Prefetch(hole->GetId());
+            CHole::PrefetchLiveEntry(hole.get());
+        }
     }
 }
 
