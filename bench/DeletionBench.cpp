@@ -7,7 +7,7 @@
 // byte for byte. The bound, in the same run: the same model deleted whole,
 // as closing the document does, which frees every part once and unhooks
 // nothing. A deletion that stays linear keeps the ratio and the time per part
-// alike at both sizes.
+// alike at both sizes; the goal is at most twice the closing (goal_ratio).
 
 #include "bench/JoinedModel.h"
 
@@ -89,6 +89,7 @@ void BM_SelectAllDeleteBesideClose(benchmark::State& state)
     state.counters["close_ms"] = closeMs / n;
     state.counters["delete_us_per_part"] = parts ? 1000 * deleteMs / n / double(parts) : 0;
     state.counters["ratio"] = closeMs > 0 ? deleteMs / closeMs : 0;
+    state.counters["goal_ratio"] = 2;
 }
 BENCHMARK(BM_SelectAllDeleteBesideClose)
     ->ArgName("groups")

@@ -123,6 +123,11 @@ bool CHole::IsLive(const CHole* hole)
     return hole && LiveHoles().Contains(hole);
 }
 
+void CHole::PrefetchLiveEntry(const CHole* hole)
+{
+    LiveHoles().Prefetch(hole);
+}
+
 CScrew* CHole::GetOccupantScrew() const
 {
     // The occupant is only ever read through after this test: a stale one

@@ -49,6 +49,9 @@ public:
     // Whether the pointer is a hole that has not been destroyed; asked before
     // reading through a screw's list entry that may be stale.
     static bool IsLive(const CHole* hole);
+    // Brings the live-hole set's slot for the hole into the cache, for a
+    // caller that will delete it soon and knows it ahead.
+    static void PrefetchLiveEntry(const CHole* hole);
 
     // The undo step of a click on holes. A click that changes the model opens
     // one "Changing Hole" step before the change; the walk over the holes

@@ -73,13 +73,21 @@ CPart::CPart(CModel* model) : m_model(model)
 
 CPart::~CPart()
 {
-    // Holes unregister through their owner's model, so they go first, while
-    // the part is still whole. A model that is gone already (a failed read
-    // deletes what it made, newest first) is not touched.
+    // The holes' ids go first, while the part is still whole, and the part
+    // gives them up itself: one question whether the model lives for all of
+    // them, where each hole would ask again. A model that is gone already (a
+    // failed read deletes what it made, newest first) is not touched.
     const bool modelLives = m_model && CModel::IsLive(m_model);
-    if (!modelLives)
-        for (auto& hole : m_holes)
+    for (auto& hole : m_holes)
+    {
+        if (!modelLives)
             hole->SetOwner(nullptr);
+        else if (hole->GetId() != -1)
+        {
+            m_model->UnregisterObject(hole->GetId(), hole.get());
+            hole->SetId(-1);
+        }
+    }
     m_holes.clear();
     if (modelLives)
         m_model->UnregisterObject(m_partId, this);

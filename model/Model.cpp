@@ -41,39 +41,49 @@ std::unordered_set<const CModel*>& LiveModels()
     return models;
 }
 
-// The entries of an id map in the order of their ids. Ids come from a
-// counter and lie close together, so each is placed by its distance from the
-// smallest: every undo step writes tens of thousands, and a sort of them cost
-// as much as the rest of the step. Ids spread far apart are sorted.
-template <class Map> std::vector<std::pair<int32_t, const CSelectableObject*>> IdsInOrder(const Map& ids)
+// The entries of an id map in the order of their ids, each given to f. Ids
+// come from a counter and lie close together, so each is placed by its
+// distance from the smallest, in one table of the map's own entries: every
+// undo step writes tens of thousands, and a sort of them cost as much as the
+// rest of the step. Ids spread far apart are sorted. The objects themselves
+// are fetched a few entries ahead: each is read for its number in the archive,
+// long after the model's record wrote it.
+template <class Map, class F> void ForEachIdInOrder(const Map& ids, const F& f)
 {
-    std::vector<std::pair<int32_t, const CSelectableObject*>> entries;
-    entries.reserve(ids.size());
+    using Entry = typename Map::value_type;
+    if (ids.empty())
+        return;
     int32_t lowest = std::numeric_limits<int32_t>::max();
     int32_t highest = std::numeric_limits<int32_t>::min();
     for (const auto& [id, entry] : ids)
     {
-        entries.emplace_back(id, entry.object);
         lowest = std::min(lowest, id);
         highest = std::max(highest, id);
     }
-    if (entries.empty())
-        return entries;
+    std::vector<const Entry*> ordered;
     const uint64_t span = uint64_t(int64_t(highest) - int64_t(lowest)) + 1;
-    if (span > 4 * uint64_t(entries.size()) + 1024)
+    if (span > 4 * uint64_t(ids.size()) + 1024)
     {
-        std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        return entries;
+        ordered.reserve(ids.size());
+        for (const Entry& entry : ids)
+            ordered.push_back(&entry);
+        std::sort(ordered.begin(), ordered.end(),
+                  [](const Entry* a, const Entry* b) { return a->first < b->first; });
     }
-    std::vector<uint32_t> at(size_t(span), 0);
-    for (size_t i = 0; i < entries.size(); ++i)
-        at[size_t(int64_t(entries[i].first) - int64_t(lowest))] = uint32_t(i + 1);
-    std::vector<std::pair<int32_t, const CSelectableObject*>> ordered;
-    ordered.reserve(entries.size());
-    for (const uint32_t i : at)
-        if (i != 0)
-            ordered.push_back(entries[i - 1]);
-    return ordered;
+    else
+    {
+        ordered.assign(size_t(span), nullptr);
+        for (const Entry& entry : ids)
+            ordered[size_t(int64_t(entry.first) - int64_t(lowest))] = &entry;
+        std::erase(ordered, nullptr);
+    }
+    constexpr size_t kAhead = 16;
+    for (size_t i = 0; i < ordered.size(); ++i)
+    {
+        if (i + kAhead < ordered.size())
+            __builtin_prefetch(ordered[i + kAhead]->second.object);
+        f(ordered[i]->first, ordered[i]->second.object);
+    }
 }
 
 bool HasField(const CArchive& ar, int32_t version)
@@ -666,11 +676,12 @@ void CModel::SerializeObjectIds(CArchive& ar)
     if (ar.IsStoring())
     {
         ar.WriteCount(uint32_t(m_objectIds.size()));
-        for (const auto& [id, object] : IdsInOrder(m_objectIds))
-        {
-            ar << id;
-            ar.WriteObject(object);
-        }
+        ForEachIdInOrder(m_objectIds,
+                         [&ar](int32_t id, const CSelectableObject* object)
+                         {
+                             ar << id;
+                             ar.WriteObject(object);
+                         });
         return;
     }
     m_objectIds.clear();

@@ -510,6 +510,9 @@ private:
     // Copies to walk while the walk may change the list or the selection.
     std::vector<CPart*> GetPartPointers() const;
     std::vector<CPart*> GetSelectedParts(CView* view) const;
+    // Before the deletion of parts[i]: brings what the next few will read
+    // into the cache.
+    void FetchRemovalAhead(const std::vector<CPart*>& parts, size_t i) const;
     // The arrows of the single selected part and of the view's current unit.
     void DrawHandles(CView* view);
 
@@ -541,7 +544,9 @@ private:
     struct SRemovalIndex
     {
         bool built = false;
-        std::unordered_map<const CPart*, std::vector<CPart*>> namers;
+        // Each part named by a master or a link beside the part naming it,
+        // in the order of the named parts; a holder let go of is null.
+        std::vector<std::pair<const CPart*, CPart*>> namers;
     };
     int m_removalBatches = 0;
     SRemovalIndex m_removalIndex;

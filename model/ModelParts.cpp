@@ -23,7 +23,6 @@
 #include <cmath>
 #include <exception>
 #include <string>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -269,22 +268,26 @@ bool CModel::DeleteSelected(CView* view)
     // again, so that the passes end. Each pass takes the selected parts in
     // list order; a part that an earlier deletion took with it is passed
     // over. The next pass finds what a deletion left selected.
-    std::unordered_set<const CPart*> answered;
+    CPointerSet<CPart> answered;
     {
         CRemovalBatch batch(*this);
         for (bool again = true; again;)
         {
             again = false;
-            for (CPart* part : GetSelectedParts(view))
+            const std::vector<CPart*> selected = GetSelectedParts(view);
+            answered.Reserve(answered.Size() + selected.size());
+            for (size_t i = 0; i < selected.size(); ++i)
             {
+                FetchRemovalAhead(selected, i);
+                CPart* part = selected[i];
                 if (!m_partSet.Contains(part) || !part->IsSelected(&state))
                     continue;
                 CPart* target = part->GetSelectedComponent(view);
-                if (!target || answered.count(target))
+                if (!target || answered.Contains(target))
                     continue;
                 if (target->Delete(view, this))
                 {
-                    answered.insert(target);
+                    answered.Insert(target);
                     deleted = true;
                     again = true;
                 }
@@ -310,6 +313,54 @@ bool CModel::DeleteSelected(CView* view)
     SetCurrentBend(nullptr);
     view->GetRenderState().m_viewFlags &= ~CRenderState::kEditModeMask;
     return true;
+}
+
+// The parts that a deletion reaches next are fetched in stages: the part,
+// then the list of its holes, then the holes, then the slots of the tables
+// that the part and its holes leave, each stage from what the one before
+// brought in. Removing a part reads every one of its holes, each a block of
+// its own, and in a model of thousands of parts they and their slots are long
+// out of the cache by then. Only parts still in the model are read: an
+// earlier removal may have taken one with it.
+void CModel::FetchRemovalAhead(const std::vector<CPart*>& parts, size_t i) const
+{
+    constexpr size_t kPartAhead = 6;
+    constexpr size_t kListAhead = 4;
+    constexpr size_t kHolesAhead = 2;
+    constexpr size_t kSlotsAhead = 1;
+    constexpr size_t kLine = 64;
+    const auto fetch = [](const void* start, size_t bytes)
+    {
+        const auto* p = static_cast<const char*>(start);
+        for (size_t at = 0; at < bytes; at += kLine)
+            __builtin_prefetch(p + at);
+    };
+    const auto live = [&](size_t ahead)
+    { return i + ahead < parts.size() && m_partSet.Contains(parts[i + ahead]); };
+    if (i == 0)
+        for (size_t first = 0; first < kPartAhead && first < parts.size(); ++first)
+            fetch(parts[first], sizeof(CPart));
+    if (i + kPartAhead < parts.size())
+        fetch(parts[i + kPartAhead], sizeof(CPart));
+    if (live(kListAhead))
+    {
+        const CHoleList& holes = parts[i + kListAhead]->GetHoles();
+        fetch(holes.data(), holes.size() * sizeof(holes[0]));
+    }
+    if (live(kHolesAhead))
+        for (const auto& hole : parts[i + kHolesAhead]->GetHoles())
+            fetch(hole.get(), sizeof(CHole));
+    if (live(kSlotsAhead))
+    {
+        CPart* part = parts[i + kSlotsAhead];
+        m_objectIds.Prefetch(part->GetPartId());
+        m_liveParts.Prefetch(part);
+        for (const auto& hole : part->GetHoles())
+        {
+            m_objectIds.Prefetch(hole->GetId());
+            CHole::PrefetchLiveEntry(hole.get());
+        }
+    }
 }
 
 bool CModel::RemovePart(CPart* part)

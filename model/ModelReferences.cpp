@@ -26,8 +26,10 @@
 #include "platform/Archive.h"
 
 #include <algorithm>
+#include <functional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -243,9 +245,13 @@ void CModel::UnhookParts(std::span<CPart* const> gone)
 void CModel::UnhookInBatch(const std::vector<CPart*>& going)
 {
     SRemovalIndex& index = m_removalIndex;
+    const auto byNamed =
+        [](const std::pair<const CPart*, CPart*>& a, const std::pair<const CPart*, CPart*>& b)
+    { return std::less<const CPart*>()(a.first, b.first); };
     if (!index.built)
     {
-        // The holders and references that a walk of its own would release.
+        // The holders and references that a walk of its own would release:
+        // one flat table, sorted once, for every removal of the batch.
         index.namers.clear();
         ForEachHolder(m_parts,
                       [&index](CPart* part)
@@ -254,23 +260,27 @@ void CModel::UnhookInBatch(const std::vector<CPart*>& going)
                               return;
                           ForEachNamedPart(*part, false,
                                            [&index, part](CPart* named, const CHole*)
-                                           { index.namers[named].push_back(part); });
+                                           { index.namers.emplace_back(named, part); });
                       });
+        std::stable_sort(index.namers.begin(), index.namers.end(), byNamed);
         index.built = true;
     }
+    if (index.namers.empty())
+        return;
     for (CPart* part : going)
     {
-        auto it = index.namers.find(part);
-        if (it == index.namers.end())
-            continue;
+        const auto [first, last] = std::equal_range(index.namers.begin(), index.namers.end(),
+                                                    std::pair<const CPart*, CPart*>(part, nullptr), byNamed);
         // What goes with it keeps its own references, and a holder freed
         // since the walk is not touched; one removed but still alive lets go
         // as well, as it goes too.
-        for (CPart* holder : it->second)
-            if (m_liveParts.Contains(static_cast<const void*>(holder)) &&
+        for (auto it = first; it != last; ++it)
+        {
+            CPart* holder = std::exchange(it->second, nullptr);
+            if (holder && m_liveParts.Contains(static_cast<const void*>(holder)) &&
                 std::find(going.begin(), going.end(), holder) == going.end())
                 holder->ReleaseMaster(part);
-        index.namers.erase(it);
+        }
     }
 }
 

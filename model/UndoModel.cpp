@@ -21,14 +21,25 @@
 namespace
 {
 
+// The objects of a view's set that keep says the model still holds. Each is
+// read to be asked, in the set's own order, which follows no order in memory:
+// they are fetched a few ahead (a fetch of a stale one reads nothing).
 template <class T, class Keep>
 std::vector<const T*> Filtered(const std::unordered_set<const T*>& set, Keep keep)
 {
+    constexpr size_t kAhead = 8;
     std::vector<const T*> kept;
     kept.reserve(set.size());
+    auto ahead = set.begin();
+    for (size_t i = 0; i < kAhead && ahead != set.end(); ++i)
+        __builtin_prefetch(*ahead++);
     for (const T* object : set)
+    {
+        if (ahead != set.end())
+            __builtin_prefetch(*ahead++);
         if (keep(object))
             kept.push_back(object);
+    }
     return kept;
 }
 

@@ -143,6 +143,14 @@ public:
         --m_count;
     }
 
+    // Brings the slot where a search for the key starts into the cache: a
+    // caller that knows which keys it will reach next asks ahead of them.
+    void Prefetch(int32_t key) const
+    {
+        if (!m_slots.empty())
+            __builtin_prefetch(&m_slots[Home(key)]);
+    }
+
 private:
     static constexpr size_t kNone = ~size_t(0);
 

@@ -68,6 +68,13 @@ public:
 
     size_t Size() const { return m_count; }
 
+    // Brings the slot where a search for p starts into the cache.
+    void Prefetch(const T* p) const
+    {
+        if (!m_slots.empty())
+            __builtin_prefetch(&m_slots[Home(p)]);
+    }
+
     void Clear()
     {
         m_slots.assign(m_slots.size(), nullptr);

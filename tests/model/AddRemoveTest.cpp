@@ -261,6 +261,15 @@ TEST_F(AddRemoveTest, DeletingASelectionUnhooksThePartsLeftFromEveryPartGone)
         for (int i : c.selected)
             strips[i]->Select(m_view.get(), 1);
         EXPECT_TRUE(m_model->CopyToClipboard(m_view.get()));
+        // Every strip's id and its holes', by strip.
+        std::vector<std::vector<std::pair<int32_t, const CSelectableObject*>>> registered;
+        for (CPart* strip : strips)
+        {
+            registered.push_back({{strip->GetPartId(), strip}});
+            for (const auto& hole : strip->GetHoles())
+                registered.back().emplace_back(hole->GetId(), hole.get());
+        }
+        const size_t objectsBefore = m_model->GetObjectCount();
         ASSERT_TRUE(m_model->DeleteSelected(m_view.get()));
 
         const auto went = [&](const CPart* part)
@@ -271,6 +280,16 @@ TEST_F(AddRemoveTest, DeletingASelectionUnhooksThePartsLeftFromEveryPartGone)
             return false;
         };
         EXPECT_EQ(m_model->GetPartCount(), strips.size() - c.selected.size());
+        // A part gone gives up its id and its holes' ids; one left keeps them.
+        size_t idsGone = 0;
+        for (size_t i = 0; i < strips.size(); ++i)
+            for (const auto& [id, object] : registered[i])
+            {
+                SCOPED_TRACE("strip " + std::to_string(i) + ", id " + std::to_string(id));
+                EXPECT_EQ(m_model->FindObject(id), went(strips[i]) ? nullptr : object);
+                idsGone += went(strips[i]) ? 1 : 0;
+            }
+        EXPECT_EQ(m_model->GetObjectCount(), objectsBefore - idsGone);
         for (size_t i = 0; i < strips.size(); ++i)
         {
             CPart* strip = strips[i];
