@@ -186,22 +186,7 @@ TEST_F(PivotBoltTest, ScrewPartsHolesAndGrubScrews)
         EXPECT_EQ(m_model->CreatePart(host, false)->Accepts(adaptor.get()), accepted) << host;
 }
 
-class PivotBoltDrawTest : public GLTest
-{
-protected:
-    void SetUp() override
-    {
-        GLTest::SetUp();
-        m_services.Install();
-        RegisterAllParts();
-    }
-    void TearDown() override
-    {
-        InstallServices({});
-        GLTest::TearDown();
-    }
-    SMemoryServices m_services;
-};
+using PivotBoltDrawTest = CFamiliesGLTest;
 
 TEST_F(PivotBoltDrawTest, SocketHeadLeavesTheGLStateAsItFoundIt)
 {

@@ -261,22 +261,7 @@ TEST_F(RodVariantsTest, PinColoursReachItsOwnNutsOnly)
     EXPECT_EQ(otherNut->GetColour(), kGreen);
 }
 
-class RodVariantsDrawTest : public GLTest
-{
-protected:
-    void SetUp() override
-    {
-        GLTest::SetUp();
-        m_services.Install();
-        RegisterAllParts();
-    }
-    void TearDown() override
-    {
-        InstallServices({});
-        GLTest::TearDown();
-    }
-    SMemoryServices m_services;
-};
+using RodVariantsDrawTest = CFamiliesGLTest;
 
 TEST_F(RodVariantsDrawTest, EveryClassPassesTheCatalogueChecks)
 {
