@@ -23,6 +23,7 @@
 #include <cmath>
 #include <numbers>
 #include <unordered_set>
+#include <utility>
 
 TV_IMPLEMENT_SERIAL(CHole, CSelectableObject, kVersionableSchema)
 
@@ -135,7 +136,10 @@ CScrew* CHole::GetOccupantScrew() const
     const CScrew* asScrew = static_cast<const CScrew*>(static_cast<const void*>(m_occupant));
     if (!m_occupant || !CScrew::IsLive(asScrew))
         return nullptr;
-    return dynamic_cast<CScrew*>(m_occupant);
+    // A live screw at the occupant's address is the occupant: a part's bases
+    // form one chain from its first byte. No cast is asked for it, as every
+    // hole of a model being opened asks.
+    return const_cast<CScrew*>(asScrew);
 }
 
 void CHole::Serialize(CArchive& ar)
@@ -153,7 +157,9 @@ void CHole::Serialize(CArchive& ar)
         if (withId)
             ar >> m_id;
     }
-    m_slotOffset.Serialize(ar);
+    CTriplet slotOffset = m_slotOffset;
+    slotOffset.Serialize(ar);
+    m_slotOffset = slotOffset;
     // Where a screw sits in its slot reaches the screw's placement on the
     // next click and every fit: a number that is not finite, or longer than
     // any slot, would put the screw where no file can hold it.
@@ -197,8 +203,11 @@ void CHole::BuildContour(CPart* owner, const CTriplet& position, const CTriplet&
     m_virtual = 0;
     // Built afresh: holes are placed again after every merge or undo, and a
     // contour appended twice would tessellate as two rings.
-    m_contour.Clear();
-    m_normals.clear();
+    if (m_drawn)
+    {
+        m_drawn->m_outline.Clear();
+        m_drawn->m_normals.clear();
+    }
 
     double r = radius == 0.0 ? kStandardRadius : radius;
     const double s = segments != 0 ? 2.0 * std::numbers::pi / segments : kStepTimesRadius / r;
@@ -213,9 +222,24 @@ void CHole::BuildContour(CPart* owner, const CTriplet& position, const CTriplet&
     RegisterWithOwnersModel();
 }
 
+CHole::SContour& CHole::Drawn() const
+{
+    if (!m_drawn)
+        m_drawn = std::make_unique<SContour>();
+    return *m_drawn;
+}
+
+const CHole::SContour& CHole::NoContour()
+{
+    static const SContour none;
+    return none;
+}
+
 void CHole::MakeContour() const
 {
     m_contourPending = false;
+    COutline& contour = Drawn().m_outline;
+    CPointArray& normals = m_drawn->m_normals;
     const int n = m_contourSteps;
     const double h = std::numbers::pi / n;
     const double r = m_contourRadius;
@@ -236,29 +260,29 @@ void CHole::MakeContour() const
     // The way back stops where the way out began; the mirror doubles the
     // half, and closing repeats the first pair.
     const size_t pairs = 2 * (2 * straight + around) + 1;
-    m_contour.Reserve(pairs);
-    m_normals.reserve(pairs);
+    contour.Reserve(pairs);
+    normals.reserve(pairs);
 
     double lastX = 0.0;
     bool hasStraight = false;
     if (curvedSlot)
         for (double x = 0.01; x < halfLength; x += 0.02)
         {
-            AddOutlinePoint(x, r, t, 0, -1, 0, m_contour, m_normals);
+            AddOutlinePoint(x, r, t, 0, -1, 0, contour, normals);
             lastX = x;
             hasStraight = true;
         }
     for (double a = h / 2; a <= std::numbers::pi - h / 2 + 1e-7; a += h)
         AddOutlinePoint(halfLength + r * std::sin(a), r * std::cos(a), t, -std::sin(a), -std::cos(a), 0,
-                        m_contour, m_normals);
+                        contour, normals);
     if (curvedSlot && hasStraight)
         for (double x = lastX; x > 0.01; x -= 0.02)
-            AddOutlinePoint(x, -r, t, 0, 1, 0, m_contour, m_normals);
-    MirrorOutline(m_contour, m_normals, 1, true);
+            AddOutlinePoint(x, -r, t, 0, 1, 0, contour, normals);
+    MirrorOutline(contour, normals, 1, true);
     if (curvedSlot)
-        CurveOutline(m_contour, m_normals, curvature);
-    RotateOutline(m_contour, m_normals, ToRadians(m_angle));
-    TranslateOutline(m_contour, m_position.x, m_position.y);
+        CurveOutline(contour, normals, curvature);
+    RotateOutline(contour, normals, ToRadians(m_angle));
+    TranslateOutline(contour, m_position.x, m_position.y);
 }
 
 void CHole::InitVirtual(CPart* owner, const CTriplet& position, const CTriplet& orientation, int kind,
@@ -331,17 +355,19 @@ int CHole::IsAtOccupantEnd() const
 
 void CHole::BuildLocalMatrix(float out[16]) const
 {
+    const CTriplet orientation = m_orientation;
     if (m_owner)
-        m_owner->BuildMatrix(m_position, m_slotOffset, out, &m_orientation);
+        m_owner->BuildMatrix(m_position, m_slotOffset, out, &orientation);
     else
-        CPart::ComposeMatrix(m_position, m_slotOffset, out, &m_orientation);
+        CPart::ComposeMatrix(m_position, m_slotOffset, out, &orientation);
 }
 
 void CHole::BuildLocalInverse(float out[16], CPart* part) const
 {
     CPart* builder = part ? part : m_owner;
+    const CTriplet orientation = m_orientation;
     if (builder)
-        builder->BuildInverseMatrix(m_position, m_slotOffset, out, &m_orientation);
+        builder->BuildInverseMatrix(m_position, m_slotOffset, out, &orientation);
     else
     {
         float local[16];
@@ -643,17 +669,19 @@ void CHole::MoveInSlot(CView* view, int direction, double amount, CMatrixStack& 
     const double occupantRadius = m_occupant ? m_occupant->GetRadius() : kFreeOccupantRadius;
     const double clearance = std::max(0.0, GetRadius() - occupantRadius);
     const double limitX = m_slotLength / 2 + clearance;
-    const double limitY = m_slotWidth / 2 + clearance;
+    const double limitY = clearance;
+    CTriplet offset = m_slotOffset;
     if (m_owner)
-        m_owner->MapSlotPosition(m_slotOffset, 1);
+        m_owner->MapSlotPosition(offset, 1);
     if (direction == 0)
-        m_slotOffset.x += amount;
+        offset.x += amount;
     else
-        m_slotOffset.y += amount;
-    m_slotOffset.x = std::clamp(m_slotOffset.x, -limitX, limitX);
-    m_slotOffset.y = std::clamp(m_slotOffset.y, -limitY, limitY);
+        offset.y += amount;
+    offset.x = std::clamp(offset.x, -limitX, limitX);
+    offset.y = std::clamp(offset.y, -limitY, limitY);
     if (m_owner)
-        m_owner->MapSlotPosition(m_slotOffset, 0);
+        m_owner->MapSlotPosition(offset, 0);
+    m_slotOffset = offset;
 }
 
 // ---- the click ----
@@ -772,16 +800,17 @@ void CHole::DrawHole(CRenderState& state)
     // the hole when it is called later.
     m_owner->NameHoleForPicking(*this, m_visible);
 
-    EnsureContour();
-    const size_t count = std::min({m_contour.m_top.size(), m_contour.m_bottom.size(), m_normals.size()});
+    const COutline& contour = std::as_const(*this).GetContour();
+    const CPointArray& normals = std::as_const(*this).GetNormals();
+    const size_t count = std::min({contour.m_top.size(), contour.m_bottom.size(), normals.size()});
     if (!m_virtual && m_kind != 1 && count != 0 && m_owner->ApplySideMaterial(state))
     {
         glBegin(GL_QUAD_STRIP);
         for (size_t i = 0; i < count; ++i)
         {
-            glNormal3dv(m_normals[i].data());
-            glVertex3dv(m_contour.m_top[i].data());
-            glVertex3dv(m_contour.m_bottom[i].data());
+            glNormal3dv(normals[i].data());
+            glVertex3dv(contour.m_top[i].data());
+            glVertex3dv(contour.m_bottom[i].data());
         }
         glEnd();
         CPart::EndPrimitiveRun();
@@ -828,7 +857,7 @@ void CHole::DrawHole(CRenderState& state)
             glColor3f(1, 0, 0);
         }
         const int lighting = state.SetLighting(0);
-        for (const CPointArray* ring : {&m_contour.m_top, &m_contour.m_bottom})
+        for (const CPointArray* ring : {&contour.m_top, &contour.m_bottom})
         {
             glBegin(GL_POLYGON);
             for (const CPoint3& point : *ring)
@@ -867,15 +896,16 @@ void CHole::AddDrawingKey(const CRenderState& state, CShapeKey& key) const
         return;
     }
     key.Add(0);
-    key.Add(int64_t(m_contour.m_top.size()) | int64_t(m_contour.m_bottom.size()) << 32);
+    const COutline& contour = m_drawn ? m_drawn->m_outline : NoContour().m_outline;
+    key.Add(int64_t(contour.m_top.size()) | int64_t(contour.m_bottom.size()) << 32);
 }
 
 void CHole::DrawRingOutline(int ring)
 {
     if (m_virtual)
         return;
-    EnsureContour();
-    const CPointArray& points = ring == 0 ? m_contour.m_top : m_contour.m_bottom;
+    const COutline& contour = std::as_const(*this).GetContour();
+    const CPointArray& points = ring == 0 ? contour.m_top : contour.m_bottom;
     glBegin(GL_LINE_STRIP);
     for (const CPoint3& point : points)
         glVertex3dv(point.data());
@@ -888,7 +918,9 @@ void CHole::TessellateRing(int ring, GLUtesselator* tess)
     if (m_virtual || !tess)
         return;
     EnsureContour();
-    CPointArray& points = ring == 0 ? m_contour.m_top : m_contour.m_bottom;
+    if (!m_drawn)
+        return;
+    CPointArray& points = ring == 0 ? m_drawn->m_outline.m_top : m_drawn->m_outline.m_bottom;
     if (points.empty())
         return;
     gluTessBeginContour(tess);

@@ -5,6 +5,7 @@
 #include "framework/Triplet.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -112,11 +113,14 @@ public:
     int GetKind() const { return m_kind; }
     double GetThickness() const { return m_thickness; }
     double GetSlotLength() const { return m_slotLength; }
-    double GetSlotWidth() const { return m_slotWidth; }
     double GetAngle() const { return m_angle; }
-    const CTriplet& GetPosition() const { return m_position; }
-    const CTriplet& GetOrientation() const { return m_orientation; }
-    const CTriplet& GetSlotOffset() const { return m_slotOffset; }
+    CTriplet GetPosition() const { return m_position; }
+    CTriplet GetOrientation() const { return m_orientation; }
+    CTriplet GetSlotOffset() const { return m_slotOffset; }
+    // Where the slot offset lies and its bytes, for a walk that fetches holes
+    // ahead of reading them.
+    const void* GetSlotOffsetAddress() const { return &m_slotOffset; }
+    static constexpr size_t kSlotOffsetBytes = 3 * sizeof(double);
     void SetSlotOffset(const CTriplet& offset) { m_slotOffset = offset; }
     // Same owner and exactly the same position.
     int IsSameHole(const CHole* other) const;
@@ -127,22 +131,22 @@ public:
     COutline& GetContour()
     {
         TakeContour();
-        return m_contour;
+        return Drawn().m_outline;
     }
     const COutline& GetContour() const
     {
         EnsureContour();
-        return m_contour;
+        return m_drawn ? m_drawn->m_outline : NoContour().m_outline;
     }
     CPointArray& GetNormals()
     {
         TakeContour();
-        return m_normals;
+        return Drawn().m_normals;
     }
     const CPointArray& GetNormals() const
     {
         EnsureContour();
-        return m_normals;
+        return m_drawn ? m_drawn->m_normals : NoContour().m_normals;
     }
     // Whether BuildContour's points are still to be made (they are made on
     // the first read).
@@ -218,6 +222,27 @@ public:
     void MoveFastenedUnit(const CMatrixMap& matrices, CUnitMap& units) const;
 
 private:
+    // What only drawing reads: made on the first read of the contour, apart
+    // from the hole, since most holes of an opened model are never drawn on
+    // their own and a model holds tens of thousands of holes.
+    struct SContour
+    {
+        COutline m_outline;
+        CPointArray m_normals;
+    };
+    // A triplet's values without its object's header: a model holds tens of
+    // thousands of holes, each with three.
+    struct SValues
+    {
+        SValues() = default;
+        SValues(const CTriplet& t) : x(t.x), y(t.y), z(t.z) {}
+        operator CTriplet() const { return CTriplet(x, y, z); }
+        bool operator==(const SValues& other) const { return x == other.x && y == other.y && z == other.z; }
+        double x = 0;
+        double y = 0;
+        double z = 0;
+    };
+
     void RegisterWithOwnersModel();
     void Free();
     void EnsureContour() const
@@ -231,27 +256,28 @@ private:
         m_contourFromSetUp = false;
     }
     void MakeContour() const;
+    SContour& Drawn() const;
+    static const SContour& NoContour();
 
     CPart* m_occupant = nullptr;
-    CTriplet m_position{0, 0, 0};
-    CTriplet m_orientation{0, 0, 0};
+    SValues m_position;
+    SValues m_orientation;
     double m_thickness = 0;
     double m_angle = 0;
-    double m_slotWidth = 0;
     double m_slotLength = 0;
-    CTriplet m_slotOffset{0, 0, 0};
+    SValues m_slotOffset;
     int32_t m_visible = 0;
     int32_t m_virtual = 0;
     int32_t m_kind = 4;
-    // Made from what BuildContour was given, on the first read.
-    mutable COutline m_contour;
-    mutable CPointArray m_normals;
+    int32_t m_id = -1;
+    CPart* m_owner = nullptr;
+    // What BuildContour was given, from which the contour is made on the
+    // first read; none is made before.
     double m_contourRadius = 0;
     double m_contourCurvature = 0;
     int32_t m_contourSteps = 0;
     mutable bool m_contourPending = false;
     // The contour is BuildContour's own (no caller has changed it).
     bool m_contourFromSetUp = false;
-    CPart* m_owner = nullptr;
-    int32_t m_id = -1;
+    mutable std::unique_ptr<SContour> m_drawn;
 };

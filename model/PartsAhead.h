@@ -70,11 +70,11 @@ public:
                 // slot offset, and in an undo snapshot its id, which comes
                 // last.
                 const auto* first = reinterpret_cast<const char*>(hole.get());
-                const auto* offset = reinterpret_cast<const char*>(&hole->GetSlotOffset());
+                const auto* offset = static_cast<const char*>(hole->GetSlotOffsetAddress());
                 __builtin_prefetch(first);
                 __builtin_prefetch(first + 2 * sizeof(void*));
                 __builtin_prefetch(offset);
-                __builtin_prefetch(offset + sizeof(CTriplet) - 1);
+                __builtin_prefetch(offset + CHole::kSlotOffsetBytes - 1);
                 if (m_withLists)
                     __builtin_prefetch(first + sizeof(CHole) - 1);
             }

@@ -115,6 +115,25 @@ TEST(HoleContourTest, BuildingAgainGivesOneRingNotTwo)
     EXPECT_EQ(hole.GetNormals().size(), 17u);
 }
 
+// The contour is kept apart from the hole, made on the first read: a hole
+// never placed has none, and one read and then placed again is made afresh.
+TEST(HoleContourTest, ContourReadThenPlacedAgainIsMadeAfresh)
+{
+    CHole hole;
+    const CHole& unplaced = hole;
+    EXPECT_TRUE(unplaced.GetContour().IsEmpty());
+    EXPECT_TRUE(unplaced.GetNormals().empty());
+    hole.BuildContour(nullptr, CTriplet(0, 0, 0), CTriplet(0, 0, 0), 0.0625, 0, 0, 0, 0, 1, 0, 0);
+    ASSERT_EQ(unplaced.GetContour().m_top.size(), 17u);
+    hole.BuildContour(nullptr, CTriplet(1, 0, 0), CTriplet(0, 0, 0), 0.0625, 0, 0, 0, 0, 1, 0, 0);
+    EXPECT_TRUE(hole.IsContourPending());
+    const COutline& contour = unplaced.GetContour();
+    ASSERT_EQ(contour.m_top.size(), 17u);
+    EXPECT_EQ(unplaced.GetNormals().size(), 17u);
+    for (const CPoint3& point : contour.m_top)
+        EXPECT_NEAR(std::hypot(point[0] - 1, point[1]), 0.086, 1e-12);
+}
+
 TEST(HoleContourTest, KindsAndVisibilityGiveTheirRadii)
 {
     struct Case
