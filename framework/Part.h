@@ -3,6 +3,7 @@
 #include "framework/Outline.h"
 #include "framework/SelectorOwner.h"
 #include "framework/Triplet.h"
+#include "platform/SmallObjectPool.h"
 
 #include <cstdint>
 #include <map>
@@ -29,7 +30,8 @@ class GLUtesselator;
 // part and a value of -1 for parts whose colours differ.
 using CColourMap = std::map<int32_t, int32_t>;
 using CColourSet = std::set<int32_t>;
-using CHoleList = std::vector<std::unique_ptr<CHole>>;
+// From the object pools: every part of a model holds one.
+using CHoleList = std::vector<std::unique_ptr<CHole>, SmallObjects::CPoolAllocator<std::unique_ptr<CHole>>>;
 
 // The base of every part. A part built with a model registers for an id and
 // takes the model's colours; one built without (a probe) only answers

@@ -153,6 +153,23 @@ int32_t ParseDecimal(std::u16string_view text)
         std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
+// A table stored as WriteStringMap stores it, each key and value given to f
+// as read: the same reads as ReadStringMap without a map of them, whose nodes
+// and strings cost every open hundreds of allocations. A key stored twice
+// takes the later value, as in the map: distinct keys name distinct indexes.
+template <class F> void ReadKeyedValues(CArchive& ar, const F& f)
+{
+    const uint32_t count = ar.ReadCount(2);
+    std::u16string key;
+    std::u16string value;
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        ar >> key;
+        ar >> value;
+        f(key, value);
+    }
+}
+
 const void* Address(const CSelectableObject* object)
 {
     return object;
@@ -611,17 +628,16 @@ void CModel::SerializeColours(CArchive& ar)
         WriteKeyedTable(ar, keys, m_colours);
         return;
     }
-    std::map<std::u16string, std::u16string> colours;
     if (HasField(ar, 9))
     {
         // Indexes whose key is missing keep the colours they have.
-        ReadStringMap(ar, colours);
-        for (const auto& [key, value] : colours)
-        {
-            const int index = FindCatalogueIndexByKey(key);
-            if (index >= 0)
-                m_colours[size_t(index)] = ParseDecimal(value);
-        }
+        ReadKeyedValues(ar,
+                        [this](std::u16string_view key, std::u16string_view value)
+                        {
+                            const int index = FindCatalogueIndexByKey(key);
+                            if (index >= 0)
+                                m_colours[size_t(index)] = ParseDecimal(value);
+                        });
     }
     else if (HasField(ar, 2))
     {
@@ -648,7 +664,6 @@ void CModel::SerializeSet(CArchive& ar)
         WriteKeyedTable(ar, keys, m_setQuantities);
         return;
     }
-    std::map<std::u16string, std::u16string> quantities;
     if (!HasField(ar, 11))
     {
         m_allParts = true;
@@ -659,14 +674,14 @@ void CModel::SerializeSet(CArchive& ar)
     m_allParts = allParts != 0;
     if (m_allParts)
         return;
-    ReadStringMap(ar, quantities);
     m_setQuantities.fill(0);
-    for (const auto& [key, value] : quantities)
-    {
-        const int index = FindCatalogueIndexByKey(key);
-        if (index >= 0 && IsCataloguePart(index))
-            m_setQuantities[size_t(index)] = ParseDecimal(value);
-    }
+    ReadKeyedValues(ar,
+                    [this](std::u16string_view key, std::u16string_view value)
+                    {
+                        const int index = FindCatalogueIndexByKey(key);
+                        if (index >= 0 && IsCataloguePart(index))
+                            m_setQuantities[size_t(index)] = ParseDecimal(value);
+                    });
 }
 
 void CModel::SerializeObjectIds(CArchive& ar)

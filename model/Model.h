@@ -7,6 +7,7 @@
 #include "model/MotionManager.h"
 #include "platform/IntKeyMap.h"
 #include "platform/PointerSet.h"
+#include "platform/SmallObjectPool.h"
 
 #include <array>
 #include <cstdint>
@@ -47,7 +48,8 @@ class CModel : public CUndoableCollection
     TV_DECLARE_SERIAL(CModel)
 
 public:
-    using CPartList = std::list<std::unique_ptr<CPart>>;
+    // Its nodes come from the object pools, as the parts do.
+    using CPartList = std::list<std::unique_ptr<CPart>, SmallObjects::CPoolAllocator<std::unique_ptr<CPart>>>;
     using CIndexTable = std::array<int32_t, kCatalogueSize>;
 
     // Catalogue indexes the model itself knows.

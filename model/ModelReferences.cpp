@@ -146,8 +146,10 @@ std::string CheckPart(const CModel& model, const SOwned& owned, CPart& part, boo
     if (withHandles)
         if (std::string reason = CheckSelectors(part, "a part"); !reason.empty())
             return reason;
-    if (auto* bendable = dynamic_cast<CBendPart*>(&part))
-        return CheckBends(*bendable);
+    // Told by the part's class rather than cast: a cast per part of a big
+    // model costs more than the rest of its checks.
+    if (part.IsKindOf(CBendPart::GetThisClass()))
+        return CheckBends(static_cast<const CBendPart&>(part));
     return {};
 }
 

@@ -95,7 +95,7 @@ template <class T> void WriteObjects(CArchive& ar, const std::vector<T*>& object
         ar.WriteObject(object);
 }
 
-template <class T> void WriteObjects(CArchive& ar, const std::vector<std::unique_ptr<T>>& objects)
+template <class T, class A> void WriteObjects(CArchive& ar, const std::vector<std::unique_ptr<T>, A>& objects)
 {
     ar.WriteCount(archive_detail::CountOf(ar, objects.size()));
     for (const std::unique_ptr<T>& object : objects)
@@ -122,8 +122,8 @@ template <class T> void ReadClamped(CArchive& ar, T& value, T low, T high, const
 }
 
 // Objects the vector owns: each is claimed and stored at once.
-template <class T>
-void ReadOwnedObjects(CArchive& ar, std::vector<std::unique_ptr<T>>& objects,
+template <class T, class A>
+void ReadOwnedObjects(CArchive& ar, std::vector<std::unique_ptr<T>, A>& objects,
                       CObjectLayout layout = CObjectLayout::list)
 {
     uint32_t count = ar.ReadCount(2);

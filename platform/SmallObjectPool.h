@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
+#include <new>
 #include <vector>
 
 // Blocks of one size carved from large slabs and kept on a free list: no heap
@@ -73,4 +75,26 @@ struct SUsage
     size_t blockBytesInUse = 0;
 };
 SUsage GetUsage();
+
+// For the standard containers a model holds one of per object (a part's
+// list of holes, a node of the model's list of parts): their blocks come from
+// the pools as the objects' own do, rather than each open making and each
+// close freeing tens of thousands of heap blocks.
+template <class T> struct CPoolAllocator
+{
+    using value_type = T;
+
+    CPoolAllocator() noexcept = default;
+    template <class U> CPoolAllocator(const CPoolAllocator<U>&) noexcept {}
+
+    T* allocate(size_t n)
+    {
+        if (n > SIZE_MAX / sizeof(T))
+            throw std::bad_array_new_length();
+        return static_cast<T*>(Allocate(n * sizeof(T)));
+    }
+    void deallocate(T* p, size_t n) noexcept { Free(p, n * sizeof(T)); }
+
+    template <class U> bool operator==(const CPoolAllocator<U>&) const noexcept { return true; }
+};
 } // namespace SmallObjects

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/Catalogue.h"
@@ -551,6 +552,10 @@ struct SLegacyModel
     std::vector<uint32_t> oldColours;
     int32_t allParts = 0;
     std::map<std::u16string, std::u16string> quantities;
+    // Written in this order in place of the maps when not empty, as a file
+    // another writer made may hold them: keys twice, keys of no catalogue part.
+    std::vector<std::pair<std::u16string, std::u16string>> colourPairs;
+    std::vector<std::pair<std::u16string, std::u16string>> quantityPairs;
     uint32_t units = 0;
     uint32_t engagements = 0;
     uint32_t motions = 0;
@@ -558,6 +563,13 @@ struct SLegacyModel
 };
 
 // The bytes a program of that file version wrote for such a model.
+void WriteStringPairs(CArchive& ar, const std::vector<std::pair<std::u16string, std::u16string>>& pairs)
+{
+    ar.WriteCount(uint32_t(pairs.size()));
+    for (const auto& [key, value] : pairs)
+        ar << key << value;
+}
+
 std::vector<uint8_t> WriteLegacy(const SLegacyModel& legacy)
 {
     const int32_t v = legacy.version;
@@ -582,7 +594,9 @@ std::vector<uint8_t> WriteLegacy(const SLegacyModel& legacy)
                             a.WriteObject(&units);
                             if (v >= 10)
                                 a << legacy.nutType << legacy.boltType;
-                            if (v >= 9)
+                            if (v >= 9 && !legacy.colourPairs.empty())
+                                WriteStringPairs(a, legacy.colourPairs);
+                            else if (v >= 9)
                                 WriteStringMap(a, legacy.colourMap);
                             else if (v >= 2)
                             {
@@ -593,7 +607,9 @@ std::vector<uint8_t> WriteLegacy(const SLegacyModel& legacy)
                             if (v >= 11)
                             {
                                 a << legacy.allParts;
-                                if (legacy.allParts == 0)
+                                if (legacy.allParts == 0 && !legacy.quantityPairs.empty())
+                                    WriteStringPairs(a, legacy.quantityPairs);
+                                else if (legacy.allParts == 0)
                                     WriteStringMap(a, legacy.quantities);
                             }
                             if (v >= 15)
@@ -735,6 +751,26 @@ TEST_F(ModelTest, FileVersionsGateTheModelRecord)
             EXPECT_EQ(model->GetSetQuantities()[1], 0) << c.version;
         }
     }
+}
+
+// A key stored twice takes the later value; a key of no catalogue entry, or
+// of no part in the set's table, changes nothing.
+TEST_F(ModelTest, TablesTakeTheLaterValueOfAKeyStoredTwice)
+{
+    const std::u16string keyOf3 = GetCatalogueText(3, 5);
+    const std::u16string keyOf0 = GetCatalogueText(0, 5);
+    SLegacyModel legacy;
+    legacy.parts.resize(1);
+    legacy.colourPairs = {{keyOf3, u"5"}, {u"no such key", u"9"}, {keyOf0, u"6"}, {keyOf3, u"34"}};
+    legacy.quantityPairs = {{keyOf0, u"7"}, {u"no such key", u"9"}, {keyOf0, u"8"}};
+    std::unique_ptr<CModel> model;
+    ASSERT_NO_THROW(model = Load(WriteLegacy(legacy), CArchive::Form::file, kCurrentFileVersion));
+    EXPECT_EQ(model->GetColours()[3], 34);
+    EXPECT_EQ(model->GetColours()[0], 6);
+    EXPECT_EQ(model->GetColours()[4], 0x00D9D9D9);
+    ASSERT_FALSE(model->GetAllParts());
+    EXPECT_EQ(model->GetSetQuantities()[0], 8);
+    EXPECT_EQ(model->GetSetQuantities()[1], 0);
 }
 
 TEST_F(ModelTest, OldColourArrayLongerThanTheOldCatalogueFails)

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <list>
+#include <new>
 #include <random>
 #include <set>
 #include <thread>
@@ -154,6 +156,44 @@ TEST(SmallObjectsTest, ObjectsComeFromThePoolsWhilePooling)
         std::memset(p, 0xAB, bytes);
         SmallObjects::Free(p, bytes);
     }
+}
+
+// Containers on the pool allocator keep their elements through growth and
+// give their blocks back: a list's nodes and a vector's storage are counted
+// while alive and no longer once the containers go.
+TEST(SmallObjectsTest, ContainersOnThePoolAllocatorGiveTheirBlocksBack)
+{
+    const size_t before = SmallObjects::GetUsage().blockBytesInUse;
+    {
+        std::vector<int64_t, SmallObjects::CPoolAllocator<int64_t>> values;
+        std::list<int64_t, SmallObjects::CPoolAllocator<int64_t>> nodes;
+        for (int64_t i = 0; i < 300; ++i)
+        {
+            values.push_back(i * 7);
+            nodes.push_front(i * 11);
+        }
+        int64_t i = 0;
+        for (const int64_t value : values)
+            ASSERT_EQ(value, 7 * i++);
+        for (const int64_t node : nodes)
+            ASSERT_EQ(node, 11 * --i);
+        // The nodes, of three words each, come from the pools; the vector's
+        // 2,400 bytes from the heap until it shrinks into a pool's block.
+        const size_t nodeBytes = 300 * 3 * sizeof(int64_t);
+        if (SmallObjects::IsPooling())
+        {
+            EXPECT_GE(SmallObjects::GetUsage().blockBytesInUse - before, nodeBytes);
+        }
+        values.resize(3);
+        values.shrink_to_fit();
+        EXPECT_EQ(values[2], 14);
+        if (SmallObjects::IsPooling())
+        {
+            EXPECT_GE(SmallObjects::GetUsage().blockBytesInUse - before, nodeBytes + 3 * sizeof(int64_t));
+        }
+    }
+    EXPECT_EQ(SmallObjects::GetUsage().blockBytesInUse, before);
+    EXPECT_THROW(SmallObjects::CPoolAllocator<int64_t>().allocate(SIZE_MAX / 4), std::bad_array_new_length);
 }
 
 } // namespace
