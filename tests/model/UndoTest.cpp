@@ -185,6 +185,28 @@ TEST_F(UndoTest, UndoThenRedoGivesTheSameModelRecord)
     EXPECT_EQ(Record(Model(), CArchive::Form::memory), memory);
 }
 
+// Snapshots are packed in a buffer that one leaves for the next: each step
+// gives back its own model whether a longer or a shorter one was packed
+// before it, whatever its length past the last whole eight bytes.
+TEST_F(UndoTest, EachStepGivesBackItsOwnModelWhateverWasPackedBefore)
+{
+    for (const size_t parts : {40u, 1u, 13u, 0u, 7u, 2u, 25u, 3u})
+    {
+        SCOPED_TRACE(parts);
+        CTolvaneDoc doc(&m_host);
+        ASSERT_TRUE(doc.OnNewDocument());
+        FillModel(*doc.GetModel(), parts);
+        const std::vector<uint8_t> memory = Record(*doc.GetModel(), CArchive::Form::memory);
+        doc.BeginUndoStep(256);
+        AddTestPart(*doc.GetModel(), 0);
+        const std::vector<uint8_t> changed = Record(*doc.GetModel(), CArchive::Form::memory);
+        ASSERT_TRUE(doc.Undo());
+        EXPECT_EQ(Record(*doc.GetModel(), CArchive::Form::memory), memory);
+        ASSERT_TRUE(doc.Redo());
+        EXPECT_EQ(Record(*doc.GetModel(), CArchive::Form::memory), changed);
+    }
+}
+
 TEST_F(UndoTest, UndoMarksTheDocumentAndRedrawsEveryView)
 {
     AddWithStep();
