@@ -11,14 +11,11 @@
 #include "model/Units.h"
 #include "platform/Archive.h"
 #include "platform/ArchiveCollections.h"
-#include "platform/SpareBlock.h"
 
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -48,12 +45,6 @@ std::vector<const T*> Filtered(const std::unordered_set<const T*>& set, Keep kee
     return kept;
 }
 
-// What a snapshot is packed into before it is copied out at its own size:
-// kept on the thread for the next one, so that each step writes into warm
-// memory and counts nothing first.
-struct SPackBufferTag;
-constexpr size_t kMaxSparePackBytes = size_t(16) << 20;
-
 // Most of a snapshot's bytes are zero (ids, counts, flags and coordinates in
 // small numbers): it is kept as its length, then for each eight bytes a mask
 // of the non-zero ones followed by those bytes. Packed straight from the
@@ -66,19 +57,10 @@ std::vector<uint8_t> PackSnapshot(std::span<const uint8_t> bytes)
     // The length, a mask per eight bytes and every byte, and eight more: all
     // the bytes of a word are written, past the ones kept.
     const size_t room = 8 + size + size / 8 + 1 + 8;
-    CSpareBlock& spare = CSpareBlock::ForThread<SPackBufferTag>();
-    size_t capacity = 0;
-    uint8_t* block = spare.Take(capacity);
-    if (capacity < room)
-    {
-        std::free(block);
-        block = static_cast<uint8_t*>(std::malloc(room));
-        if (!block)
-            throw std::bad_alloc();
-        capacity = room;
-    }
-    std::unique_ptr<uint8_t, void (*)(void*)> held(block, std::free);
-    uint8_t* out = block;
+    // Nothing is kept for the next snapshot: the undo steps' memory stays
+    // what their packed bytes need.
+    const std::unique_ptr<uint8_t[]> block(new uint8_t[room]);
+    uint8_t* out = block.get();
     for (int i = 0; i < 8; ++i)
         *out++ = uint8_t(uint64_t(size) >> (8 * i));
     constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
@@ -125,10 +107,7 @@ std::vector<uint8_t> PackSnapshot(std::span<const uint8_t> bytes)
             }
     }
     // Twenty of these stay in memory: exactly as large as they are.
-    std::vector<uint8_t> packed(block, out);
-    if (spare.Keep(block, capacity, kMaxSparePackBytes))
-        (void)held.release();
-    return packed;
+    return std::vector<uint8_t>(block.get(), out);
 }
 
 std::vector<uint8_t> UnpackSnapshot(const std::vector<uint8_t>& packed)

@@ -185,10 +185,11 @@ TEST_F(UndoTest, UndoThenRedoGivesTheSameModelRecord)
     EXPECT_EQ(Record(Model(), CArchive::Form::memory), memory);
 }
 
-// Snapshots are packed in a buffer that one leaves for the next: each step
-// gives back its own model whether a longer or a shorter one was packed
-// before it, whatever its length past the last whole eight bytes.
-TEST_F(UndoTest, EachStepGivesBackItsOwnModelWhateverWasPackedBefore)
+// A snapshot is packed eight bytes at a time, each byte written where the
+// kept ones before it end: models of many lengths, longer and shorter in
+// turn and ending anywhere past the last whole eight bytes, each give back
+// their own record on Undo and Redo.
+TEST_F(UndoTest, EachStepGivesBackItsOwnModelWhateverItsLength)
 {
     for (const size_t parts : {40u, 1u, 13u, 0u, 7u, 2u, 25u, 3u})
     {
