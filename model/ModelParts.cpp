@@ -341,7 +341,11 @@ void CModel::FetchRemovalAhead(const std::vector<CPart*>& parts, size_t i) const
         for (size_t first = 0; first < kPartAhead && first < parts.size(); ++first)
             fetch(parts[first], sizeof(CPart));
     if (i + kPartAhead < parts.size())
+    {
         fetch(parts[i + kPartAhead], sizeof(CPart));
+        // Whether it is still in the model is asked at each stage after.
+        m_partSet.Prefetch(parts[i + kPartAhead]);
+    }
     if (live(kListAhead))
     {
         const CHoleList& holes = parts[i + kListAhead]->GetHoles();

@@ -13,7 +13,9 @@
 #include "platform/ArchiveCollections.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -43,48 +45,26 @@ std::vector<const T*> Filtered(const std::unordered_set<const T*>& set, Keep kee
     return kept;
 }
 
-// The non-zero bytes of a word.
-int NonZeroBytes(uint64_t word)
-{
-    word |= word >> 4;
-    word |= word >> 2;
-    word |= word >> 1;
-    // The ones summed in the top byte: no popcount instruction is assumed.
-    return int(((word & 0x0101010101010101ull) * 0x0101010101010101ull) >> 56);
-}
-
 // Most of a snapshot's bytes are zero (ids, counts, flags and coordinates in
 // small numbers): it is kept as its length, then for each eight bytes a mask
 // of the non-zero ones followed by those bytes. Packed straight from the
-// archive's buffer, at its size counted first: a model of thousands of parts
-// makes megabytes, and each copy of them costs as much as the packing.
+// archive's buffer in one pass, into room for the most it can take; only the
+// packed bytes are copied out. A model of thousands of parts makes megabytes.
 std::vector<uint8_t> PackSnapshot(std::span<const uint8_t> bytes)
 {
     const size_t size = bytes.size();
     const uint8_t* in = bytes.data();
-    size_t packedSize = 8;
-    for (size_t group = 0; group < size; group += 8)
-    {
-        ++packedSize;
-        if (group + 8 <= size)
-        {
-            uint64_t word = 0;
-            std::memcpy(&word, in + group, 8);
-            packedSize += size_t(NonZeroBytes(word));
-        }
-        else
-            for (size_t i = group; i < size; ++i)
-                packedSize += in[i] != 0 ? 1 : 0;
-    }
-    // Twenty of these stay in memory: exactly as large as they are.
-    std::vector<uint8_t> packed(packedSize);
-    uint8_t* out = packed.data();
+    // The length, a mask per eight bytes and every byte, and eight more: all
+    // the bytes of a word are written, past the ones kept.
+    const size_t room = 8 + size + size / 8 + 1 + 8;
+    // Nothing is kept for the next snapshot: the undo steps' memory stays
+    // what their packed bytes need.
+    const std::unique_ptr<uint8_t[]> block(new uint8_t[room]);
+    uint8_t* out = block.get();
     for (int i = 0; i < 8; ++i)
         *out++ = uint8_t(uint64_t(size) >> (8 * i));
-    // Every byte of a word is written, and the output moves past it only when
-    // it is not zero (a zero is overwritten by the next byte): zeros and
-    // non-zeros follow no pattern, and a branch per byte was mispredicted
-    // every few bytes. The test keeps the writes within the counted size.
+    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
     const size_t whole = size - size % 8;
     for (size_t group = 0; group < whole; group += 8)
     {
@@ -95,18 +75,25 @@ std::vector<uint8_t> PackSnapshot(std::span<const uint8_t> bytes)
             *out++ = 0;
             continue;
         }
-        uint8_t* mask = out++;
-        unsigned bits = 0;
-        for (unsigned i = 0; i < 8; ++i)
+        if constexpr (std::endian::native == std::endian::big)
+            word = __builtin_bswap64(word);
+        // A one in each byte that is not zero, and the mask of them.
+        const uint64_t nonZero = ((((word & kLow7) + kLow7) | word) >> 7) & kOnes;
+        const unsigned mask = unsigned((nonZero * 0x0102040810204080ull) >> 56);
+        *out++ = uint8_t(mask);
+        if (mask == 0xFF)
         {
-            const uint8_t byte = in[group + i];
-            const unsigned nonZero = byte != 0 ? 1u : 0u;
-            bits |= nonZero << i;
-            if (out < packed.data() + packedSize)
-                *out = byte;
-            out += nonZero;
+            std::memcpy(out, in + group, 8);
+            out += 8;
+            continue;
         }
-        *mask = uint8_t(bits);
+        // Byte i goes where the non-zero ones before it end: a zero is
+        // overwritten by the next byte kept, or lies past the last. Each
+        // place is known at once, where moving on byte by byte chains them.
+        const uint64_t before = (nonZero * kOnes) << 8;
+        for (unsigned i = 0; i < 8; ++i)
+            out[(before >> (8 * i)) & 0xFF] = uint8_t(word >> (8 * i));
+        out += (nonZero * kOnes) >> 56;
     }
     if (whole < size)
     {
@@ -119,7 +106,8 @@ std::vector<uint8_t> PackSnapshot(std::span<const uint8_t> bytes)
                 *out++ = in[i];
             }
     }
-    return packed;
+    // Twenty of these stay in memory: exactly as large as they are.
+    return std::vector<uint8_t>(block.get(), out);
 }
 
 std::vector<uint8_t> UnpackSnapshot(const std::vector<uint8_t>& packed)

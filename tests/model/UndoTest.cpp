@@ -185,6 +185,29 @@ TEST_F(UndoTest, UndoThenRedoGivesTheSameModelRecord)
     EXPECT_EQ(Record(Model(), CArchive::Form::memory), memory);
 }
 
+// A snapshot is packed eight bytes at a time, each byte written where the
+// kept ones before it end: models of many lengths, longer and shorter in
+// turn and ending anywhere past the last whole eight bytes, each give back
+// their own record on Undo and Redo.
+TEST_F(UndoTest, EachStepGivesBackItsOwnModelWhateverItsLength)
+{
+    for (const size_t parts : {40u, 1u, 13u, 0u, 7u, 2u, 25u, 3u})
+    {
+        SCOPED_TRACE(parts);
+        CTolvaneDoc doc(&m_host);
+        ASSERT_TRUE(doc.OnNewDocument());
+        FillModel(*doc.GetModel(), parts);
+        const std::vector<uint8_t> memory = Record(*doc.GetModel(), CArchive::Form::memory);
+        doc.BeginUndoStep(256);
+        AddTestPart(*doc.GetModel(), 0);
+        const std::vector<uint8_t> changed = Record(*doc.GetModel(), CArchive::Form::memory);
+        ASSERT_TRUE(doc.Undo());
+        EXPECT_EQ(Record(*doc.GetModel(), CArchive::Form::memory), memory);
+        ASSERT_TRUE(doc.Redo());
+        EXPECT_EQ(Record(*doc.GetModel(), CArchive::Form::memory), changed);
+    }
+}
+
 TEST_F(UndoTest, UndoMarksTheDocumentAndRedrawsEveryView)
 {
     AddWithStep();
