@@ -16,12 +16,14 @@
 
 #include <GL/gl.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 #include <pwd.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace
@@ -178,6 +180,42 @@ TEST_F(DocumentTest, FailedSaveReportsAndLeavesTheOldFile)
     EXPECT_TRUE(std::filesystem::is_directory(File("folder.mdl")));
     EXPECT_EQ(doc.GetPathName(), File("old.mdl"));
     EXPECT_TRUE(doc.IsModified());
+}
+
+// A large model: the file takes the very bytes of the encoding, and a write
+// that fails part way through (the file size limit stops it; the signal it
+// raises is ignored, so write(2) reports EFBIG) is reported, leaves the old
+// file whole with nothing beside it and the document modified.
+TEST_F(DocumentTest, LargeSaveWritesTheEncodingAndAFailedWriteLeavesTheOldFile)
+{
+    CTolvaneDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    FillModel(*doc.GetModel(), 3000);
+    ASSERT_TRUE(doc.OnSaveDocument(File("big.mdl")));
+    const std::vector<uint8_t> old = ReadBytes(File("big.mdl"));
+    ASSERT_GT(old.size(), size_t(256) << 10);
+    EXPECT_EQ(old, doc.StoreFile());
+
+    doc.SetProperties({u"Longer", u"", u"", u""});
+    doc.SetModifiedFlag(true);
+    struct rlimit unlimited = {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    struct rlimit small = unlimited;
+    small.rlim_cur = old.size() / 2;
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = doc.OnSaveDocument(File("big.mdl"));
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(TakeMessageIds(), std::vector<int32_t>{0});
+    EXPECT_EQ(ReadBytes(File("big.mdl")), old);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder), {}), 1);
+
+    ASSERT_TRUE(doc.OnSaveDocument(File("big.mdl")));
+    EXPECT_EQ(ReadBytes(File("big.mdl")), doc.StoreFile());
+    EXPECT_FALSE(doc.IsModified());
 }
 
 TEST_F(DocumentTest, FileThatCannotBeReadIsReportedAndChangesNothing)
