@@ -198,7 +198,9 @@ bool CanShuffle()
 }
 #endif
 
-std::vector<uint8_t> PackSnapshot(std::span<const uint8_t> bytes)
+} // namespace
+
+std::vector<uint8_t> CUndoModel::PackSnapshot(std::span<const uint8_t> bytes)
 {
     const size_t size = bytes.size();
     const uint8_t* in = bytes.data();
@@ -233,7 +235,7 @@ std::vector<uint8_t> PackSnapshot(std::span<const uint8_t> bytes)
     return packed;
 }
 
-std::vector<uint8_t> UnpackSnapshot(const std::vector<uint8_t>& packed)
+std::vector<uint8_t> CUndoModel::UnpackSnapshot(const std::vector<uint8_t>& packed)
 {
     auto broken = [] { return CArchiveException(CArchiveException::endOfFile, "A damaged undo snapshot"); };
     if (packed.size() < 8)
@@ -265,8 +267,6 @@ std::vector<uint8_t> UnpackSnapshot(const std::vector<uint8_t>& packed)
         throw broken();
     return bytes;
 }
-
-} // namespace
 
 CUndoModel::CUndoModel(CTolvaneDoc& document) : m_document(document)
 {
