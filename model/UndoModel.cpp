@@ -20,6 +20,10 @@
 #include <stdexcept>
 #include <utility>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
+
 namespace
 {
 
@@ -47,70 +51,191 @@ std::vector<const T*> Filtered(const std::unordered_set<const T*>& set, Keep kee
 
 // Most of a snapshot's bytes are zero (ids, counts, flags and coordinates in
 // small numbers): it is kept as its length, then for each eight bytes a mask
-// of the non-zero ones followed by those bytes. Packed straight from the
-// archive's buffer in one pass, into room for the most it can take; only the
-// packed bytes are copied out. A model of thousands of parts makes megabytes.
-std::vector<uint8_t> PackSnapshot(std::span<const uint8_t> bytes)
+// of the non-zero ones followed by those bytes. A model of thousands of parts
+// makes megabytes. The packed size is counted first, so that the bytes are
+// packed straight into the vector that keeps them: a block for the most they
+// could take, first touched and then copied out, cost more than the packing.
+
+constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+
+// A one in the low bit of each byte of the word that is not zero.
+inline uint64_t NonZeroBytes(uint64_t word)
+{
+    return ((((word & kLow7) + kLow7) | word) >> 7) & kOnes;
+}
+
+inline uint64_t LoadWord(const uint8_t* p)
+{
+    uint64_t word = 0;
+    std::memcpy(&word, p, 8);
+    if constexpr (std::endian::native == std::endian::big)
+        word = __builtin_bswap64(word);
+    return word;
+}
+
+// The mask of eight bytes and the bytes kept, at out. All eight bytes after
+// the mask are written, past the ones kept: there must be room for nine.
+inline uint8_t* PackGroup(const uint8_t* in, uint8_t* out)
+{
+    const uint64_t word = LoadWord(in);
+    if (word == 0)
+    {
+        *out = 0;
+        return out + 1;
+    }
+    const uint64_t nonZero = NonZeroBytes(word);
+    const unsigned mask = unsigned((nonZero * 0x0102040810204080ull) >> 56);
+    *out++ = uint8_t(mask);
+    if (mask == 0xFF)
+    {
+        std::memcpy(out, in, 8);
+        return out + 8;
+    }
+    // Byte i goes where the non-zero ones before it end: a zero is
+    // overwritten by the next byte kept, or lies past the last. Each place is
+    // known at once, where moving on byte by byte chains them.
+    const uint64_t before = (nonZero * kOnes) << 8;
+    for (unsigned i = 0; i < 8; ++i)
+        out[(before >> (8 * i)) & 0xFF] = uint8_t(word >> (8 * i));
+    return out + ((nonZero * kOnes) >> 56);
+}
+
+// The same, byte by byte, writing only what is kept: for the end of the
+// vector, and for a last group of fewer than eight.
+inline uint8_t* PackGroupExactly(const uint8_t* in, size_t count, uint8_t* out)
+{
+    uint8_t* mask = out++;
+    *mask = 0;
+    for (size_t i = 0; i < count; ++i)
+        if (in[i] != 0)
+        {
+            *mask |= uint8_t(1u << i);
+            *out++ = in[i];
+        }
+    return out;
+}
+
+size_t CountNonZero(const uint8_t* in, size_t whole)
+{
+    size_t count = 0;
+    for (size_t group = 0; group < whole; group += 8)
+        count += size_t(std::popcount(NonZeroBytes(LoadWord(in + group))));
+    return count;
+}
+
+// The groups from `group` on, while nine bytes are left: returns where the
+// next group starts and leaves out after the last one packed.
+size_t PackGroups(const uint8_t* in, size_t group, size_t whole, uint8_t*& out, const uint8_t* end)
+{
+    uint8_t* at = out;
+    for (; group < whole && end - at >= 9; group += 8)
+        at = PackGroup(in + group, at);
+    out = at;
+    return group;
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// Where the processor can shuffle bytes, the kept bytes of a group are moved
+// together at once: the mask picks their order from a table.
+struct SCompactTable
+{
+    uint64_t order[256];
+    constexpr SCompactTable() : order{}
+    {
+        for (unsigned mask = 0; mask < 256; ++mask)
+        {
+            uint64_t value = 0;
+            unsigned kept = 0;
+            for (unsigned i = 0; i < 8; ++i)
+                if (mask & (1u << i))
+                    value |= uint64_t(i) << (8 * kept++);
+            // The places past the kept bytes take zeros.
+            for (; kept < 8; ++kept)
+                value |= uint64_t(0x80) << (8 * kept);
+            order[mask] = value;
+        }
+    }
+};
+constexpr SCompactTable kCompact;
+
+__attribute__((target("sse2,ssse3,popcnt"))) size_t CountNonZeroShuffling(const uint8_t* in, size_t whole)
+{
+    const __m128i zero = _mm_setzero_si128();
+    size_t count = 0;
+    size_t group = 0;
+    for (; group + 16 <= whole; group += 16)
+    {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + group));
+        const unsigned zeros = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)));
+        count += size_t(16 - __builtin_popcount(zeros));
+    }
+    return count + CountNonZero(in + group, whole - group);
+}
+
+__attribute__((target("sse2,ssse3,popcnt"))) size_t
+PackGroupsShuffling(const uint8_t* in, size_t group, size_t whole, uint8_t*& out, const uint8_t* end)
+{
+    const __m128i zero = _mm_setzero_si128();
+    uint8_t* at = out;
+    for (; group < whole && end - at >= 9; group += 8)
+    {
+        const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + group));
+        const unsigned mask = ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero))) & 0xFF;
+        *at = uint8_t(mask);
+        const __m128i order = _mm_cvtsi64_si128(int64_t(kCompact.order[mask]));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(at + 1), _mm_shuffle_epi8(v, order));
+        at += 1 + unsigned(__builtin_popcount(mask));
+    }
+    out = at;
+    return group;
+}
+
+bool CanShuffle()
+{
+    static const bool can = __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt");
+    return can;
+}
+#endif
+
+} // namespace
+
+std::vector<uint8_t> CUndoModel::PackSnapshot(std::span<const uint8_t> bytes)
 {
     const size_t size = bytes.size();
     const uint8_t* in = bytes.data();
-    // The length, a mask per eight bytes and every byte, and eight more: all
-    // the bytes of a word are written, past the ones kept.
-    const size_t room = 8 + size + size / 8 + 1 + 8;
-    // Nothing is kept for the next snapshot: the undo steps' memory stays
-    // what their packed bytes need.
-    const std::unique_ptr<uint8_t[]> block(new uint8_t[room]);
-    uint8_t* out = block.get();
+    const size_t whole = size - size % 8;
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    const bool shuffle = CanShuffle();
+    const size_t kept = shuffle ? CountNonZeroShuffling(in, whole) : CountNonZero(in, whole);
+#else
+    const size_t kept = CountNonZero(in, whole);
+#endif
+    size_t packedSize = 8 + whole / 8 + kept;
+    if (whole < size)
+        packedSize += 1 + size_t(std::count_if(in + whole, in + size, [](uint8_t b) { return b != 0; }));
+    // Twenty of these stay in memory: exactly as large as they are.
+    std::vector<uint8_t> packed(packedSize);
+    uint8_t* out = packed.data();
+    const uint8_t* const end = out + packed.size();
     for (int i = 0; i < 8; ++i)
         *out++ = uint8_t(uint64_t(size) >> (8 * i));
-    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-    constexpr uint64_t kOnes = 0x0101010101010101ull;
-    const size_t whole = size - size % 8;
-    for (size_t group = 0; group < whole; group += 8)
-    {
-        uint64_t word = 0;
-        std::memcpy(&word, in + group, 8);
-        if (word == 0)
-        {
-            *out++ = 0;
-            continue;
-        }
-        if constexpr (std::endian::native == std::endian::big)
-            word = __builtin_bswap64(word);
-        // A one in each byte that is not zero, and the mask of them.
-        const uint64_t nonZero = ((((word & kLow7) + kLow7) | word) >> 7) & kOnes;
-        const unsigned mask = unsigned((nonZero * 0x0102040810204080ull) >> 56);
-        *out++ = uint8_t(mask);
-        if (mask == 0xFF)
-        {
-            std::memcpy(out, in + group, 8);
-            out += 8;
-            continue;
-        }
-        // Byte i goes where the non-zero ones before it end: a zero is
-        // overwritten by the next byte kept, or lies past the last. Each
-        // place is known at once, where moving on byte by byte chains them.
-        const uint64_t before = (nonZero * kOnes) << 8;
-        for (unsigned i = 0; i < 8; ++i)
-            out[(before >> (8 * i)) & 0xFF] = uint8_t(word >> (8 * i));
-        out += (nonZero * kOnes) >> 56;
-    }
+    size_t group = 0;
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    if (shuffle)
+        group = PackGroupsShuffling(in, group, whole, out, end);
+#endif
+    group = PackGroups(in, group, whole, out, end);
+    for (; group < whole; group += 8)
+        out = PackGroupExactly(in + group, 8, out);
     if (whole < size)
-    {
-        uint8_t* mask = out++;
-        *mask = 0;
-        for (size_t i = whole; i < size; ++i)
-            if (in[i] != 0)
-            {
-                *mask |= uint8_t(1u << (i - whole));
-                *out++ = in[i];
-            }
-    }
-    // Twenty of these stay in memory: exactly as large as they are.
-    return std::vector<uint8_t>(block.get(), out);
+        out = PackGroupExactly(in + whole, size - whole, out);
+    if (out != end)
+        throw std::logic_error("an undo snapshot packed to another size than counted");
+    return packed;
 }
 
-std::vector<uint8_t> UnpackSnapshot(const std::vector<uint8_t>& packed)
+std::vector<uint8_t> CUndoModel::UnpackSnapshot(const std::vector<uint8_t>& packed)
 {
     auto broken = [] { return CArchiveException(CArchiveException::endOfFile, "A damaged undo snapshot"); };
     if (packed.size() < 8)
@@ -142,8 +267,6 @@ std::vector<uint8_t> UnpackSnapshot(const std::vector<uint8_t>& packed)
         throw broken();
     return bytes;
 }
-
-} // namespace
 
 CUndoModel::CUndoModel(CTolvaneDoc& document) : m_document(document)
 {

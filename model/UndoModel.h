@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 class CArchive;
@@ -69,6 +70,13 @@ public:
     static void ApplyViewState(CView& view, SViewState state);
     // Forgets everything the view holds of a model that is going away.
     static void ClearViewState(CView& view);
+
+    // ---- the packed form ----
+    // The length in eight bytes, then for each eight bytes a mask of the
+    // non-zero ones followed by those bytes, in order.
+    static std::vector<uint8_t> PackSnapshot(std::span<const uint8_t> bytes);
+    // Throws an archive error when the bytes are not a packed snapshot.
+    static std::vector<uint8_t> UnpackSnapshot(const std::vector<uint8_t>& packed);
 
 private:
     // The model and views written, packed, with the size they were written in.

@@ -27,6 +27,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -783,6 +784,43 @@ TEST_F(ViewPointUndoTest, ARandomRunOfEditsUndoesAndRedoesKeepsTheCamerasOnThePa
 }
 
 // ---- display lists ----
+
+// The packed form, against a packer that takes one byte at a time: lengths on
+// both sides of the groups of eight and of the vector's last bytes, contents
+// from all zeros to no zero (any byte value, the top bit too).
+TEST(UndoSnapshotPackingTest, PacksAsByteByByteAndUnpacksToTheSameBytes)
+{
+    const auto byteByByte = [](const std::vector<uint8_t>& bytes)
+    {
+        std::vector<uint8_t> packed;
+        for (int i = 0; i < 8; ++i)
+            packed.push_back(uint8_t(uint64_t(bytes.size()) >> (8 * i)));
+        for (size_t group = 0; group < bytes.size(); group += 8)
+        {
+            const size_t mask = packed.size();
+            packed.push_back(0);
+            for (size_t i = group; i < std::min(bytes.size(), group + 8); ++i)
+                if (bytes[i] != 0)
+                {
+                    packed[mask] = uint8_t(packed[mask] | (1u << (i - group)));
+                    packed.push_back(bytes[i]);
+                }
+        }
+        return packed;
+    };
+    std::mt19937 random(7);
+    for (const size_t size : {0, 1, 7, 8, 9, 15, 16, 17, 24, 31, 33, 64, 65, 71, 1000, 4099})
+        for (const unsigned percent : {0u, 5u, 50u, 95u, 100u})
+        {
+            std::vector<uint8_t> bytes(size);
+            for (uint8_t& byte : bytes)
+                if (random() % 100 < percent)
+                    byte = uint8_t(1 + random() % 255);
+            const std::vector<uint8_t> packed = CUndoModel::PackSnapshot(bytes);
+            EXPECT_EQ(packed, byteByByte(bytes)) << size << " bytes, " << percent << "% not zero";
+            EXPECT_EQ(CUndoModel::UnpackSnapshot(packed), bytes) << size << " bytes, " << percent << "% not zero";
+        }
+}
 
 TEST(DisplayListRegistryTest, ListsAreKeptOnlyForTheirPartAndOnlyWhenOlderThanTheSnapshot)
 {
