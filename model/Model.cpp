@@ -153,23 +153,6 @@ int32_t ParseDecimal(std::u16string_view text)
         std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-// A table stored as WriteStringMap stores it, each key and value given to f
-// as read: the same reads as ReadStringMap without a map of them, whose nodes
-// and strings cost every open hundreds of allocations. A key stored twice
-// takes the later value, as in the map: distinct keys name distinct indexes.
-template <class F> void ReadKeyedValues(CArchive& ar, const F& f)
-{
-    const uint32_t count = ar.ReadCount(2);
-    std::u16string key;
-    std::u16string value;
-    for (uint32_t i = 0; i < count; ++i)
-    {
-        ar >> key;
-        ar >> value;
-        f(key, value);
-    }
-}
-
 const void* Address(const CSelectableObject* object)
 {
     return object;
@@ -631,7 +614,7 @@ void CModel::SerializeColours(CArchive& ar)
     if (HasField(ar, 9))
     {
         // Indexes whose key is missing keep the colours they have.
-        ReadKeyedValues(ar,
+        ReadStringPairs(ar,
                         [this](std::u16string_view key, std::u16string_view value)
                         {
                             const int index = FindCatalogueIndexByKey(key);
@@ -675,7 +658,7 @@ void CModel::SerializeSet(CArchive& ar)
     if (m_allParts)
         return;
     m_setQuantities.fill(0);
-    ReadKeyedValues(ar,
+    ReadStringPairs(ar,
                     [this](std::u16string_view key, std::u16string_view value)
                     {
                         const int index = FindCatalogueIndexByKey(key);

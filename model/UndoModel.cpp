@@ -69,40 +69,12 @@ inline uint64_t LoadWord(const uint8_t* p)
 {
     uint64_t word = 0;
     std::memcpy(&word, p, 8);
-    if constexpr (std::endian::native == std::endian::big)
-        word = __builtin_bswap64(word);
     return word;
 }
 
-// The mask of eight bytes and the bytes kept, at out. All eight bytes after
-// the mask are written, past the ones kept: there must be room for nine.
-inline uint8_t* PackGroup(const uint8_t* in, uint8_t* out)
-{
-    const uint64_t word = LoadWord(in);
-    if (word == 0)
-    {
-        *out = 0;
-        return out + 1;
-    }
-    const uint64_t nonZero = NonZeroBytes(word);
-    const unsigned mask = unsigned((nonZero * 0x0102040810204080ull) >> 56);
-    *out++ = uint8_t(mask);
-    if (mask == 0xFF)
-    {
-        std::memcpy(out, in, 8);
-        return out + 8;
-    }
-    // Byte i goes where the non-zero ones before it end: a zero is
-    // overwritten by the next byte kept, or lies past the last. Each place is
-    // known at once, where moving on byte by byte chains them.
-    const uint64_t before = (nonZero * kOnes) << 8;
-    for (unsigned i = 0; i < 8; ++i)
-        out[(before >> (8 * i)) & 0xFF] = uint8_t(word >> (8 * i));
-    return out + ((nonZero * kOnes) >> 56);
-}
-
-// The same, byte by byte, writing only what is kept: for the end of the
-// vector, and for a last group of fewer than eight.
+// The mask of a group and the bytes kept, byte by byte, writing only what is
+// kept: where the processor cannot shuffle, at the end of the vector, and for
+// a last group of fewer than eight.
 inline uint8_t* PackGroupExactly(const uint8_t* in, size_t count, uint8_t* out)
 {
     uint8_t* mask = out++;
@@ -122,17 +94,6 @@ size_t CountNonZero(const uint8_t* in, size_t whole)
     for (size_t group = 0; group < whole; group += 8)
         count += size_t(std::popcount(NonZeroBytes(LoadWord(in + group))));
     return count;
-}
-
-// The groups from `group` on, while nine bytes are left: returns where the
-// next group starts and leaves out after the last one packed.
-size_t PackGroups(const uint8_t* in, size_t group, size_t whole, uint8_t*& out, const uint8_t* end)
-{
-    uint8_t* at = out;
-    for (; group < whole && end - at >= 9; group += 8)
-        at = PackGroup(in + group, at);
-    out = at;
-    return group;
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -225,11 +186,8 @@ std::vector<uint8_t> CUndoModel::PackSnapshot(std::span<const uint8_t> bytes)
     if (shuffle)
         group = PackGroupsShuffling(in, group, whole, out, end);
 #endif
-    group = PackGroups(in, group, whole, out, end);
-    for (; group < whole; group += 8)
-        out = PackGroupExactly(in + group, 8, out);
-    if (whole < size)
-        out = PackGroupExactly(in + whole, size - whole, out);
+    for (; group < size; group += 8)
+        out = PackGroupExactly(in + group, std::min<size_t>(8, size - group), out);
     if (out != end)
         throw std::logic_error("an undo snapshot packed to another size than counted");
     return packed;

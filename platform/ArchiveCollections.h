@@ -221,13 +221,23 @@ inline void WriteStringMap(CArchive& ar, const std::map<std::u16string, std::u16
     }
 }
 
+// Each key and value of a string map as read, given to f: a reader that wants
+// no map of them (a table read at every open) builds none.
+template <class F> void ReadStringPairs(CArchive& ar, const F& f)
+{
+    const uint32_t count = ar.ReadCount(2);
+    std::u16string key;
+    std::u16string value;
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        ar >> key;
+        ar >> value;
+        f(key, value);
+    }
+}
+
 // A key stored twice takes the later value.
 inline void ReadStringMap(CArchive& ar, std::map<std::u16string, std::u16string>& map)
 {
-    uint32_t count = ar.ReadCount(2);
-    for (uint32_t i = 0; i < count; ++i)
-    {
-        std::u16string key = ar.ReadString();
-        map[key] = ar.ReadString();
-    }
+    ReadStringPairs(ar, [&map](const std::u16string& key, const std::u16string& value) { map[key] = value; });
 }
