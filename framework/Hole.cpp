@@ -149,13 +149,23 @@ void CHole::Serialize(CArchive& ar)
     {
         ar.WriteObject(m_occupant);
         if (withId)
+        {
             ar << m_id;
+            // 0: the model's id table leaves the hole to this record.
+            ar << uint8_t(CModel::NoteStoredId(ar, m_id, this) ? 0 : 1);
+        }
     }
     else
     {
         m_occupant = ar.ReadObjectAs<CScrew>();
         if (withId)
+        {
             ar >> m_id;
+            uint8_t fromTable = 1;
+            ar >> fromTable;
+            if (fromTable == 0)
+                CModel::NoteRestoredId(ar, m_id, this);
+        }
     }
     CTriplet slotOffset = m_slotOffset;
     slotOffset.Serialize(ar);

@@ -41,51 +41,6 @@ std::unordered_set<const CModel*>& LiveModels()
     return models;
 }
 
-// The entries of an id map in the order of their ids, each given to f. Ids
-// come from a counter and lie close together, so each is placed by its
-// distance from the smallest, in one table of the map's own entries: every
-// undo step writes tens of thousands, and a sort of them cost as much as the
-// rest of the step. Ids spread far apart are sorted. The objects themselves
-// are fetched a few entries ahead: each is read for its number in the archive,
-// long after the model's record wrote it.
-template <class Map, class F> void ForEachIdInOrder(const Map& ids, const F& f)
-{
-    using Entry = typename Map::value_type;
-    if (ids.empty())
-        return;
-    int32_t lowest = std::numeric_limits<int32_t>::max();
-    int32_t highest = std::numeric_limits<int32_t>::min();
-    for (const auto& [id, entry] : ids)
-    {
-        lowest = std::min(lowest, id);
-        highest = std::max(highest, id);
-    }
-    std::vector<const Entry*> ordered;
-    const uint64_t span = uint64_t(int64_t(highest) - int64_t(lowest)) + 1;
-    if (span > 4 * uint64_t(ids.size()) + 1024)
-    {
-        ordered.reserve(ids.size());
-        for (const Entry& entry : ids)
-            ordered.push_back(&entry);
-        std::sort(ordered.begin(), ordered.end(),
-                  [](const Entry* a, const Entry* b) { return a->first < b->first; });
-    }
-    else
-    {
-        ordered.assign(size_t(span), nullptr);
-        for (const Entry& entry : ids)
-            ordered[size_t(int64_t(entry.first) - int64_t(lowest))] = &entry;
-        std::erase(ordered, nullptr);
-    }
-    constexpr size_t kAhead = 16;
-    for (size_t i = 0; i < ordered.size(); ++i)
-    {
-        if (i + kAhead < ordered.size())
-            __builtin_prefetch(ordered[i + kAhead]->second.object);
-        f(ordered[i]->first, ordered[i]->second.object);
-    }
-}
-
 bool HasField(const CArchive& ar, int32_t version)
 {
     return !ar.IsFileArchive() || ar.GetFileVersion() >= version;
@@ -159,6 +114,48 @@ const void* Address(const CSelectableObject* object)
 }
 
 } // namespace
+
+// The ids that the records of parts and holes carry back, while one model's
+// memory record is written or read through one archive. Scopes nest (the
+// innermost answers); the records of any other archive are not noted.
+struct CModel::SOwnIds
+{
+    SOwnIds(const CArchive& archive, const CModel& owner) : ar(archive), model(owner), previous(s_ownIds)
+    {
+        s_ownIds = this;
+    }
+    ~SOwnIds() { Close(); }
+    SOwnIds(const SOwnIds&) = delete;
+    SOwnIds& operator=(const SOwnIds&) = delete;
+    // The table is written or read outside the scope: the objects that only
+    // it holds in full are entered from it.
+    void Close()
+    {
+        if (!open)
+            return;
+        open = false;
+        s_ownIds = previous;
+    }
+    bool Marked(int32_t id) const
+    {
+        const auto bit = uint64_t(uint32_t(id));
+        return id >= 0 && bit < marked.size() * 64 && (marked[size_t(bit / 64)] >> (bit % 64) & 1) != 0;
+    }
+
+    const CArchive& ar;
+    const CModel& model;
+    SOwnIds* previous;
+    bool open = true;
+    // Storing: one bit per id below the model's next id, set for each id
+    // that a record carries; none while the ids lie too far apart for it
+    // (every record is then left to the table).
+    std::vector<uint64_t> marked;
+    size_t noted = 0;
+    // Loading: what the records carried, entered once the table is read.
+    std::vector<std::pair<int32_t, CSelectableObject*>> restored;
+};
+
+CModel::SOwnIds* CModel::s_ownIds = nullptr;
 
 // ---- life cycle ----
 
@@ -319,6 +316,34 @@ void CModel::UnregisterObject(int32_t id, const CSelectableObject* object)
     if (it->second.isPart)
         m_liveParts.Erase(Address(it->second.object));
     m_objectIds.erase(it);
+}
+
+bool CModel::NoteStoredId(const CArchive& ar, int32_t id, const CSelectableObject* object)
+{
+    SOwnIds* own = s_ownIds;
+    if (!own || !own->open || &own->ar != &ar || !object || id < 0 ||
+        uint64_t(uint32_t(id)) >= own->marked.size() * 64)
+        return false;
+    const auto found = own->model.m_objectIds.find(id);
+    if (found == own->model.m_objectIds.end() || found->second.object != object)
+        return false;
+    // An object's record is written once; a record written twice all the
+    // same is counted once, so that the count tells whether every id came.
+    uint64_t& word = own->marked[size_t(uint32_t(id) / 64)];
+    const uint64_t bit = uint64_t(1) << (uint32_t(id) % 64);
+    if ((word & bit) == 0)
+    {
+        word |= bit;
+        ++own->noted;
+    }
+    return true;
+}
+
+void CModel::NoteRestoredId(const CArchive& ar, int32_t id, CSelectableObject* object)
+{
+    SOwnIds* own = s_ownIds;
+    if (own && own->open && &own->ar == &ar && object)
+        own->restored.emplace_back(id, object);
 }
 
 bool CModel::IsRegisteredObject(const CSelectableObject* object) const
@@ -524,6 +549,10 @@ void CModel::Serialize(CArchive& ar)
     const bool runTimeData = ar.GetForm() == CArchive::Form::memory;
     if (ar.IsStoring())
     {
+        SOwnIds own(ar, *this);
+        // The bits of ids from a counter; ids far apart are all left to the table.
+        if (runTimeData && m_nextId > 0 && uint64_t(m_nextId) <= 64 * uint64_t(m_objectIds.size()) + 65536)
+            own.marked.assign((size_t(m_nextId) + 63) / 64, 0);
         ar.WriteCount(uint32_t(m_parts.size()));
         CPartsAhead ahead(m_parts, runTimeData);
         for (const auto& part : m_parts)
@@ -544,10 +573,15 @@ void CModel::Serialize(CArchive& ar)
         }
         m_engagements.Serialize(ar);
         m_motions.Serialize(ar);
+        own.Close();
         if (runTimeData)
-            SerializeObjectIds(ar);
+            SerializeObjectIds(ar, own);
         return;
     }
+
+    SOwnIds own(ar, *this);
+    if (!runTimeData)
+        own.Close();
 
     const uint32_t partCount = ar.ReadCount();
     // Each part and its few holes take an id as they are read and placed:
@@ -599,8 +633,9 @@ void CModel::Serialize(CArchive& ar)
         FixUpAfterLoad();
     // Prunes the holes' occupants of a file or a pasted model as it checks.
     CheckReferencesAfterLoad(ar);
+    own.Close();
     if (runTimeData)
-        SerializeObjectIds(ar);
+        SerializeObjectIds(ar, own);
 }
 
 void CModel::SerializeColours(CArchive& ar)
@@ -667,36 +702,53 @@ void CModel::SerializeSet(CArchive& ar)
                     });
 }
 
-void CModel::SerializeObjectIds(CArchive& ar)
+void CModel::SerializeObjectIds(CArchive& ar, const SOwnIds& own)
 {
     // Keys are full 32-bit ids: undo snapshots never leave the program, and a
     // 16-bit key would mix up objects once more than 65,536 were registered.
+    // Only the objects whose own records did not carry their ids back are
+    // listed, in the order of their ids.
     if (ar.IsStoring())
     {
-        ar.WriteCount(uint32_t(m_objectIds.size()));
-        ForEachIdInOrder(m_objectIds,
-                         [&ar](int32_t id, const CSelectableObject* object)
-                         {
-                             ar << id;
-                             ar.WriteObject(object);
-                         });
+        if (own.noted == m_objectIds.size())
+        {
+            ar.WriteCount(0);
+            return;
+        }
+        std::vector<std::pair<int32_t, const CSelectableObject*>> listed;
+        listed.reserve(m_objectIds.size() - own.noted);
+        for (const auto& [id, entry] : m_objectIds)
+            if (!own.Marked(id))
+                listed.emplace_back(id, entry.object);
+        std::sort(listed.begin(), listed.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        ar.WriteCount(uint32_t(listed.size()));
+        for (const auto& [id, object] : listed)
+        {
+            ar << id;
+            ar.WriteObject(object);
+        }
         return;
     }
     m_objectIds.clear();
     m_liveParts.Clear();
     const uint32_t count = ar.ReadCount(6);
-    m_objectIds.reserve(count);
-    for (uint32_t i = 0; i < count; ++i)
+    m_objectIds.reserve(own.restored.size() + count);
+    const auto enter = [this](int32_t id, CSelectableObject* object)
     {
-        int32_t id = 0;
-        ar >> id;
-        CSelectableObject* object = ar.ReadObjectAs<CSelectableObject>();
-        if (!object)
-            continue;
         const bool isPart = object->IsPart() != 0;
         m_objectIds[id] = SRegistered{object, isPart};
         if (isPart)
             m_liveParts.Insert(Address(object));
+    };
+    for (const auto& [id, object] : own.restored)
+        enter(id, object);
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        int32_t id = 0;
+        ar >> id;
+        if (CSelectableObject* object = ar.ReadObjectAs<CSelectableObject>())
+            enter(id, object);
     }
 }
 

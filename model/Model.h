@@ -161,6 +161,15 @@ public:
     bool IsRegisteredObject(const CSelectableObject* object) const;
     // Every registered part: sub-parts and parts outside the list too.
     std::vector<CPart*> GetRegisteredParts() const;
+    // A memory record of a model gives most ids back through the records of
+    // their parts and holes, which carry their own ids anyway; its id table
+    // lists only the rest. While the archive writes a model's memory record,
+    // a part or hole asks whether that model keeps it under its own id (then
+    // its record says so, and the table leaves it out); while one is read,
+    // a record that said so enters the object again. Any other archive, and
+    // any record outside a model's, is answered false and ignored.
+    static bool NoteStoredId(const CArchive& ar, int32_t id, const CSelectableObject* object);
+    static void NoteRestoredId(const CArchive& ar, int32_t id, CSelectableObject* object);
 
     // ---- holes, blocks, bend ----
     // Places the holes of every part once after a load.
@@ -508,7 +517,10 @@ private:
     void CheckReferencesAfterLoad(CArchive& ar);
     void SerializeColours(CArchive& ar);
     void SerializeSet(CArchive& ar);
-    void SerializeObjectIds(CArchive& ar);
+    // What the records inside a model's memory record said of their ids.
+    struct SOwnIds;
+    void SerializeObjectIds(CArchive& ar, const SOwnIds& own);
+    static SOwnIds* s_ownIds;
     // Copies to walk while the walk may change the list or the selection.
     std::vector<CPart*> GetPartPointers() const;
     std::vector<CPart*> GetSelectedParts(CView* view) const;

@@ -7,6 +7,7 @@
 #include "framework/DisplayListRegistry.h"
 #include "framework/Hole.h"
 #include "framework/Part.h"
+#include "framework/PartChains.h"
 #include "framework/SelectorOwner.h"
 #include "model/Block.h"
 #include "model/Blocks.h"
@@ -29,10 +30,13 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
+#include <tuple>
 
 namespace
 {
@@ -489,6 +493,94 @@ TEST_F(UndoTest, PointersToWhatIsGoneAreNotFollowed)
     EXPECT_EQ(view.GetPivotHole(), nullptr);
 }
 
+// Every id the model keeps, with what it names (a part by its place in the
+// list and among its pieces, a hole by its place among its part's), whether
+// it is kept as a part, and whether the model takes it for a live part.
+using CIdEntries = std::vector<std::tuple<int32_t, std::string, bool, bool>>;
+CIdEntries IdEntries(CModel& model)
+{
+    std::map<const CSelectableObject*, std::string> names;
+    int index = 0;
+    for (const auto& top : model.GetParts())
+    {
+        int piece = 0;
+        ForEachPiece(top.get(),
+                     [&](CPart* part)
+                     {
+                         const std::string name =
+                             "part " + std::to_string(index) + " piece " + std::to_string(piece++);
+                         names[part] = name;
+                         for (size_t h = 0; h < part->GetHoles().size(); ++h)
+                             names[part->GetHoles()[h].get()] = name + " hole " + std::to_string(h);
+                     });
+        ++index;
+    }
+    const std::vector<CPart*> registered = model.GetRegisteredParts();
+    const std::set<const CSelectableObject*> parts(registered.begin(), registered.end());
+    CIdEntries entries;
+    for (int32_t id = 0; id < model.GetNextId(); ++id)
+        if (CSelectableObject* object = model.FindObject(id))
+        {
+            const auto name = names.find(object);
+            const bool isPart = parts.count(object) != 0;
+            entries.emplace_back(id, name == names.end() ? std::string("outside the list") : name->second,
+                                 isPart, isPart && model.IsValidPart(static_cast<CPart*>(object)));
+        }
+    EXPECT_EQ(entries.size(), model.GetObjectCount()) << "an id at or past the next id";
+    return entries;
+}
+
+// Most ids come back through their parts' and holes' own records; the ones
+// that those records would give back wrongly come from the model's table.
+// Either way Undo and Redo give back the same ids for the same objects.
+TEST_F(UndoTest, UndoAndRedoGiveBackEveryIdForItsObject)
+{
+    struct SCase
+    {
+        const char* name;
+        // Leaves the model's ids in a state the records alone would not restore.
+        std::function<void(CModel&, std::vector<CPart*>&)> prepare;
+    };
+    const SCase cases[] = {
+        {"every object under its own id", [](CModel&, std::vector<CPart*>&) {}},
+        {"a part kept under another id than its record carries",
+         [](CModel&, std::vector<CPart*>& made) { made[4]->SetId(made[4]->GetPartId() + 100000); }},
+        {"a part whose record carries the id of another",
+         [](CModel&, std::vector<CPart*>& made) { made[5]->SetId(made[6]->GetPartId()); }},
+        {"a hole whose record carries the id of another part's hole", [](CModel&, std::vector<CPart*>& made)
+         { made[7]->GetHole(0)->SetId(made[8]->GetHole(0)->GetId()); }},
+        {"a part and a hole that gave up their ids",
+         [](CModel& model, std::vector<CPart*>& made)
+         {
+             model.UnregisterObject(made[9]->GetPartId(), made[9]);
+             model.UnregisterObject(made[10]->GetHole(1)->GetId(), made[10]->GetHole(1));
+         }},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CTolvaneDoc doc(&m_host);
+        ASSERT_TRUE(doc.OnNewDocument());
+        CModel& model = *doc.GetModel();
+        FillModel(model, 12);
+        std::vector<CPart*> made;
+        for (auto it = model.GetParts().rbegin(); it != model.GetParts().rend(); ++it)
+            made.push_back(it->get());
+        ASSERT_GE(made[10]->GetHoles().size(), 2u);
+        c.prepare(model, made);
+        const CIdEntries before = IdEntries(model);
+        doc.BeginUndoStep(256);
+        AddTestPart(model, 0);
+        const CIdEntries after = IdEntries(*doc.GetModel());
+        ASSERT_TRUE(doc.Undo());
+        EXPECT_EQ(IdEntries(*doc.GetModel()), before);
+        ASSERT_TRUE(doc.Redo());
+        EXPECT_EQ(IdEntries(*doc.GetModel()), after);
+        ASSERT_TRUE(doc.Undo());
+        EXPECT_EQ(IdEntries(*doc.GetModel()), before);
+    }
+}
+
 TEST_F(UndoTest, TwentyStepsHoldAboutTwentySnapshots)
 {
     FillModel(Model(), 200);
@@ -818,7 +910,8 @@ TEST(UndoSnapshotPackingTest, PacksAsByteByByteAndUnpacksToTheSameBytes)
                     byte = uint8_t(1 + random() % 255);
             const std::vector<uint8_t> packed = CUndoModel::PackSnapshot(bytes);
             EXPECT_EQ(packed, byteByByte(bytes)) << size << " bytes, " << percent << "% not zero";
-            EXPECT_EQ(CUndoModel::UnpackSnapshot(packed), bytes) << size << " bytes, " << percent << "% not zero";
+            EXPECT_EQ(CUndoModel::UnpackSnapshot(packed), bytes)
+                << size << " bytes, " << percent << "% not zero";
         }
 }
 
