@@ -555,9 +555,23 @@ void CModel::Serialize(CArchive& ar)
             own.marked.assign((size_t(m_nextId) + 63) / 64, 0);
         ar.WriteCount(uint32_t(m_parts.size()));
         CPartsAhead ahead(m_parts, runTimeData);
+        // Each record asks the id map for its part's id and its holes': their
+        // slots are fetched two parts ahead, once the holes are in the cache.
+        constexpr int kSlotsAhead = 2;
+        auto slots = m_parts.begin();
+        for (int i = 0; i < kSlotsAhead && slots != m_parts.end(); ++i)
+            ++slots;
+        const bool fetchSlots = !own.marked.empty();
         for (const auto& part : m_parts)
         {
             ahead.Next();
+            if (fetchSlots && slots != m_parts.end())
+            {
+                CPart& next = **slots++;
+                m_objectIds.Prefetch(next.GetPartId());
+                for (const auto& hole : next.GetHoles())
+                    m_objectIds.Prefetch(hole->GetId());
+            }
             ar.WriteObject(part.get());
         }
         ar.WriteObject(m_blocks.get());
