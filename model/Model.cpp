@@ -155,7 +155,7 @@ struct CModel::SOwnIds
     std::vector<std::pair<int32_t, CSelectableObject*>> restored;
 };
 
-CModel::SOwnIds* CModel::s_ownIds = nullptr;
+thread_local CModel::SOwnIds* CModel::s_ownIds = nullptr;
 
 // ---- life cycle ----
 

@@ -520,7 +520,8 @@ private:
     // What the records inside a model's memory record said of their ids.
     struct SOwnIds;
     void SerializeObjectIds(CArchive& ar, const SOwnIds& own);
-    static SOwnIds* s_ownIds;
+    // Each thread's own: an archive is written or read on one thread.
+    static thread_local SOwnIds* s_ownIds;
     // Copies to walk while the walk may change the list or the selection.
     std::vector<CPart*> GetPartPointers() const;
     std::vector<CPart*> GetSelectedParts(CView* view) const;
