@@ -43,6 +43,29 @@ template <class F> void ForEachHolder(const CModel::CPartList& list, const F& f)
         ForEachPiece(top.get(), f);
 }
 
+// The same, with each part fetched a few ahead of its turn: a walk that reads
+// only what each part names, once for a whole removal, would otherwise wait
+// for each part of a large model in turn.
+template <class F> void ForEachHolderAhead(const CModel::CPartList& list, const F& f)
+{
+    constexpr int kAhead = 8;
+    // Its class, and its master and links.
+    const auto fetch = [](const CPart* part)
+    {
+        __builtin_prefetch(part);
+        __builtin_prefetch(&part->GetLinkedParts());
+    };
+    auto ahead = list.begin();
+    for (int i = 0; i < kAhead && ahead != list.end(); ++i)
+        fetch((ahead++)->get());
+    for (const auto& top : list)
+    {
+        if (ahead != list.end())
+            fetch((ahead++)->get());
+        ForEachPiece(top.get(), f);
+    }
+}
+
 // The parts a part names: its master, its linked parts and, when asked, the
 // occupants of its holes (with the hole). Deletion and the load checks both
 // ask here, so that a kind of reference one of them knows the other cannot
@@ -255,15 +278,15 @@ void CModel::UnhookInBatch(const std::vector<CPart*>& going)
         // The holders and references that a walk of its own would release:
         // one flat table, sorted once, for every removal of the batch.
         index.namers.clear();
-        ForEachHolder(m_parts,
-                      [&index](CPart* part)
-                      {
-                          if (!part->GetMaster() && part->GetLinkedParts().empty())
-                              return;
-                          ForEachNamedPart(*part, false,
-                                           [&index, part](CPart* named, const CHole*)
-                                           { index.namers.emplace_back(named, part); });
-                      });
+        ForEachHolderAhead(m_parts,
+                           [&index](CPart* part)
+                           {
+                               if (!part->GetMaster() && part->GetLinkedParts().empty())
+                                   return;
+                               ForEachNamedPart(*part, false,
+                                                [&index, part](CPart* named, const CHole*)
+                                                { index.namers.emplace_back(named, part); });
+                           });
         std::stable_sort(index.namers.begin(), index.namers.end(), byNamed);
         index.built = true;
     }
