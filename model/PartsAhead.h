@@ -19,8 +19,10 @@ class CPartsAhead
 public:
     CPartsAhead(const CModel::CPartList& parts, bool withLists) : m_end(parts.end()), m_withLists(withLists)
     {
-        m_entry = m_part = m_fields = m_holeList = m_holes = parts.begin();
-        Advance(m_holes, kHolesAhead);
+        m_entry = m_part = m_fields = m_holeList = m_holes = m_occupants = parts.begin();
+        Advance(m_occupants, kOccupantsAhead);
+        m_holes = m_occupants;
+        Advance(m_holes, kHolesAhead - kOccupantsAhead);
         m_holeList = m_holes;
         Advance(m_holeList, kHoleListAhead - kHolesAhead);
         m_fields = m_holeList;
@@ -78,14 +80,19 @@ public:
                 if (m_withLists)
                     __builtin_prefetch(first + sizeof(CHole) - 1);
             }
+        if (m_occupants != m_end)
+            for (const auto& hole : m_occupants++->get()->GetHoles())
+                if (const CPart* occupant = hole->GetOccupant())
+                    __builtin_prefetch(occupant);
     }
 
 private:
-    static constexpr int kEntryAhead = 16;
-    static constexpr int kPartAhead = 13;
-    static constexpr int kFieldsAhead = 9;
-    static constexpr int kHoleListAhead = 6;
-    static constexpr int kHolesAhead = 3;
+    static constexpr int kEntryAhead = 28;
+    static constexpr int kPartAhead = 24;
+    static constexpr int kFieldsAhead = 20;
+    static constexpr int kHoleListAhead = 16;
+    static constexpr int kHolesAhead = 12;
+    static constexpr int kOccupantsAhead = 8;
     static constexpr size_t kLine = 64;
 
     void Advance(CModel::CPartList::const_iterator& it, int steps)
@@ -107,5 +114,6 @@ private:
     CModel::CPartList::const_iterator m_fields;
     CModel::CPartList::const_iterator m_holeList;
     CModel::CPartList::const_iterator m_holes;
+    CModel::CPartList::const_iterator m_occupants;
     bool m_withLists;
 };
