@@ -2,6 +2,7 @@
 
 #include "framework/Hole.h"
 #include "framework/Part.h"
+#include "framework/Screw.h"
 #include "model/Model.h"
 
 #include <cstddef>
@@ -62,8 +63,15 @@ public:
         }
         if (m_holeList != m_end)
         {
-            const CHoleList& holes = m_holeList++->get()->GetHoles();
+            CPart* part = m_holeList++->get();
+            const CHoleList& holes = part->GetHoles();
             Fetch(holes.data(), holes.size() * sizeof(holes[0]));
+            // A screw names the holes it passes through as well.
+            if (part->IsScrew())
+            {
+                const CScrew::CHoleRefs& through = static_cast<const CScrew*>(part)->GetThroughHoles();
+                Fetch(through.data(), through.size() * sizeof(through[0]));
+            }
         }
         if (m_holes != m_end)
             for (const auto& hole : m_holes++->get()->GetHoles())
@@ -81,9 +89,17 @@ public:
                     __builtin_prefetch(first + sizeof(CHole) - 1);
             }
         if (m_occupants != m_end)
-            for (const auto& hole : m_occupants++->get()->GetHoles())
+        {
+            // What a reference to another object reads of it: its store
+            // record, in its first line.
+            CPart* part = m_occupants++->get();
+            for (const auto& hole : part->GetHoles())
                 if (const CPart* occupant = hole->GetOccupant())
                     __builtin_prefetch(occupant);
+            if (part->IsScrew())
+                for (const CHole* hole : static_cast<const CScrew*>(part)->GetThroughHoles())
+                    __builtin_prefetch(hole);
+        }
     }
 
 private:

@@ -606,11 +606,6 @@ void CArchive::CheckNesting()
         Fail(CArchiveException::generic, "Objects are nested too deeply");
 }
 
-void CArchive::WriteBigTag(uint32_t index, bool isClass)
-{
-    Put(kBigObjectTag);
-    Put(isClass ? (kBigClassTag | index) : index);
-}
 
 inline uint32_t CArchive::FindStored(const CObject* obj) const
 {

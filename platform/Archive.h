@@ -220,13 +220,14 @@ public:
             Put(kNullObjectTag);
             return;
         }
+        // Only a storing archive holds a stamp.
         const uint32_t stamp = m_storeStamp;
-        if (stamp != 0 && obj->m_storeRecord.m_stamp == stamp && obj->m_storeRecord.m_index != 0)
-        {
+        if (stamp == 0)
+            WriteObjectSlow(obj);
+        else if (obj->m_storeRecord.m_stamp == stamp)
             WriteTag(obj->m_storeRecord.m_index, false);
-            return;
-        }
-        WriteObjectSlow(obj);
+        else
+            WriteNewObject(obj);
     }
     // A reference the caller does not own; null for the null reference. The
     // object must be of `expected` or derived from it (null expected: any class).
@@ -353,9 +354,8 @@ private:
         if (index < kBigObjectTag)
             Put(static_cast<uint16_t>(isClass ? (0x8000u | index) : index));
         else
-            WriteBigTag(index, isClass);
+            WriteValues(kBigObjectTag, isClass ? (0x80000000u | index) : index);
     }
-    void WriteBigTag(uint32_t index, bool isClass);
     void WriteBigCount(uint32_t n);
     void WriteObjectSlow(const CObject* obj);
     void WriteNewObject(const CObject* obj);
