@@ -606,7 +606,6 @@ void CArchive::CheckNesting()
         Fail(CArchiveException::generic, "Objects are nested too deeply");
 }
 
-
 inline uint32_t CArchive::FindStored(const CObject* obj) const
 {
     if (m_storeStamp != 0)

@@ -189,14 +189,15 @@ public:
     }
     std::u16string ReadString();
 
+    template <class T>
+    static constexpr bool kPlainValue =
+        std::is_same_v<T, uint8_t> || std::is_same_v<T, uint16_t> || std::is_same_v<T, int32_t> ||
+        std::is_same_v<T, uint32_t> || std::is_same_v<T, float> || std::is_same_v<T, double>;
     // Several plain values at once, in the bytes the values give one by one:
     // the room for all of them is looked for once.
     template <class... T> CArchive& WriteValues(T... v)
     {
-        static_assert(((std::is_same_v<T, uint8_t> || std::is_same_v<T, uint16_t> || std::is_same_v<T, int32_t> ||
-                        std::is_same_v<T, uint32_t> || std::is_same_v<T, float> || std::is_same_v<T, double>) &&
-                       ...),
-                      "only the plain values that operator<< stores");
+        static_assert((kPlainValue<T> && ...), "only the plain values that operator<< stores");
         constexpr size_t total = (sizeof(T) + ...);
         uint8_t* p = m_writePtr;
         if (static_cast<size_t>(m_writeEnd - p) >= total)
