@@ -154,6 +154,8 @@ void CHole::Serialize(CArchive& ar)
             // 0: the model's id table leaves the hole to this record.
             ar << uint8_t(CModel::NoteStoredId(ar, m_id, this) ? 0 : 1);
         }
+        ar.WriteValues(m_slotOffset.x, m_slotOffset.y, m_slotOffset.z);
+        return;
     }
     else
     {
@@ -173,7 +175,7 @@ void CHole::Serialize(CArchive& ar)
     // Where a screw sits in its slot reaches the screw's placement on the
     // next click and every fit: a number that is not finite, or longer than
     // any slot, would put the screw where no file can hold it.
-    if (!ar.IsStoring() && ar.GetForm() != CArchive::Form::memory)
+    if (ar.GetForm() != CArchive::Form::memory)
         for (const double v : {m_slotOffset.x, m_slotOffset.y, m_slotOffset.z})
             if (!(std::fabs(v) <= kMaxSlotOffset))
                 ar.Fail(CArchiveException::generic, "A hole's slot offset that is not finite or too large");

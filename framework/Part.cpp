@@ -135,7 +135,7 @@ void CPart::Serialize(CArchive& ar)
         ar.Write(m_matrix, sizeof(m_matrix));
         ar.WriteObject(m_model);
         ar.WriteObject(m_block);
-        ar << m_attachmentMode << m_secondColour << m_thirdColour << m_shade;
+        ar.WriteValues(m_attachmentMode, m_secondColour, m_thirdColour, m_shade);
         if (ar.IsClipboardForm())
             ar << m_rememberedSelection;
         else if (!ar.IsFileArchive())

@@ -7,7 +7,7 @@ TV_IMPLEMENT_SERIAL(CTriplet, CObject, kVersionableSchema)
 void CTriplet::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
-        ar << x << y << z;
+        ar.WriteValues(x, y, z);
     else
         ar >> x >> y >> z;
 }

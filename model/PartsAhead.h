@@ -2,6 +2,7 @@
 
 #include "framework/Hole.h"
 #include "framework/Part.h"
+#include "framework/Screw.h"
 #include "model/Model.h"
 
 #include <cstddef>
@@ -19,8 +20,10 @@ class CPartsAhead
 public:
     CPartsAhead(const CModel::CPartList& parts, bool withLists) : m_end(parts.end()), m_withLists(withLists)
     {
-        m_entry = m_part = m_fields = m_holeList = m_holes = parts.begin();
-        Advance(m_holes, kHolesAhead);
+        m_entry = m_part = m_fields = m_holeList = m_holes = m_occupants = parts.begin();
+        Advance(m_occupants, kOccupantsAhead);
+        m_holes = m_occupants;
+        Advance(m_holes, kHolesAhead - kOccupantsAhead);
         m_holeList = m_holes;
         Advance(m_holeList, kHoleListAhead - kHolesAhead);
         m_fields = m_holeList;
@@ -60,8 +63,15 @@ public:
         }
         if (m_holeList != m_end)
         {
-            const CHoleList& holes = m_holeList++->get()->GetHoles();
+            CPart* part = m_holeList++->get();
+            const CHoleList& holes = part->GetHoles();
             Fetch(holes.data(), holes.size() * sizeof(holes[0]));
+            // A screw names the holes it passes through as well.
+            if (part->IsScrew())
+            {
+                const CScrew::CHoleRefs& through = static_cast<const CScrew*>(part)->GetThroughHoles();
+                Fetch(through.data(), through.size() * sizeof(through[0]));
+            }
         }
         if (m_holes != m_end)
             for (const auto& hole : m_holes++->get()->GetHoles())
@@ -78,14 +88,27 @@ public:
                 if (m_withLists)
                     __builtin_prefetch(first + sizeof(CHole) - 1);
             }
+        if (m_occupants != m_end)
+        {
+            // What a reference to another object reads of it: its store
+            // record, in its first line.
+            CPart* part = m_occupants++->get();
+            for (const auto& hole : part->GetHoles())
+                if (const CPart* occupant = hole->GetOccupant())
+                    __builtin_prefetch(occupant);
+            if (part->IsScrew())
+                for (const CHole* hole : static_cast<const CScrew*>(part)->GetThroughHoles())
+                    __builtin_prefetch(hole);
+        }
     }
 
 private:
-    static constexpr int kEntryAhead = 16;
-    static constexpr int kPartAhead = 13;
-    static constexpr int kFieldsAhead = 9;
-    static constexpr int kHoleListAhead = 6;
-    static constexpr int kHolesAhead = 3;
+    static constexpr int kEntryAhead = 28;
+    static constexpr int kPartAhead = 24;
+    static constexpr int kFieldsAhead = 20;
+    static constexpr int kHoleListAhead = 16;
+    static constexpr int kHolesAhead = 12;
+    static constexpr int kOccupantsAhead = 8;
     static constexpr size_t kLine = 64;
 
     void Advance(CModel::CPartList::const_iterator& it, int steps)
@@ -107,5 +130,6 @@ private:
     CModel::CPartList::const_iterator m_fields;
     CModel::CPartList::const_iterator m_holeList;
     CModel::CPartList::const_iterator m_holes;
+    CModel::CPartList::const_iterator m_occupants;
     bool m_withLists;
 };

@@ -12,10 +12,8 @@
 namespace
 {
 
-constexpr uint16_t kNullTag = 0x0000;
 constexpr uint16_t kNewClassTag = 0xFFFF;
 constexpr uint16_t kClassTag = 0x8000;
-constexpr uint16_t kBigObjectTag = 0x7FFF;
 constexpr uint32_t kBigClassTag = 0x80000000u;
 // Indices share the tag's 31 bits with nothing else; keep one spare.
 constexpr uint32_t kMaxIndex = 0x7FFFFFFEu;
@@ -444,13 +442,8 @@ CArchive& CArchive::operator>>(bool& v)
 
 // --- counts and strings ----------------------------------------------------
 
-void CArchive::WriteCount(uint32_t n)
+void CArchive::WriteBigCount(uint32_t n)
 {
-    if (n < 0xFFFF)
-    {
-        Put(static_cast<uint16_t>(n));
-        return;
-    }
     Put(static_cast<uint16_t>(0xFFFF));
     if (n < 0xFFFFFFFFu)
         Put(n);
@@ -613,17 +606,6 @@ void CArchive::CheckNesting()
         Fail(CArchiveException::generic, "Objects are nested too deeply");
 }
 
-void CArchive::WriteTag(uint32_t index, bool isClass)
-{
-    if (index < kBigObjectTag)
-        Put(static_cast<uint16_t>(isClass ? (kClassTag | index) : index));
-    else
-    {
-        Put(kBigObjectTag);
-        Put(isClass ? (kBigClassTag | index) : index);
-    }
-}
-
 inline uint32_t CArchive::FindStored(const CObject* obj) const
 {
     if (m_storeStamp != 0)
@@ -657,20 +639,22 @@ inline void CArchive::EnterStored(const CRuntimeClass* cls, uint32_t index)
         m_storeMap->Insert(cls, index);
 }
 
-void CArchive::WriteObject(const CObject* obj)
+// What the inline path leaves: a loading archive, an archive that keeps a
+// table, and objects not written yet.
+void CArchive::WriteObjectSlow(const CObject* obj)
 {
     if (!m_storing)
         Fail(CArchiveException::writeOnLoad, "Storing into an archive opened for loading");
-    if (obj == nullptr)
-    {
-        Put(kNullTag);
-        return;
-    }
     if (uint32_t index = FindStored(obj))
     {
         WriteTag(index, false);
         return;
     }
+    WriteNewObject(obj);
+}
+
+void CArchive::WriteNewObject(const CObject* obj)
+{
     if (m_nextIndex + 1 > kMaxIndex)
         Fail(CArchiveException::generic, "Too many objects for one archive");
 
@@ -678,33 +662,37 @@ void CArchive::WriteObject(const CObject* obj)
     if (uint32_t classIndex = FindStored(cls))
         WriteTag(classIndex, true);
     else
-    {
-        size_t length = std::strlen(cls->m_className);
-        if (!cls->IsSerializable())
-            Fail(CArchiveException::badClass, "The class " + Quoted(cls) + " cannot be stored");
-        if (length > kMaxClassNameLength)
-            Fail(CArchiveException::badClass, "The class name " + Quoted(cls) + " is too long to store");
-        Put(kNewClassTag);
-        Put(static_cast<uint16_t>(cls->m_schema & 0xFFFF));
-        Put(static_cast<uint16_t>(length));
-        Write(cls->m_className, length);
-        EnterStored(cls, m_nextIndex++);
-    }
+        WriteNewClass(cls);
     // Numbered before its record, so that the record may refer back to it.
     EnterStored(obj, m_nextIndex++);
 
     CheckNesting();
-    ++m_depth;
-    try
+    // Undone however the record ends, so that a failed store leaves the
+    // nesting as it found it.
+    struct SDepth
     {
-        const_cast<CObject*>(obj)->Serialize(*this);
-    }
-    catch (...)
-    {
-        --m_depth;
-        throw;
-    }
-    --m_depth;
+        explicit SDepth(int32_t& depth) : m_depth(depth) { ++m_depth; }
+        ~SDepth() { --m_depth; }
+        SDepth(const SDepth&) = delete;
+        SDepth& operator=(const SDepth&) = delete;
+        int32_t& m_depth;
+    } depth(m_depth);
+    const_cast<CObject*>(obj)->Serialize(*this);
+}
+
+// Once per class and archive: kept out of the path of every object.
+__attribute__((noinline)) void CArchive::WriteNewClass(const CRuntimeClass* cls)
+{
+    size_t length = std::strlen(cls->m_className);
+    if (!cls->IsSerializable())
+        Fail(CArchiveException::badClass, "The class " + Quoted(cls) + " cannot be stored");
+    if (length > kMaxClassNameLength)
+        Fail(CArchiveException::badClass, "The class name " + Quoted(cls) + " is too long to store");
+    Put(kNewClassTag);
+    Put(static_cast<uint16_t>(cls->m_schema & 0xFFFF));
+    Put(static_cast<uint16_t>(length));
+    Write(cls->m_className, length);
+    EnterStored(cls, m_nextIndex++);
 }
 
 uint32_t CArchive::ReadReference(const CRuntimeClass* expected)

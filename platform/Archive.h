@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -158,7 +159,13 @@ public:
     // Counts: a WORD below 0xFFFF, else 0xFFFF and a DWORD. ReadCount fails
     // (badCount) when the count of elements, each at least minBytesPerElement
     // long, cannot fit in the bytes left, so a count is safe to allocate from.
-    void WriteCount(uint32_t n);
+    void WriteCount(uint32_t n)
+    {
+        if (n < 0xFFFF)
+            Put(static_cast<uint16_t>(n));
+        else
+            WriteBigCount(n);
+    }
     uint32_t ReadCount() { return ReadCount(2); }
     uint32_t ReadCount(uint32_t minBytesPerElement);
 
@@ -182,9 +189,47 @@ public:
     }
     std::u16string ReadString();
 
+    template <class T>
+    static constexpr bool kPlainValue =
+        std::is_same_v<T, uint8_t> || std::is_same_v<T, uint16_t> || std::is_same_v<T, int32_t> ||
+        std::is_same_v<T, uint32_t> || std::is_same_v<T, float> || std::is_same_v<T, double>;
+    // Several plain values at once, in the bytes the values give one by one:
+    // the room for all of them is looked for once.
+    template <class... T> CArchive& WriteValues(T... v)
+    {
+        static_assert((kPlainValue<T> && ...), "only the plain values that operator<< stores");
+        constexpr size_t total = (sizeof(T) + ...);
+        uint8_t* p = m_writePtr;
+        if (static_cast<size_t>(m_writeEnd - p) >= total)
+        {
+            ((StoreLittleEndian(p, v), p += sizeof(T)), ...);
+            m_writePtr = p;
+        }
+        else
+            (Put(v), ...);
+        return *this;
+    }
+
     // Object references: null, a back-reference, or a class tag followed by the
-    // object's record (its Serialize).
-    void WriteObject(const CObject* obj);
+    // object's record (its Serialize). Null and back-references, most of the
+    // references a model makes, are written here; a loading archive has no
+    // room and no stamp, so it reaches the slow paths that refuse it.
+    void WriteObject(const CObject* obj)
+    {
+        if (obj == nullptr)
+        {
+            Put(kNullObjectTag);
+            return;
+        }
+        // Only a storing archive holds a stamp.
+        const uint32_t stamp = m_storeStamp;
+        if (stamp == 0)
+            WriteObjectSlow(obj);
+        else if (obj->m_storeRecord.m_stamp == stamp)
+            WriteTag(obj->m_storeRecord.m_index, false);
+        else
+            WriteNewObject(obj);
+    }
     // A reference the caller does not own; null for the null reference. The
     // object must be of `expected` or derived from it (null expected: any class).
     CObject* ReadObject(const CRuntimeClass* expected);
@@ -301,7 +346,21 @@ private:
     void ReadStringInto(std::u16string& s);
     void WriteStringSlow(std::u16string_view s);
     uint32_t ReadStringLength(bool& wide);
-    void WriteTag(uint32_t index, bool isClass);
+    // Tags of indices below kBigObjectTag are one word, the class bit set
+    // for classes; larger ones follow kBigObjectTag as a DWORD.
+    static constexpr uint16_t kNullObjectTag = 0x0000;
+    static constexpr uint16_t kBigObjectTag = 0x7FFF;
+    void WriteTag(uint32_t index, bool isClass)
+    {
+        if (index < kBigObjectTag)
+            Put(static_cast<uint16_t>(isClass ? (0x8000u | index) : index));
+        else
+            WriteValues(kBigObjectTag, isClass ? (0x80000000u | index) : index);
+    }
+    void WriteBigCount(uint32_t n);
+    void WriteObjectSlow(const CObject* obj);
+    void WriteNewObject(const CObject* obj);
+    void WriteNewClass(const CRuntimeClass* cls);
     uint32_t FindStored(const CObject* obj) const;
     uint32_t FindStored(const CRuntimeClass* cls) const;
     void EnterStored(const CObject* obj, uint32_t index);

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,47 @@ TEST_F(ArchiveTest, PlainValuesAreLittleEndianWithoutTags)
     EXPECT_FALSE(no);
     EXPECT_EQ(std::memcmp(back, matrix, sizeof matrix), 0);
     EXPECT_EQ(ar.BytesLeft(), 0u);
+}
+
+// Values written together give the bytes they give one by one, also where
+// the room ends inside them and the buffer has to grow.
+TEST_F(ArchiveTest, ValuesWrittenTogetherMatchValuesWrittenOneByOne)
+{
+    const Bytes expected = {0xCD, 0xAB, 0xFE, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0xC0, 0x3F,
+                            0,    0,    0,    0,    0,    0,    0xF8, 0x3F, 0x7F};
+    // Beyond any buffer a thread keeps, so that reserving it gives exactly
+    // this much room.
+    constexpr size_t kRoom = size_t(17) << 20;
+    for (size_t left = 0; left <= expected.size(); ++left)
+    {
+        SCOPED_TRACE("bytes of room left: " + std::to_string(left));
+        CArchive ar(CArchive::Mode::store, CArchive::Form::file);
+        ar << uint8_t(0x11);
+        ar.ReserveBytes(kRoom);
+        std::vector<uint8_t> filler(kRoom - left, 0x22);
+        ar.Write(filler.data(), filler.size());
+        ar.WriteValues(uint16_t(0xABCD), int32_t(-2), 1.5f, 1.5, uint8_t(0x7F));
+        const std::span<const uint8_t> written = ar.Bytes();
+        ASSERT_EQ(written.size(), 1 + filler.size() + expected.size());
+        EXPECT_EQ(written[0], 0x11);
+        EXPECT_EQ(Bytes(written.end() - std::ptrdiff_t(expected.size()), written.end()), expected);
+    }
+
+    Bytes oneByOne =
+        Store([](CArchive& ar) { ar << uint16_t(0xABCD) << int32_t(-2) << 1.5f << 1.5 << uint8_t(0x7F); });
+    EXPECT_EQ(oneByOne, expected);
+
+    Bytes some = {1, 2, 3, 4};
+    CArchive load(CArchive::Form::memory, some.data(), some.size());
+    try
+    {
+        load.WriteValues(int32_t(1), 2.0);
+        ADD_FAILURE() << "a loading archive took values";
+    }
+    catch (const CArchiveException& e)
+    {
+        EXPECT_EQ(e.m_cause, CArchiveException::writeOnLoad);
+    }
 }
 
 TEST_F(ArchiveTest, CountsTakeAWordOrTheEscapeAndADword)
@@ -590,6 +632,7 @@ TEST_F(ArchiveTest, WrongDirectionAndUnstorableClasses)
     CLabel label;
     EXPECT_EQ(causeOf([&] { load << text; }), CArchiveException::writeOnLoad);
     EXPECT_EQ(causeOf([&] { load.WriteObject(&label); }), CArchiveException::writeOnLoad);
+    EXPECT_EQ(causeOf([&] { load.WriteObject(nullptr); }), CArchiveException::writeOnLoad);
     EXPECT_EQ(causeOf([&] { load.WriteCount(1); }), CArchiveException::writeOnLoad);
 }
 
