@@ -12,6 +12,7 @@
 #include "framework/Hole.h"
 #include "framework/Matrix.h"
 #include "model/CoreClasses.h"
+#include "model/Engagement.h"
 #include "model/TolvaneDoc.h"
 #include "model/Unit.h"
 #include "platform/MemoryServices.h"
@@ -323,6 +324,64 @@ TEST_F(AddRemoveTest, DeletingASelectionUnhooksThePartsLeftFromEveryPartGone)
         }
         ASSERT_EQ(m_model->GetPartCount(), 0u);
     }
+}
+
+// The parts left by one Delete of several let go of every kind of reference
+// to the parts that went: a hole's occupant, a link, an engagement, a unit's
+// stop and a broken unit; they keep their ids, their holes' ids, and whatever
+// they name among themselves.
+TEST_F(AddRemoveTest, DeletingSeveralPartsUnhooksEveryKindOfReferenceOfThePartsLeft)
+{
+    CTestStrip* kept = Add<CTestStrip>(2);
+    CTestStrip* neighbour = Add<CTestStrip>(1);
+    CTestBolt* bolt = Add<CTestBolt>(1.0);
+    CTestStrip* gone = Add<CTestStrip>(1);
+    ASSERT_EQ(kept->GetHole(0)->InsertOccupant(bolt, 0, 0), 1);
+    kept->Link(gone, 1);
+    kept->Link(neighbour, 1);
+    m_model->GetEngagements().Add(std::make_unique<CEngagement>(kept, gone));
+    m_model->GetEngagements().Add(std::make_unique<CEngagement>(kept, neighbour));
+    CUnit* arm = m_model->NewUnit(u"Arm");
+    arm->AddMaster(kept);
+    arm->AddStop(gone, true);
+    arm->SetPivot(neighbour);
+    CUnit* crank = m_model->NewUnit(u"Crank");
+    crank->AddMaster(neighbour);
+    crank->SetPivot(bolt);
+    const std::vector<std::pair<int32_t, const CSelectableObject*>> keptIds = {
+        {kept->GetPartId(), kept},
+        {kept->GetHole(0)->GetId(), kept->GetHole(0)},
+        {kept->GetHole(1)->GetId(), kept->GetHole(1)},
+        {neighbour->GetPartId(), neighbour},
+        {neighbour->GetHole(0)->GetId(), neighbour->GetHole(0)},
+    };
+    const int32_t goneId = gone->GetPartId();
+    const int32_t boltId = bolt->GetPartId();
+
+    m_model->DeselectAll(m_view.get());
+    bolt->Select(m_view.get(), 1);
+    gone->Select(m_view.get(), 1);
+    ASSERT_TRUE(m_model->DeleteSelected(m_view.get()));
+
+    ASSERT_EQ(m_model->GetPartCount(), 2u);
+    EXPECT_TRUE(m_model->IsInPartList(kept));
+    EXPECT_TRUE(m_model->IsInPartList(neighbour));
+    EXPECT_TRUE(kept->GetHole(0)->IsFree());
+    EXPECT_EQ(kept->GetLinkedParts(), std::vector<CPart*>{neighbour});
+    EXPECT_TRUE(neighbour->IsLinked(kept));
+    ASSERT_EQ(m_model->GetEngagements().GetCount(), 1u);
+    EXPECT_TRUE(m_model->GetEngagements().GetAt(0)->RefersOnlyTo(
+        [&](const CPart* part) { return part == kept || part == neighbour; }));
+    ASSERT_EQ(m_model->FindUnit(u"Arm"), arm);
+    EXPECT_TRUE(arm->GetStops().empty());
+    EXPECT_EQ(arm->GetMasters(), std::vector<CPart*>{kept});
+    EXPECT_EQ(arm->GetPivot(), neighbour);
+    EXPECT_EQ(m_model->FindUnit(u"Crank"), nullptr) << "its pivot went";
+    EXPECT_EQ(MessageIds(), std::vector<int32_t>{137});
+    for (const auto& [id, object] : keptIds)
+        EXPECT_EQ(m_model->FindObject(id), object) << "id " << id;
+    EXPECT_EQ(m_model->FindObject(goneId), nullptr);
+    EXPECT_EQ(m_model->FindObject(boltId), nullptr);
 }
 
 TEST_F(AddRemoveTest, ClickOnAHoleAddsABoltAndThreadsTheHolesBehind)
