@@ -149,33 +149,20 @@ void CHole::Serialize(CArchive& ar)
     {
         ar.WriteObject(m_occupant);
         if (withId)
-        {
-            ar << m_id;
-            // 0: the model's id table leaves the hole to this record.
-            ar << uint8_t(CModel::NoteStoredId(ar, m_id, this) ? 0 : 1);
-        }
+            CModel::StoreOwnId(ar, m_id, this);
         ar.WriteValues(m_slotOffset.x, m_slotOffset.y, m_slotOffset.z);
         return;
     }
-    else
-    {
-        m_occupant = ar.ReadObjectAs<CScrew>();
-        if (withId)
-        {
-            ar >> m_id;
-            uint8_t fromTable = 1;
-            ar >> fromTable;
-            if (fromTable == 0)
-                CModel::NoteRestoredId(ar, m_id, this);
-        }
-    }
+    m_occupant = ar.ReadObjectAs<CScrew>();
+    if (withId)
+        CModel::LoadOwnId(ar, m_id, this);
     CTriplet slotOffset = m_slotOffset;
     slotOffset.Serialize(ar);
     m_slotOffset = slotOffset;
     // Where a screw sits in its slot reaches the screw's placement on the
     // next click and every fit: a number that is not finite, or longer than
     // any slot, would put the screw where no file can hold it.
-    if (ar.GetForm() != CArchive::Form::memory)
+    if (!withId)
         for (const double v : {m_slotOffset.x, m_slotOffset.y, m_slotOffset.z})
             if (!(std::fabs(v) <= kMaxSlotOffset))
                 ar.Fail(CArchiveException::generic, "A hole's slot offset that is not finite or too large");

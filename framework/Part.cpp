@@ -141,9 +141,7 @@ void CPart::Serialize(CArchive& ar)
         else if (!ar.IsFileArchive())
         {
             StoreListIds(ar);
-            ar << m_partId;
-            // 0: the model's id table leaves the part to this record.
-            ar << uint8_t(CModel::NoteStoredId(ar, m_partId, this) ? 0 : 1);
+            CModel::StoreOwnId(ar, m_partId, this);
         }
         return;
     }
@@ -201,11 +199,7 @@ void CPart::Serialize(CArchive& ar)
     }
     // An undo snapshot: the model restores its id map itself.
     LoadListIds(ar);
-    ar >> m_partId;
-    uint8_t fromTable = 1;
-    ar >> fromTable;
-    if (fromTable == 0)
-        CModel::NoteRestoredId(ar, m_partId, this);
+    CModel::LoadOwnId(ar, m_partId, this);
     // A list freed since the snapshot was taken may be another's by now.
     CDisplayListRegistry::KeepRestoredLists(m_displayLists, kDisplayListCount, m_partId);
 }

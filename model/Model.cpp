@@ -339,10 +339,18 @@ bool CModel::NoteStoredId(const CArchive& ar, int32_t id, const CSelectableObjec
     return true;
 }
 
-void CModel::NoteRestoredId(const CArchive& ar, int32_t id, CSelectableObject* object)
+void CModel::StoreOwnId(CArchive& ar, int32_t id, const CSelectableObject* object)
 {
+    // 0: the model's id table leaves the object to this record.
+    ar << id << uint8_t(NoteStoredId(ar, id, object) ? 0 : 1);
+}
+
+void CModel::LoadOwnId(CArchive& ar, int32_t& id, CSelectableObject* object)
+{
+    uint8_t fromTable = 1;
+    ar >> id >> fromTable;
     SOwnIds* own = s_ownIds;
-    if (own && own->open && &own->ar == &ar && object)
+    if (fromTable == 0 && own && own->open && &own->ar == &ar && object)
         own->restored.emplace_back(id, object);
 }
 

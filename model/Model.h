@@ -163,13 +163,13 @@ public:
     std::vector<CPart*> GetRegisteredParts() const;
     // A memory record of a model gives most ids back through the records of
     // their parts and holes, which carry their own ids anyway; its id table
-    // lists only the rest. While the archive writes a model's memory record,
-    // a part or hole asks whether that model keeps it under its own id (then
-    // its record says so, and the table leaves it out); while one is read,
-    // a record that said so enters the object again. Any other archive, and
-    // any record outside a model's, is answered false and ignored.
-    static bool NoteStoredId(const CArchive& ar, int32_t id, const CSelectableObject* object);
-    static void NoteRestoredId(const CArchive& ar, int32_t id, CSelectableObject* object);
+    // lists only the rest. A part or hole stores its id and a byte that says
+    // whether the model whose memory record the archive writes keeps it under
+    // that id (then the table leaves it out); loading, a record that said so
+    // enters the object again. Any other archive, and any record outside a
+    // model's, leaves the object to the table.
+    static void StoreOwnId(CArchive& ar, int32_t id, const CSelectableObject* object);
+    static void LoadOwnId(CArchive& ar, int32_t& id, CSelectableObject* object);
 
     // ---- holes, blocks, bend ----
     // Places the holes of every part once after a load.
@@ -522,6 +522,9 @@ private:
     void SerializeObjectIds(CArchive& ar, const SOwnIds& own);
     // Each thread's own: an archive is written or read on one thread.
     static thread_local SOwnIds* s_ownIds;
+    // Whether the model whose memory record ar writes keeps object under id;
+    // the id is then noted as carried back.
+    static bool NoteStoredId(const CArchive& ar, int32_t id, const CSelectableObject* object);
     // Copies to walk while the walk may change the list or the selection.
     std::vector<CPart*> GetPartPointers() const;
     std::vector<CPart*> GetSelectedParts(CView* view) const;

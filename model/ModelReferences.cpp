@@ -36,20 +36,12 @@ namespace
 {
 
 // Every part that can hold a reference to a part: each part of the list and
-// every piece of it, at any depth.
+// every piece of it, at any depth. Each part is fetched a few ahead of its
+// turn (its class, its master and links): a walk over a large model would
+// otherwise wait for each part in turn.
 template <class F> void ForEachHolder(const CModel::CPartList& list, const F& f)
 {
-    for (const auto& top : list)
-        ForEachPiece(top.get(), f);
-}
-
-// The same, with each part fetched a few ahead of its turn: a walk that reads
-// only what each part names, once for a whole removal, would otherwise wait
-// for each part of a large model in turn.
-template <class F> void ForEachHolderAhead(const CModel::CPartList& list, const F& f)
-{
     constexpr int kAhead = 8;
-    // Its class, and its master and links.
     const auto fetch = [](const CPart* part)
     {
         __builtin_prefetch(part);
@@ -278,15 +270,15 @@ void CModel::UnhookInBatch(const std::vector<CPart*>& going)
         // The holders and references that a walk of its own would release:
         // one flat table, sorted once, for every removal of the batch.
         index.namers.clear();
-        ForEachHolderAhead(m_parts,
-                           [&index](CPart* part)
-                           {
-                               if (!part->GetMaster() && part->GetLinkedParts().empty())
-                                   return;
-                               ForEachNamedPart(*part, false,
-                                                [&index, part](CPart* named, const CHole*)
-                                                { index.namers.emplace_back(named, part); });
-                           });
+        ForEachHolder(m_parts,
+                      [&index](CPart* part)
+                      {
+                          if (!part->GetMaster() && part->GetLinkedParts().empty())
+                              return;
+                          ForEachNamedPart(*part, false,
+                                           [&index, part](CPart* named, const CHole*)
+                                           { index.namers.emplace_back(named, part); });
+                      });
         std::stable_sort(index.namers.begin(), index.namers.end(), byNamed);
         index.built = true;
     }
