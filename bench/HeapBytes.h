@@ -11,5 +11,5 @@ inline double HeapBytes()
 {
     const struct mallinfo2 info = mallinfo2();
     const SmallObjects::SUsage pools = SmallObjects::GetUsage();
-    return double(info.uordblks) + double(info.hblkhd) - double(pools.slabBytes) + double(pools.blockBytesInUse);
+    return double(info.uordblks) + double(info.hblkhd) - double(pools.heapSlabBytes) + double(pools.blockBytesInUse);
 }

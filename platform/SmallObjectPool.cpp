@@ -1,8 +1,12 @@
 #include "platform/SmallObjectPool.h"
 
 #include <array>
+#include <cstdint>
+#include <mutex>
 #include <new>
 #include <thread>
+
+#include <sys/mman.h>
 
 namespace
 {
@@ -35,16 +39,18 @@ private:
     std::atomic_flag& m_busy;
 };
 
-CBlockPool::CBlockPool(size_t blockSize, size_t slabBytes)
-    : m_blockSize((blockSize + 15) / 16 * 16), m_slabBytes(slabBytes < m_blockSize ? m_blockSize : slabBytes)
+CBlockPool::CBlockPool(size_t blockSize, size_t slabBytes, CSlabSource* source)
+    : m_blockSize((blockSize + 15) / 16 * 16), m_slabBytes(slabBytes < m_blockSize ? m_blockSize : slabBytes),
+      m_source(source)
 {
     m_busy.clear();
 }
 
 CBlockPool::~CBlockPool()
 {
-    for (void* slab : m_slabs)
-        ::operator delete(slab);
+    if (!m_source)
+        for (void* slab : m_slabs)
+            ::operator delete(slab);
 }
 
 void* CBlockPool::Allocate()
@@ -77,7 +83,7 @@ void* CBlockPool::AllocateSlow()
 {
     // A new slab; what was left of the last one is too small for a block.
     m_slabs.reserve(m_slabs.size() + 1);
-    char* slab = static_cast<char*>(::operator new(m_slabBytes));
+    char* slab = static_cast<char*>(m_source ? m_source->TakeSlab(m_slabBytes) : ::operator new(m_slabBytes));
     m_slabs.push_back(slab);
     m_carve = slab + m_blockSize;
     m_carveEnd = slab + m_slabBytes / m_blockSize * m_blockSize;
@@ -119,19 +125,90 @@ namespace
 {
 
 constexpr size_t kClasses = kLargestPooled / 16;
-// Slabs of 64 KB stay below the heap's threshold for mapping pages of their
-// own and hold 64 of the largest blocks.
+// Slabs of 64 KB hold 64 of the largest blocks; a region holds 32 slabs.
 constexpr size_t kSlabBytes = size_t(64) << 10;
+
+// The slabs of every pool, carved in turn from regions of 2 MB on a 2 MB
+// boundary that the system is asked to back with huge pages. A model of
+// thousands of parts spreads its parts and holes over tens of megabytes, and
+// a walk over them (saving, the undo snapshot, a deletion) missed the
+// address cache on nearly every block with pages of 4 KB. At most one region
+// is partly used; where no region can be mapped, slabs come from the heap.
+class CRegionSlabs final : public CBlockPool::CSlabSource
+{
+public:
+    void* TakeSlab(size_t bytes) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (bytes > kRegionBytes)
+            return FromHeap(bytes);
+        if (size_t(m_end - m_next) < bytes && !MapRegion())
+            return FromHeap(bytes);
+        void* slab = m_next;
+        m_next += bytes;
+        return slab;
+    }
+
+    size_t GetHeapBytes()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_heapBytes;
+    }
+
+private:
+    static constexpr size_t kRegionBytes = size_t(2) << 20;
+
+    void* FromHeap(size_t bytes)
+    {
+        void* slab = ::operator new(bytes);
+        m_heapBytes += bytes;
+        return slab;
+    }
+
+    // Twice the size is mapped and the ends beyond the aligned region given
+    // back: the system aligns a mapping only to its page.
+    bool MapRegion()
+    {
+        const size_t mapped = 2 * kRegionBytes;
+        void* block = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (block == MAP_FAILED)
+            return false;
+        const auto start = reinterpret_cast<uintptr_t>(block);
+        const uintptr_t aligned = (start + kRegionBytes - 1) & ~uintptr_t(kRegionBytes - 1);
+        if (aligned > start)
+            ::munmap(block, aligned - start);
+        if (const uintptr_t tail = start + mapped - (aligned + kRegionBytes); tail > 0)
+            ::munmap(reinterpret_cast<void*>(aligned + kRegionBytes), tail);
+#ifdef MADV_HUGEPAGE
+        // Only advice: a system without huge pages serves the region in small ones.
+        ::madvise(reinterpret_cast<void*>(aligned), kRegionBytes, MADV_HUGEPAGE);
+#endif
+        m_next = reinterpret_cast<char*>(aligned);
+        m_end = m_next + kRegionBytes;
+        return true;
+    }
+
+    std::mutex m_mutex;
+    char* m_next = nullptr;
+    char* m_end = nullptr;
+    size_t m_heapBytes = 0;
+};
 
 // Made on first use and never destroyed: objects may be freed by static
 // destructors after any pool of ours would have gone.
+CRegionSlabs& Regions()
+{
+    static CRegionSlabs* regions = new CRegionSlabs();
+    return *regions;
+}
+
 std::array<CBlockPool*, kClasses>& Pools()
 {
     static std::array<CBlockPool*, kClasses>* pools = []
     {
         auto* made = new std::array<CBlockPool*, kClasses>();
         for (size_t i = 0; i < kClasses; ++i)
-            (*made)[i] = new CBlockPool((i + 1) * 16, kSlabBytes);
+            (*made)[i] = new CBlockPool((i + 1) * 16, kSlabBytes, &Regions());
         return made;
     }();
     return *pools;
@@ -153,6 +230,8 @@ SUsage GetUsage()
             usage.slabBytes += pool->GetSlabBytes();
             usage.blockBytesInUse += pool->GetBlocksInUse() * pool->GetBlockSize();
         }
+    if (kPooling)
+        usage.heapSlabBytes = Regions().GetHeapBytes();
     return usage;
 }
 

@@ -19,8 +19,20 @@
 class CBlockPool
 {
 public:
-    // Blocks of blockSize bytes (a multiple of 16), slabs of slabBytes.
-    CBlockPool(size_t blockSize, size_t slabBytes);
+    // Where a pool's slabs come from when not from the heap: a source that
+    // outlives every pool it serves and keeps what it hands out.
+    class CSlabSource
+    {
+    public:
+        virtual void* TakeSlab(size_t bytes) = 0;
+
+    protected:
+        ~CSlabSource() = default;
+    };
+
+    // Blocks of blockSize bytes (a multiple of 16), slabs of slabBytes, from
+    // the source when there is one and from the heap otherwise.
+    CBlockPool(size_t blockSize, size_t slabBytes, CSlabSource* source = nullptr);
     ~CBlockPool();
     CBlockPool(const CBlockPool&) = delete;
     CBlockPool& operator=(const CBlockPool&) = delete;
@@ -45,6 +57,7 @@ private:
 
     const size_t m_blockSize;
     const size_t m_slabBytes;
+    CSlabSource* const m_source;
     mutable std::atomic_flag m_busy;
     size_t m_inUse = 0;
     SFree* m_free = nullptr;
@@ -66,12 +79,13 @@ void Free(void* block, size_t bytes) noexcept;
 // False under the sanitizers: every block comes from the heap.
 bool IsPooling();
 
-// What the pools took from the heap, and what of it is handed out now: the
-// heap's own figures count a pooled block from its slab's making until the
-// end of the process.
+// What the pools took for their slabs, the part of it that came from the
+// heap, and what of it is handed out now: the heap's own figures count a
+// pooled block from its slab's making until the end of the process.
 struct SUsage
 {
     size_t slabBytes = 0;
+    size_t heapSlabBytes = 0;
     size_t blockBytesInUse = 0;
 };
 SUsage GetUsage();

@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <list>
 #include <new>
 #include <random>
 #include <set>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -156,6 +159,60 @@ TEST(SmallObjectsTest, ObjectsComeFromThePoolsWhilePooling)
         std::memset(p, 0xAB, bytes);
         SmallObjects::Free(p, bytes);
     }
+}
+
+// What the system says of the mapping that holds an address: whether huge
+// pages may back it ("THPeligible"), or -1 when it does not say.
+int HugePagesEligibleAt(const void* address)
+{
+    std::ifstream maps("/proc/self/smaps");
+    const auto at = reinterpret_cast<uintptr_t>(address);
+    bool inside = false;
+    for (std::string line; std::getline(maps, line);)
+    {
+        uintptr_t start = 0;
+        uintptr_t end = 0;
+        char dash = 0;
+        std::istringstream header(line);
+        if (header >> std::hex >> start >> dash >> end && dash == '-')
+        {
+            inside = start <= at && at < end;
+            continue;
+        }
+        if (inside && line.rfind("THPeligible:", 0) == 0)
+            return std::stoi(line.substr(12));
+    }
+    return -1;
+}
+
+// The pools' slabs are carved from regions the system is asked to back with
+// huge pages, so that a walk over a big model's scattered parts and holes
+// does not miss the address cache at nearly every block. Small and large
+// pooled blocks alike lie in such a region; the heap's own blocks are not
+// asked for.
+TEST(SmallObjectsTest, PooledBlocksLieWhereHugePagesMayBackThem)
+{
+    if (!SmallObjects::IsPooling())
+        GTEST_SKIP() << "nothing is pooled under the sanitizers";
+    std::ifstream setting("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string modes;
+    std::getline(setting, modes);
+    if (modes.empty() || modes.find("[never]") != std::string::npos)
+        GTEST_SKIP() << "this system gives no huge pages";
+    const SmallObjects::SUsage before = SmallObjects::GetUsage();
+    for (const size_t bytes : {size_t(16), size_t(176), SmallObjects::kLargestPooled})
+    {
+        SCOPED_TRACE(bytes);
+        void* block = SmallObjects::Allocate(bytes);
+        std::memset(block, 1, bytes);
+        const int eligible = HugePagesEligibleAt(block);
+        SmallObjects::Free(block, bytes);
+        if (eligible < 0)
+            GTEST_SKIP() << "the system does not say which mappings huge pages may back";
+        EXPECT_EQ(eligible, 1);
+    }
+    // None of it came from the heap, whose figures would count it twice.
+    EXPECT_EQ(SmallObjects::GetUsage().heapSlabBytes, before.heapSlabBytes);
 }
 
 // Containers on the pool allocator keep their elements through growth and
