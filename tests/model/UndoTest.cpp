@@ -328,6 +328,58 @@ TEST_F(UndoTest, AddPartThatIsRefusedOrUndoneLeavesTheModelAsItWas)
     EXPECT_EQ(Record(Model(), CArchive::Form::file), before);
 }
 
+// The parts pane's Add Part takes its step before the part goes in, and a
+// Delete or Cut of everything right after takes one of its own: Undo brings
+// the parts back, then takes the adds back one by one; Redo does them again
+// and then the deletion.
+TEST_F(UndoTest, DeletingWhatWasJustAddedIsUndoneAndRedoneStepByStep)
+{
+    struct SCase
+    {
+        const char* name;
+        size_t added;
+        bool cut;
+    };
+    for (const SCase& c : {SCase{"delete one", 1, false}, SCase{"delete two", 2, false},
+                           SCase{"cut one", 1, true}, SCase{"cut two", 2, true}})
+    {
+        SCOPED_TRACE(c.name);
+        CTolvaneDoc doc(&m_host);
+        ASSERT_TRUE(doc.OnNewDocument());
+        CDocView view(doc);
+        CModel& model = *doc.GetModel();
+        ASSERT_TRUE(model.AddPart(&view, 0));
+        // The test classes take no companion: the second goes in as Add Nut
+        // puts one in, a step and then the change.
+        for (size_t i = 1; i < c.added; ++i)
+        {
+            doc.BeginUndoStep(257);
+            AddTestPart(model, 51);
+        }
+        model.SelectAll(&view);
+        ASSERT_EQ(view.GetRenderState().m_selected.size(), c.added);
+        ASSERT_TRUE(c.cut ? model.CutToClipboard(&view) : model.DeleteSelected(&view));
+        EXPECT_EQ(model.GetPartCount(), 0u);
+        EXPECT_EQ(doc.GetUndoStack().GetCount(), c.added + 1);
+
+        for (size_t parts = c.added + 1; parts-- > 0;)
+        {
+            ASSERT_TRUE(doc.Undo());
+            EXPECT_EQ(doc.GetModel()->GetPartCount(), parts);
+        }
+        EXPECT_FALSE(doc.CanUndo());
+        for (size_t parts = 1; parts <= c.added; ++parts)
+        {
+            ASSERT_TRUE(doc.Redo());
+            EXPECT_EQ(doc.GetModel()->GetPartCount(), parts);
+        }
+        ASSERT_TRUE(doc.Redo());
+        EXPECT_EQ(doc.GetModel()->GetPartCount(), 0u);
+        EXPECT_FALSE(doc.CanRedo());
+        EXPECT_TRUE(doc.CanUndo());
+    }
+}
+
 // A click into a hole with a chosen part that goes into holes but is no
 // screw says so (message 150) and adds nothing, as a screw that does not
 // fit the hole does.
