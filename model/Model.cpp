@@ -136,10 +136,23 @@ struct CModel::SOwnIds
         open = false;
         s_ownIds = previous;
     }
+    // Whether the bit table has room for the id.
+    bool Covers(int32_t id) const { return id >= 0 && uint64_t(uint32_t(id)) < marked.size() * 64; }
     bool Marked(int32_t id) const
     {
-        const auto bit = uint64_t(uint32_t(id));
-        return id >= 0 && bit < marked.size() * 64 && (marked[size_t(bit / 64)] >> (bit % 64) & 1) != 0;
+        return Covers(id) && (marked[size_t(uint32_t(id) / 64)] >> (uint32_t(id) % 64) & 1) != 0;
+    }
+    // An object's record is written once; a record written twice all the
+    // same is counted once, so that the count tells whether every id came.
+    void Mark(int32_t id)
+    {
+        uint64_t& word = marked[size_t(uint32_t(id) / 64)];
+        const uint64_t bit = uint64_t(1) << (uint32_t(id) % 64);
+        if ((word & bit) == 0)
+        {
+            word |= bit;
+            ++noted;
+        }
     }
 
     const CArchive& ar;
@@ -321,21 +334,12 @@ void CModel::UnregisterObject(int32_t id, const CSelectableObject* object)
 bool CModel::NoteStoredId(const CArchive& ar, int32_t id, const CSelectableObject* object)
 {
     SOwnIds* own = s_ownIds;
-    if (!own || !own->open || &own->ar != &ar || !object || id < 0 ||
-        uint64_t(uint32_t(id)) >= own->marked.size() * 64)
+    if (!own || !own->open || &own->ar != &ar || !object || !own->Covers(id))
         return false;
     const auto found = own->model.m_objectIds.find(id);
     if (found == own->model.m_objectIds.end() || found->second.object != object)
         return false;
-    // An object's record is written once; a record written twice all the
-    // same is counted once, so that the count tells whether every id came.
-    uint64_t& word = own->marked[size_t(uint32_t(id) / 64)];
-    const uint64_t bit = uint64_t(1) << (uint32_t(id) % 64);
-    if ((word & bit) == 0)
-    {
-        word |= bit;
-        ++own->noted;
-    }
+    own->Mark(id);
     return true;
 }
 

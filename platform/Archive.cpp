@@ -13,8 +13,6 @@ namespace
 {
 
 constexpr uint16_t kNewClassTag = 0xFFFF;
-constexpr uint16_t kClassTag = 0x8000;
-constexpr uint32_t kBigClassTag = 0x80000000u;
 // Indices share the tag's 31 bits with nothing else; keep one spare.
 constexpr uint32_t kMaxIndex = 0x7FFFFFFEu;
 // Stored class names are shorter than 64 characters.

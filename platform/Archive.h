@@ -350,12 +350,14 @@ private:
     // for classes; larger ones follow kBigObjectTag as a DWORD.
     static constexpr uint16_t kNullObjectTag = 0x0000;
     static constexpr uint16_t kBigObjectTag = 0x7FFF;
+    static constexpr uint16_t kClassTag = 0x8000;
+    static constexpr uint32_t kBigClassTag = 0x80000000u;
     void WriteTag(uint32_t index, bool isClass)
     {
         if (index < kBigObjectTag)
-            Put(static_cast<uint16_t>(isClass ? (0x8000u | index) : index));
+            Put(static_cast<uint16_t>(isClass ? (kClassTag | index) : index));
         else
-            WriteValues(kBigObjectTag, isClass ? (0x80000000u | index) : index);
+            WriteValues(kBigObjectTag, isClass ? (kBigClassTag | index) : index);
     }
     void WriteBigCount(uint32_t n);
     void WriteObjectSlow(const CObject* obj);
