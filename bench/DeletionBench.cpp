@@ -68,6 +68,8 @@ void BM_SelectAllDeleteBesideClose(benchmark::State& state)
 
         const auto start = std::chrono::steady_clock::now();
         deleted->DeleteSelected(&view);
+        // The step's packing, on another core, is counted too.
+        (void)document->GetUndoMemory();
         const auto middle = std::chrono::steady_clock::now();
         closed.reset();
         const auto end = std::chrono::steady_clock::now();

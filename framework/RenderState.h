@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/PointerSet.h"
+
 #include <cstdint>
-#include <unordered_set>
 
 class CBlock;
 class CPart;
@@ -34,8 +35,8 @@ public:
     static constexpr uint32_t kModeReal = 2;
     static constexpr uint32_t kModeSemiReal = 4;
 
-    using CPartSet = std::unordered_set<const CPart*>;
-    using CBlockSet = std::unordered_set<const CBlock*>;
+    using CPartSet = CAddressSet<CPart>;
+    using CBlockSet = CAddressSet<CBlock>;
 
     CRenderState();
 

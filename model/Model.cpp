@@ -164,6 +164,11 @@ struct CModel::SOwnIds
     // (every record is then left to the table).
     std::vector<uint64_t> marked;
     size_t noted = 0;
+    // Storing, beside the bits: the object the model keeps under each id, or
+    // none. Read off the id map in one walk over its slots before the
+    // records are written, so that a record asks an array near in the cache
+    // instead of the map's slots, long out of it by then.
+    std::vector<const CSelectableObject*> holders;
     // Loading: what the records carried, entered once the table is read.
     std::vector<std::pair<int32_t, CSelectableObject*>> restored;
 };
@@ -336,8 +341,7 @@ bool CModel::NoteStoredId(const CArchive& ar, int32_t id, const CSelectableObjec
     SOwnIds* own = s_ownIds;
     if (!own || !own->open || &own->ar != &ar || !object || !own->Covers(id))
         return false;
-    const auto found = own->model.m_objectIds.find(id);
-    if (found == own->model.m_objectIds.end() || found->second.object != object)
+    if (own->holders[size_t(uint32_t(id))] != object)
         return false;
     own->Mark(id);
     return true;
@@ -564,26 +568,18 @@ void CModel::Serialize(CArchive& ar)
         SOwnIds own(ar, *this);
         // The bits of ids from a counter; ids far apart are all left to the table.
         if (runTimeData && m_nextId > 0 && uint64_t(m_nextId) <= 64 * uint64_t(m_objectIds.size()) + 65536)
+        {
             own.marked.assign((size_t(m_nextId) + 63) / 64, 0);
+            own.holders.assign(own.marked.size() * 64, nullptr);
+            for (const auto& [id, entry] : m_objectIds)
+                if (own.Covers(id))
+                    own.holders[size_t(uint32_t(id))] = entry.object;
+        }
         ar.WriteCount(uint32_t(m_parts.size()));
         CPartsAhead ahead(m_parts, runTimeData);
-        // Each record asks the id map for its part's id and its holes': their
-        // slots are fetched two parts ahead, once the holes are in the cache.
-        constexpr int kSlotsAhead = 2;
-        auto slots = m_parts.begin();
-        for (int i = 0; i < kSlotsAhead && slots != m_parts.end(); ++i)
-            ++slots;
-        const bool fetchSlots = !own.marked.empty();
         for (const auto& part : m_parts)
         {
             ahead.Next();
-            if (fetchSlots && slots != m_parts.end())
-            {
-                CPart& next = **slots++;
-                m_objectIds.Prefetch(next.GetPartId());
-                for (const auto& hole : next.GetHoles())
-                    m_objectIds.Prefetch(hole->GetId());
-            }
             ar.WriteObject(part.get());
         }
         ar.WriteObject(m_blocks.get());

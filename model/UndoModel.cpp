@@ -16,8 +16,11 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -30,8 +33,7 @@ namespace
 // The objects of a view's set that keep says the model still holds. Each is
 // read to be asked, in the set's own order, which follows no order in memory:
 // they are fetched a few ahead (a fetch of a stale one reads nothing).
-template <class T, class Keep>
-std::vector<const T*> Filtered(const std::unordered_set<const T*>& set, Keep keep)
+template <class T, class Keep> std::vector<const T*> Filtered(const CAddressSet<T>& set, Keep keep)
 {
     constexpr size_t kAhead = 8;
     std::vector<const T*> kept;
@@ -159,6 +161,56 @@ bool CanShuffle()
 }
 #endif
 
+// The block a snapshot was written into comes back from its packing for the
+// next snapshot, warm, as an archive's own block does: a fresh one of a few
+// megabytes costs a page fault for every page.
+std::mutex g_packedBlockLock;
+CArchive::SWritten g_packedBlock;
+
+void ReturnPackedBlock(CArchive::SWritten written)
+{
+    const std::lock_guard<std::mutex> lock(g_packedBlockLock);
+    if (written.capacity > g_packedBlock.capacity)
+        g_packedBlock = std::move(written);
+}
+
+void ReuseReturnedBlock()
+{
+    CArchive::SWritten returned;
+    {
+        const std::lock_guard<std::mutex> lock(g_packedBlockLock);
+        returned = std::move(g_packedBlock);
+        g_packedBlock = {};
+    }
+    if (returned.block)
+        CArchive::ReuseBlock(std::move(returned));
+}
+
+std::future<std::vector<uint8_t>> Pack(CArchive::SWritten written)
+{
+    static const bool otherCore = std::thread::hardware_concurrency() > 1;
+    auto pack = [](CArchive::SWritten bytes)
+    {
+        std::vector<uint8_t> packed = CUndoModel::PackSnapshot(bytes.Bytes());
+        ReturnPackedBlock(std::move(bytes));
+        return packed;
+    };
+    if (otherCore)
+    {
+        try
+        {
+            return std::async(std::launch::async, pack, std::move(written));
+        }
+        catch (const std::system_error&)
+        {
+            // No thread to be had: packed here, as on one core.
+        }
+    }
+    std::promise<std::vector<uint8_t>> done;
+    done.set_value(pack(std::move(written)));
+    return done.get_future();
+}
+
 } // namespace
 
 std::vector<uint8_t> CUndoModel::PackSnapshot(std::span<const uint8_t> bytes)
@@ -232,7 +284,7 @@ CUndoModel::CUndoModel(CTolvaneDoc& document) : m_document(document)
     m_takenAt = lists.Now();
     SSnapshot snapshot = TakeSnapshot(document, document.m_lastSnapshotSize);
     document.m_lastSnapshotSize = snapshot.size;
-    m_snapshot = std::move(snapshot.packed);
+    m_packing = std::move(snapshot.packed);
     m_held = lists.Hold(snapshot.lists);
     m_placement = document.GetPlacement();
 }
@@ -242,9 +294,27 @@ CUndoModel::~CUndoModel()
     m_document.GetDisplayListRegistry().Release(m_held);
 }
 
+const std::vector<uint8_t>& CUndoModel::Packed() const
+{
+    if (m_packing.valid())
+    {
+        try
+        {
+            m_snapshot = m_packing.get();
+        }
+        catch (const std::exception&)
+        {
+            // Out of memory while packing: the step stays, empty, and its
+            // Undo reports a damaged snapshot instead of acting.
+            m_snapshot.clear();
+        }
+    }
+    return m_snapshot;
+}
+
 size_t CUndoModel::GetHeldBytes() const
 {
-    return sizeof(*this) + m_snapshot.capacity() + m_held.capacity() * sizeof(CDisplayListRegistry::SHeld);
+    return sizeof(*this) + Packed().capacity() + m_held.capacity() * sizeof(CDisplayListRegistry::SHeld);
 }
 
 void CUndoModel::SwapSnapshot()
@@ -252,13 +322,14 @@ void CUndoModel::SwapSnapshot()
     CDisplayListRegistry& lists = m_document.GetDisplayListRegistry();
     const uint64_t now = lists.Now();
     SSnapshot current = TakeSnapshot(m_document, m_document.m_lastSnapshotSize);
-    RestoreSnapshot(m_document, UnpackSnapshot(m_snapshot), m_takenAt);
+    RestoreSnapshot(m_document, UnpackSnapshot(Packed()), m_takenAt);
     // Held before the old ones are let go, so that a list both name never
     // looks unused in between.
     std::vector<CDisplayListRegistry::SHeld> held = lists.Hold(current.lists);
     lists.Release(m_held);
     m_held = std::move(held);
-    m_snapshot = std::move(current.packed);
+    m_packing = std::move(current.packed);
+    m_snapshot = {};
     m_takenAt = now;
     m_document.FreeUnusedLists();
     // The parts are back where they stood when the snapshot was taken: a
@@ -280,6 +351,7 @@ CUndoModel::SSnapshot CUndoModel::TakeSnapshot(CTolvaneDoc& document, size_t siz
     CModel* model = document.GetModel();
     if (!model)
         throw std::logic_error("an undo snapshot of a document without a model");
+    ReuseReturnedBlock();
     CArchive ar(CArchive::Mode::store, CArchive::Form::memory);
     // About the size of the last one: the buffer then grows once at most.
     if (sizeHint != 0)
@@ -295,7 +367,7 @@ CUndoModel::SSnapshot CUndoModel::TakeSnapshot(CTolvaneDoc& document, size_t siz
 
     SSnapshot snapshot;
     snapshot.size = ar.Bytes().size();
-    snapshot.packed = PackSnapshot(ar.Bytes());
+    snapshot.packed = Pack(ar.ReleaseBytes());
     // Only registered lists are held; with none (no screen context yet)
     // there is nothing to look for.
     if (document.GetDisplayListRegistry().GetCount() != 0)

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <span>
 #include <vector>
@@ -39,7 +40,7 @@ public:
     void SwapSnapshot();
 
     // The bytes the snapshot is kept in (packed).
-    size_t GetSnapshotSize() const { return m_snapshot.size(); }
+    size_t GetSnapshotSize() const { return Packed().size(); }
     // What the step keeps in memory.
     size_t GetHeldBytes() const;
     // The registered display lists that the snapshot's parts name.
@@ -79,10 +80,12 @@ public:
     static std::vector<uint8_t> UnpackSnapshot(const std::vector<uint8_t>& packed);
 
 private:
-    // The model and views written, packed, with the size they were written in.
+    // The model and views written, with the size they were written in, and
+    // their packing: on another core where there is one, so that the change
+    // the step is taken for goes on meanwhile.
     struct SSnapshot
     {
-        std::vector<uint8_t> packed;
+        std::future<std::vector<uint8_t>> packed;
         size_t size = 0;
         std::vector<uint32_t> lists;
     };
@@ -91,8 +94,12 @@ private:
     // document as it was, when it cannot.
     static void RestoreSnapshot(CTolvaneDoc& document, const std::vector<uint8_t>& bytes, uint64_t takenAt);
 
+    // The packed snapshot, once its packing is done.
+    const std::vector<uint8_t>& Packed() const;
+
     CTolvaneDoc& m_document;
-    std::vector<uint8_t> m_snapshot;
+    mutable std::future<std::vector<uint8_t>> m_packing;
+    mutable std::vector<uint8_t> m_snapshot;
     // Where the parts of the snapshot stand against the viewpoints.
     CUndoableDocument::SPlacement m_placement;
     std::vector<CDisplayListRegistry::SHeld> m_held;

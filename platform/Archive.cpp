@@ -421,6 +421,25 @@ std::span<const uint8_t> CArchive::Bytes() const
     return {m_buffer.get(), Position()};
 }
 
+CArchive::SWritten CArchive::ReleaseBytes()
+{
+    SWritten written;
+    if (!m_storing)
+        return written;
+    written.size = Position();
+    written.capacity = static_cast<size_t>(m_writeEnd - m_buffer.get());
+    written.block = std::move(m_buffer);
+    m_writePtr = nullptr;
+    m_writeEnd = nullptr;
+    return written;
+}
+
+void CArchive::ReuseBlock(SWritten written)
+{
+    if (CSpareBlock::ForThread<SStoreBufferTag>().Keep(written.block.get(), written.capacity, kMaxSpareTableBytes))
+        (void)written.block.release();
+}
+
 std::vector<uint8_t> CArchive::TakeBytes()
 {
     const std::span<const uint8_t> written = Bytes();

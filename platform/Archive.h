@@ -180,8 +180,7 @@ public:
         {
             const uint8_t head[4] = {0xFF, 0xFE, 0xFF, static_cast<uint8_t>(n)};
             std::memcpy(p, head, 4);
-            if (n != 0)
-                std::memcpy(p + 4, s.data(), 2 * n);
+            CopyShort(p + 4, s.data(), 2 * n);
             m_writePtr = p + 4 + 2 * n;
         }
         else
@@ -266,6 +265,23 @@ public:
     std::span<const uint8_t> Bytes() const;
     // A copy of what was written; the archive is empty afterwards.
     std::vector<uint8_t> TakeBytes();
+    // What was written, handed over without a copy, with the block it lies
+    // in; the archive is empty afterwards.
+    struct SFree
+    {
+        void operator()(uint8_t* p) const;
+    };
+    struct SWritten
+    {
+        std::unique_ptr<uint8_t, SFree> block;
+        size_t size = 0;
+        size_t capacity = 0;
+        std::span<const uint8_t> Bytes() const { return {block.get(), size}; }
+    };
+    SWritten ReleaseBytes();
+    // Leaves a block handed over for the next storing archive on this thread,
+    // as a closing archive leaves its own; one too large is freed.
+    static void ReuseBlock(SWritten written);
     // Loading: bytes not read yet; storing: 0.
     size_t BytesLeft() const { return static_cast<size_t>(m_readEnd - m_readPtr); }
 
@@ -314,6 +330,35 @@ private:
             v = LoadLittleEndian<T>(bytes);
         }
         return *this;
+    }
+
+    // Copies of a few bytes, as most strings are, in two moves that may
+    // overlap: a copy of unknown length inline otherwise becomes a string
+    // move, which takes longer to start than the copy itself.
+    static void CopyShort(uint8_t* to, const void* source, size_t n)
+    {
+        const auto* from = static_cast<const uint8_t*>(source);
+        if (n >= 8 && n <= 16)
+        {
+            uint64_t head, tail;
+            std::memcpy(&head, from, 8);
+            std::memcpy(&tail, from + n - 8, 8);
+            std::memcpy(to, &head, 8);
+            std::memcpy(to + n - 8, &tail, 8);
+        }
+        else if (n >= 4 && n < 8)
+        {
+            uint32_t head, tail;
+            std::memcpy(&head, from, 4);
+            std::memcpy(&tail, from + n - 4, 4);
+            std::memcpy(to, &head, 4);
+            std::memcpy(to + n - 4, &tail, 4);
+        }
+        else if (n > 16)
+            std::memcpy(to, from, n);
+        else
+            for (size_t i = 0; i < n; ++i)
+                to[i] = from[i];
     }
 
     template <class T> static void StoreLittleEndian(uint8_t* p, T v)
@@ -388,10 +433,6 @@ private:
     // (the system moves its pages); the bytes written so far end at
     // m_writePtr. Both pointers are null on a loading archive, so every write
     // there takes the slow path, which reports the mode error.
-    struct SFree
-    {
-        void operator()(uint8_t* p) const;
-    };
     std::unique_ptr<uint8_t, SFree> m_buffer;
     uint8_t* m_writePtr = nullptr;
     uint8_t* m_writeEnd = nullptr;

@@ -5,6 +5,9 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <type_traits>
 #include <vector>
 
 // A set of addresses by open addressing with linear probing: no allocation per
@@ -81,6 +84,46 @@ public:
         m_count = 0;
     }
 
+    // The members in slot order, which is nearly their order in memory. An
+    // insertion or removal during the walk may move members: collect first.
+    class CIterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = const T*;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const value_type*;
+        using reference = const value_type&;
+
+        CIterator() = default;
+        CIterator(const std::vector<const T*>* slots, size_t i) : m_slots(slots), m_i(i) { Skip(); }
+        reference operator*() const { return (*m_slots)[m_i]; }
+        CIterator& operator++()
+        {
+            ++m_i;
+            Skip();
+            return *this;
+        }
+        CIterator operator++(int)
+        {
+            CIterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const CIterator& other) const { return m_i == other.m_i; }
+
+    private:
+        void Skip()
+        {
+            while (m_slots && m_i < m_slots->size() && !(*m_slots)[m_i])
+                ++m_i;
+        }
+        const std::vector<const T*>* m_slots = nullptr;
+        size_t m_i = 0;
+    };
+    CIterator begin() const { return CIterator(&m_slots, 0); }
+    CIterator end() const { return CIterator(&m_slots, m_slots.size()); }
+
 private:
     static bool Used(const T* p) { return p != nullptr; }
 
@@ -111,4 +154,54 @@ private:
     std::vector<const T*> m_slots;
     size_t m_mask = 0;
     size_t m_count = 0;
+};
+
+// The same set under the names of the standard one, for the sets a view keeps
+// of the parts it selects, hides or draws through: Select All and Delete
+// put every part of a model in one and take each out again, and a set that
+// allocates per member walks a node per part in memory far apart.
+template <class T> class CAddressSet
+{
+public:
+    using value_type = const T*;
+    using const_iterator = typename CPointerSet<T>::CIterator;
+    using iterator = const_iterator;
+
+    CAddressSet() = default;
+    CAddressSet(std::initializer_list<const T*> members) : CAddressSet(members.begin(), members.end()) {}
+    template <class It> CAddressSet(It first, It last)
+    {
+        if constexpr (std::is_base_of_v<std::forward_iterator_tag,
+                                        typename std::iterator_traits<It>::iterator_category>)
+            m_set.Reserve(size_t(std::distance(first, last)));
+        for (; first != last; ++first)
+            m_set.Insert(*first);
+    }
+
+    bool insert(const T* p) { return m_set.Insert(p); }
+    size_t erase(const T* p) { return m_set.Erase(p) ? 1 : 0; }
+    size_t count(const T* p) const { return m_set.Contains(p) ? 1 : 0; }
+    bool contains(const T* p) const { return m_set.Contains(p); }
+    size_t size() const { return m_set.Size(); }
+    bool empty() const { return m_set.Size() == 0; }
+    // An emptied set gives its table back: one that held a whole model
+    // should not keep its size for the few parts picked next.
+    void clear() { *this = CAddressSet(); }
+    void reserve(size_t n) { m_set.Reserve(n); }
+
+    const_iterator begin() const { return m_set.begin(); }
+    const_iterator end() const { return m_set.end(); }
+
+    friend bool operator==(const CAddressSet& a, const CAddressSet& b)
+    {
+        if (a.size() != b.size())
+            return false;
+        for (const T* p : a)
+            if (!b.contains(p))
+                return false;
+        return true;
+    }
+
+private:
+    CPointerSet<T> m_set;
 };

@@ -40,7 +40,43 @@ TEST(PointerSetTest, AgreesWithAnOrderedSetThroughMixedInsertsAndRemovals)
         ASSERT_EQ(set.Size(), want.size());
         for (const int* p : addresses)
             ASSERT_EQ(set.Contains(p), want.count(p) == 1);
+        // A walk meets every member once and nothing else.
+        std::vector<const int*> walked(set.begin(), set.end());
+        ASSERT_EQ(walked.size(), want.size());
+        ASSERT_EQ(std::set<const int*>(walked.begin(), walked.end()), want);
     }
+}
+
+// The standard set's names, as a view's selection uses them: the same
+// members compare equal whatever order they came in, and emptying a set that
+// held a whole model leaves it as a new one.
+TEST(PointerSetTest, AddressSetActsAsTheStandardSetItStandsFor)
+{
+    const std::vector<const int*> addresses = Addresses(5000, 48);
+    CAddressSet<int> forward(addresses.begin(), addresses.end());
+    CAddressSet<int> backward;
+    for (auto it = addresses.rbegin(); it != addresses.rend(); ++it)
+        EXPECT_TRUE(backward.insert(*it));
+    EXPECT_FALSE(backward.insert(addresses[7]));
+    EXPECT_EQ(forward, backward);
+    EXPECT_EQ(forward.size(), addresses.size());
+
+    EXPECT_EQ(backward.erase(addresses[7]), 1u);
+    EXPECT_EQ(backward.erase(addresses[7]), 0u);
+    EXPECT_EQ(backward.count(addresses[7]), 0u);
+    EXPECT_EQ(backward.count(addresses[8]), 1u);
+    EXPECT_FALSE(forward == backward);
+    backward.insert(addresses[7]);
+    EXPECT_EQ(forward, backward);
+
+    EXPECT_EQ(CAddressSet<int>({addresses[1], addresses[2]}), CAddressSet<int>({addresses[2], addresses[1]}));
+    EXPECT_FALSE(CAddressSet<int>({addresses[1]}) == CAddressSet<int>({addresses[2]}));
+
+    forward.clear();
+    EXPECT_TRUE(forward.empty());
+    EXPECT_EQ(forward.begin(), forward.end());
+    EXPECT_EQ(forward.count(addresses[0]), 0u);
+    EXPECT_EQ(forward, CAddressSet<int>());
 }
 
 TEST(PointerSetTest, NullIsNeverAMemberAndClearEmpties)
