@@ -11,6 +11,7 @@
 #include "model/Units.h"
 #include "platform/Archive.h"
 #include "platform/ArchiveCollections.h"
+#include "platform/Beside.h"
 
 #include <algorithm>
 #include <bit>
@@ -19,8 +20,6 @@
 #include <mutex>
 #include <span>
 #include <stdexcept>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -163,52 +162,50 @@ bool CanShuffle()
 
 // The block a snapshot was written into comes back from its packing for the
 // next snapshot, warm, as an archive's own block does: a fresh one of a few
-// megabytes costs a page fault for every page.
-std::mutex g_packedBlockLock;
-CArchive::SWritten g_packedBlock;
+// megabytes costs a page fault for every page. Never destroyed: a packing
+// may still end while the process does.
+struct SReturnedBlock
+{
+    std::mutex lock;
+    CArchive::SWritten block;
+};
+
+SReturnedBlock& Returned()
+{
+    static auto* returned = new SReturnedBlock();
+    return *returned;
+}
 
 void ReturnPackedBlock(CArchive::SWritten written)
 {
-    const std::lock_guard<std::mutex> lock(g_packedBlockLock);
-    if (written.capacity > g_packedBlock.capacity)
-        g_packedBlock = std::move(written);
+    SReturnedBlock& returned = Returned();
+    const std::lock_guard<std::mutex> lock(returned.lock);
+    if (written.capacity > returned.block.capacity)
+        returned.block = std::move(written);
 }
 
 void ReuseReturnedBlock()
 {
-    CArchive::SWritten returned;
+    SReturnedBlock& returned = Returned();
+    CArchive::SWritten block;
     {
-        const std::lock_guard<std::mutex> lock(g_packedBlockLock);
-        returned = std::move(g_packedBlock);
-        g_packedBlock = {};
+        const std::lock_guard<std::mutex> lock(returned.lock);
+        block = std::move(returned.block);
+        returned.block = {};
     }
-    if (returned.block)
-        CArchive::ReuseBlock(std::move(returned));
+    if (block.block)
+        CArchive::ReuseBlock(std::move(block));
 }
 
 std::future<std::vector<uint8_t>> Pack(CArchive::SWritten written)
 {
-    static const bool otherCore = std::thread::hardware_concurrency() > 1;
-    auto pack = [](CArchive::SWritten bytes)
-    {
-        std::vector<uint8_t> packed = CUndoModel::PackSnapshot(bytes.Bytes());
-        ReturnPackedBlock(std::move(bytes));
-        return packed;
-    };
-    if (otherCore)
-    {
-        try
+    return RunBeside(
+        [bytes = std::move(written)]() mutable
         {
-            return std::async(std::launch::async, pack, std::move(written));
-        }
-        catch (const std::system_error&)
-        {
-            // No thread to be had: packed here, as on one core.
-        }
-    }
-    std::promise<std::vector<uint8_t>> done;
-    done.set_value(pack(std::move(written)));
-    return done.get_future();
+            std::vector<uint8_t> packed = CUndoModel::PackSnapshot(bytes.Bytes());
+            ReturnPackedBlock(std::move(bytes));
+            return packed;
+        });
 }
 
 } // namespace
