@@ -299,6 +299,8 @@ bool CModel::RemoveFromPartList(CPart* part)
 
 // ---- object ids ----
 
+static_assert(alignof(CSelectableObject) >= 2, "the id map keeps a flag in the low bit of an object's address");
+
 int32_t CModel::RegisterObject(CSelectableObject* object)
 {
     const int32_t id = m_nextId++;
@@ -309,11 +311,11 @@ int32_t CModel::RegisterObject(CSelectableObject* object)
     auto [it, inserted] = m_objectIds.try_emplace(id, entry);
     if (!inserted)
     {
-        if (it->second.isPart)
-            m_liveParts.Erase(Address(it->second.object));
+        if (it->second.IsPart())
+            m_liveParts.Erase(Address(it->second.Object()));
         it->second = entry;
     }
-    if (entry.isPart)
+    if (entry.IsPart())
         m_liveParts.Insert(Address(object));
     return id;
 }
@@ -321,7 +323,7 @@ int32_t CModel::RegisterObject(CSelectableObject* object)
 CSelectableObject* CModel::FindObject(int32_t id) const
 {
     auto it = m_objectIds.find(id);
-    return it == m_objectIds.end() ? nullptr : it->second.object;
+    return it == m_objectIds.end() ? nullptr : it->second.Object();
 }
 
 void CModel::UnregisterObject(int32_t id, const CSelectableObject* object)
@@ -329,10 +331,10 @@ void CModel::UnregisterObject(int32_t id, const CSelectableObject* object)
     if (m_closing)
         return;
     auto it = m_objectIds.find(id);
-    if (it == m_objectIds.end() || (object && it->second.object != object))
+    if (it == m_objectIds.end() || (object && it->second.Object() != object))
         return;
-    if (it->second.isPart)
-        m_liveParts.Erase(Address(it->second.object));
+    if (it->second.IsPart())
+        m_liveParts.Erase(Address(it->second.Object()));
     m_objectIds.erase(it);
 }
 
@@ -367,7 +369,7 @@ bool CModel::IsRegisteredObject(const CSelectableObject* object) const
     if (!object)
         return false;
     for (const auto& [id, entry] : m_objectIds)
-        if (entry.object == object)
+        if (entry.Object() == object)
             return true;
     return false;
 }
@@ -377,8 +379,8 @@ std::vector<CPart*> CModel::GetRegisteredParts() const
     std::vector<CPart*> parts;
     parts.reserve(m_liveParts.Size());
     for (const auto& [id, entry] : m_objectIds)
-        if (entry.isPart)
-            parts.push_back(static_cast<CPart*>(entry.object));
+        if (entry.IsPart())
+            parts.push_back(static_cast<CPart*>(entry.Object()));
     return parts;
 }
 
@@ -573,7 +575,7 @@ void CModel::Serialize(CArchive& ar)
             own.holders.assign(own.marked.size() * 64, nullptr);
             for (const auto& [id, entry] : m_objectIds)
                 if (own.Covers(id))
-                    own.holders[size_t(uint32_t(id))] = entry.object;
+                    own.holders[size_t(uint32_t(id))] = entry.Object();
         }
         ar.WriteCount(uint32_t(m_parts.size()));
         CPartsAhead ahead(m_parts, runTimeData);
@@ -741,7 +743,7 @@ void CModel::SerializeObjectIds(CArchive& ar, const SOwnIds& own)
         listed.reserve(m_objectIds.size() - own.noted);
         for (const auto& [id, entry] : m_objectIds)
             if (!own.Marked(id))
-                listed.emplace_back(id, entry.object);
+                listed.emplace_back(id, entry.Object());
         std::sort(listed.begin(), listed.end(),
                   [](const auto& a, const auto& b) { return a.first < b.first; });
         ar.WriteCount(uint32_t(listed.size()));

@@ -546,10 +546,20 @@ private:
     CIndexTable m_colours{};
     CIndexTable m_setQuantities{};
     bool m_allParts = true;
+    // The object and whether it is a part, in one word: an object's address
+    // is a multiple of eight, so its low bit is free. The id map keeps one
+    // for every id, and a big model's walks over the map read them all.
     struct SRegistered
     {
-        CSelectableObject* object;
-        bool isPart;
+        SRegistered() = default;
+        SRegistered(CSelectableObject* object, bool isPart)
+            : word(reinterpret_cast<uintptr_t>(object) | (isPart ? 1u : 0u))
+        {
+        }
+        CSelectableObject* Object() const { return reinterpret_cast<CSelectableObject*>(word & ~uintptr_t(1)); }
+        bool IsPart() const { return (word & 1) != 0; }
+
+        uintptr_t word = 0;
     };
     CIntKeyMap<SRegistered> m_objectIds;
     // The registered parts by address, to tell a live part from a stale

@@ -167,7 +167,7 @@ void CModel::RenumberForMerge(CModel& other)
     for (const auto& [oldId, entry] : entries)
     {
         const int32_t id = m_nextId++;
-        entry.object->SetId(id);
+        entry.Object()->SetId(id);
         other.m_objectIds[id] = entry;
     }
     other.m_nextId = std::max(other.m_nextId, m_nextId);
@@ -189,15 +189,15 @@ bool CModel::Merge(CModel& other, bool mergeSet)
     for (const auto& [id, entry] : entries)
     {
         auto [it, inserted] = m_objectIds.try_emplace(id, entry);
-        if (!inserted && it->second.object != entry.object)
+        if (!inserted && it->second.Object() != entry.Object())
         {
-            const int32_t fresh = RegisterObject(entry.object);
-            entry.object->SetId(fresh);
+            const int32_t fresh = RegisterObject(entry.Object());
+            entry.Object()->SetId(fresh);
             continue;
         }
         m_nextId = std::max(m_nextId, id + 1);
-        if (entry.isPart)
-            m_liveParts.Insert(static_cast<const void*>(entry.object));
+        if (entry.IsPart())
+            m_liveParts.Insert(static_cast<const void*>(entry.Object()));
     }
 
     // Newest first: the merged parts lead, in their own order.
