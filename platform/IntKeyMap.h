@@ -35,51 +35,19 @@ private:
         std::pair<int32_t, V> entry{kNoKey, V{}};
         bool Used() const { return entry.first != kNoKey; }
     };
+    struct SSlotAccess
+    {
+        static std::pair<int32_t, V>& Held(SSlot& slot) { return slot.entry; }
+        static const std::pair<int32_t, V>& Held(const SSlot& slot) { return slot.entry; }
+        static bool Full(const SSlot& slot) { return slot.Used(); }
+    };
 
 public:
     using value_type = std::pair<int32_t, V>;
 
-    template <bool Const> class CIterator
-    {
-        using Slots = std::conditional_t<Const, const std::vector<SSlot>, std::vector<SSlot>>;
-
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = std::pair<int32_t, V>;
-        using difference_type = std::ptrdiff_t;
-        using pointer = std::conditional_t<Const, const value_type*, value_type*>;
-        using reference = std::conditional_t<Const, const value_type&, value_type&>;
-
-        CIterator() = default;
-        CIterator(Slots* slots, size_t i) : m_slots(slots), m_i(i) { Skip(); }
-        operator CIterator<true>() const { return CIterator<true>(m_slots, m_i); }
-
-        reference operator*() const { return (*m_slots)[m_i].entry; }
-        pointer operator->() const { return &(*m_slots)[m_i].entry; }
-        CIterator& operator++()
-        {
-            ++m_i;
-            Skip();
-            return *this;
-        }
-        CIterator operator++(int)
-        {
-            CIterator before = *this;
-            ++*this;
-            return before;
-        }
-        bool operator==(const CIterator& other) const { return m_i == other.m_i; }
-        size_t Slot() const { return m_i; }
-
-    private:
-        void Skip()
-        {
-            while (m_slots && m_i < m_slots->size() && !(*m_slots)[m_i].Used())
-                ++m_i;
-        }
-        Slots* m_slots = nullptr;
-        size_t m_i = 0;
-    };
+    template <bool Const>
+    using CIterator = CFullSlotIterator<std::conditional_t<Const, const std::vector<SSlot>, std::vector<SSlot>>,
+                                        SSlotAccess>;
     using iterator = CIterator<false>;
     using const_iterator = CIterator<true>;
 

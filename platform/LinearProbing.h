@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
+#include <type_traits>
 
 // The steps that every table of ours by open addressing with linear probing
 // shares. A table is a power-of-two vector of slots; `used(slot)` tells a
@@ -35,3 +37,51 @@ size_t CloseRemovalGap(Table& table, size_t gap, size_t mask, Used used, Home ho
     }
     return gap;
 }
+
+// A walk over the full slots of a table, in slot order. Access gives what a
+// slot holds (a reference into it, or the slot itself) and tells whether it
+// is full; Slots is the table, const for a walk that changes nothing.
+template <class Slots, class Access> class CFullSlotIterator
+{
+public:
+    using reference = decltype(Access::Held(std::declval<Slots&>()[0]));
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = std::remove_cvref_t<reference>;
+    using difference_type = std::ptrdiff_t;
+    using pointer = std::add_pointer_t<reference>;
+
+    CFullSlotIterator() = default;
+    CFullSlotIterator(Slots* slots, size_t i) : m_slots(slots), m_i(i) { Skip(); }
+    // A walk that may change the table reads as one that does not.
+    template <class Other, class = std::enable_if_t<std::is_convertible_v<Other*, Slots*>>>
+    CFullSlotIterator(const CFullSlotIterator<Other, Access>& other) : m_slots(other.Table()), m_i(other.Slot())
+    {
+    }
+
+    reference operator*() const { return Access::Held((*m_slots)[m_i]); }
+    pointer operator->() const { return &**this; }
+    CFullSlotIterator& operator++()
+    {
+        ++m_i;
+        Skip();
+        return *this;
+    }
+    CFullSlotIterator operator++(int)
+    {
+        CFullSlotIterator before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const CFullSlotIterator& other) const { return m_i == other.m_i; }
+    size_t Slot() const { return m_i; }
+    Slots* Table() const { return m_slots; }
+
+private:
+    void Skip()
+    {
+        while (m_slots && m_i < m_slots->size() && !Access::Full((*m_slots)[m_i]))
+            ++m_i;
+    }
+    Slots* m_slots = nullptr;
+    size_t m_i = 0;
+};

@@ -86,41 +86,12 @@ public:
 
     // The members in slot order, which is nearly their order in memory. An
     // insertion or removal during the walk may move members: collect first.
-    class CIterator
+    struct SSlotAccess
     {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = const T*;
-        using difference_type = std::ptrdiff_t;
-        using pointer = const value_type*;
-        using reference = const value_type&;
-
-        CIterator() = default;
-        CIterator(const std::vector<const T*>* slots, size_t i) : m_slots(slots), m_i(i) { Skip(); }
-        reference operator*() const { return (*m_slots)[m_i]; }
-        CIterator& operator++()
-        {
-            ++m_i;
-            Skip();
-            return *this;
-        }
-        CIterator operator++(int)
-        {
-            CIterator before = *this;
-            ++*this;
-            return before;
-        }
-        bool operator==(const CIterator& other) const { return m_i == other.m_i; }
-
-    private:
-        void Skip()
-        {
-            while (m_slots && m_i < m_slots->size() && !(*m_slots)[m_i])
-                ++m_i;
-        }
-        const std::vector<const T*>* m_slots = nullptr;
-        size_t m_i = 0;
+        static const T* const& Held(const T* const& slot) { return slot; }
+        static bool Full(const T* slot) { return slot != nullptr; }
     };
+    using CIterator = CFullSlotIterator<const std::vector<const T*>, SSlotAccess>;
     CIterator begin() const { return CIterator(&m_slots, 0); }
     CIterator end() const { return CIterator(&m_slots, m_slots.size()); }
 
