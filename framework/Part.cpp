@@ -206,15 +206,36 @@ void CPart::Serialize(CArchive& ar)
 
 // Memory records keep only the lists a part has (most slots are empty): a
 // count, then each slot with its id.
+namespace
+{
+thread_local CPart::CListsNamed* t_listsNamed = nullptr;
+}
+
+CPart::CListsNamed::CListsNamed(const CArchive& ar, std::vector<uint32_t>& lists)
+    : m_ar(ar), m_lists(lists), m_previous(t_listsNamed)
+{
+    t_listsNamed = this;
+}
+
+CPart::CListsNamed::~CListsNamed()
+{
+    t_listsNamed = m_previous;
+}
+
 void CPart::StoreListIds(CArchive& ar) const
 {
     uint8_t count = 0;
     for (const int32_t list : m_displayLists)
         count += list != 0 ? 1 : 0;
     ar << count;
+    CListsNamed* named = t_listsNamed && &t_listsNamed->m_ar == &ar ? t_listsNamed : nullptr;
     for (int i = 0; i < kDisplayListCount; ++i)
         if (m_displayLists[i] != 0)
+        {
             ar << uint8_t(i) << m_displayLists[i];
+            if (named)
+                named->m_lists.push_back(uint32_t(m_displayLists[i]));
+        }
 }
 
 void CPart::LoadListIds(CArchive& ar)

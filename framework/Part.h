@@ -465,6 +465,28 @@ protected:
     // The list-id block of a memory record, sparse.
     void StoreListIds(CArchive& ar) const;
     void LoadListIds(CArchive& ar);
+
+public:
+    // While one is open, the display lists that the memory records of parts
+    // written through its archive name are added to lists: what an undo
+    // snapshot's parts will name again, gathered as they are written rather
+    // than in a walk of its own over every part afterwards.
+    class CListsNamed
+    {
+    public:
+        CListsNamed(const CArchive& ar, std::vector<uint32_t>& lists);
+        ~CListsNamed();
+        CListsNamed(const CListsNamed&) = delete;
+        CListsNamed& operator=(const CListsNamed&) = delete;
+
+    private:
+        friend class CPart;
+        const CArchive& m_ar;
+        std::vector<uint32_t>& m_lists;
+        CListsNamed* m_previous;
+    };
+
+protected:
     // Whether some part's list is being compiled now: GL compilations cannot nest.
     static bool IsCompilingList();
     // Kinds of geometry a shape key stands for: what DrawGeometry draws, and

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -353,28 +354,24 @@ CUndoModel::SSnapshot CUndoModel::TakeSnapshot(CTolvaneDoc& document, size_t siz
     // About the size of the last one: the buffer then grows once at most.
     if (sizeHint != 0)
         ar.ReserveBytes(sizeHint + sizeHint / 16 + 4096);
-    ar.WriteObject(model);
-    const auto& views = document.GetViews();
-    ar << int32_t(views.size());
-    for (const auto& entry : views)
-    {
-        ar << int32_t(entry.serial);
-        StoreViewState(ar, *entry.view, *model);
-    }
-
     SSnapshot snapshot;
+    {
+        // The lists the written parts name are held (only registered ones
+        // are; with none, no screen context yet, there is nothing to gather).
+        std::optional<CPart::CListsNamed> gather;
+        if (document.GetDisplayListRegistry().GetCount() != 0)
+            gather.emplace(ar, snapshot.lists);
+        ar.WriteObject(model);
+        const auto& views = document.GetViews();
+        ar << int32_t(views.size());
+        for (const auto& entry : views)
+        {
+            ar << int32_t(entry.serial);
+            StoreViewState(ar, *entry.view, *model);
+        }
+    }
     snapshot.size = ar.Bytes().size();
     snapshot.packed = Pack(ar.ReleaseBytes());
-    // Only registered lists are held; with none (no screen context yet)
-    // there is nothing to look for.
-    if (document.GetDisplayListRegistry().GetCount() != 0)
-        for (CPart* part : model->GetRegisteredParts())
-        {
-            const int32_t* ids = part->GetDisplayLists();
-            for (int i = 0; i < CPart::kDisplayListCount; ++i)
-                if (ids[i] != 0)
-                    snapshot.lists.push_back(uint32_t(ids[i]));
-        }
     return snapshot;
 }
 
