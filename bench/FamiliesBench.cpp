@@ -597,6 +597,55 @@ void BM_UndoMemoryPerPart(benchmark::State& state)
     Counters(state, f);
 }
 
+// Select All and Delete in an opened document whose first frame is drawn,
+// as a user deletes: the undo step also holds the display lists its parts
+// name. Beside it, in the same run, the same document opened, drawn and
+// closed, which frees those lists as well.
+void BM_DrawnSelectAllDeleteBesideClose(benchmark::State& state)
+{
+    SFamilies& f = Families(int(state.range(0)));
+    double deleteMs = 0;
+    double closeMs = 0;
+    bool failed = false;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        auto deleted = std::make_unique<SOpened>(f);
+        auto closed = std::make_unique<SOpened>(f);
+        failed |= !deleted->ok || !closed->ok;
+        f.Frame(deleted->doc, deleted->view.get());
+        f.Frame(closed->doc, closed->view.get());
+        CModel* model = deleted->doc.GetModel();
+        deleted->doc.AddView(deleted->view.get());
+        model->SelectAll(deleted->view.get());
+        failed |= deleted->doc.GetDisplayListRegistry().GetCount() == 0;
+        state.ResumeTiming();
+
+        const auto start = std::chrono::steady_clock::now();
+        model->DeleteSelected(deleted->view.get());
+        // The step's packing, on another core, is counted too.
+        (void)deleted->doc.GetUndoMemory();
+        const auto middle = std::chrono::steady_clock::now();
+        closed.reset();
+        const auto end = std::chrono::steady_clock::now();
+
+        state.PauseTiming();
+        failed |= model->GetPartCount() != 0;
+        deleted->doc.RemoveView(deleted->view.get());
+        deleted.reset();
+        state.ResumeTiming();
+        deleteMs += std::chrono::duration<double, std::milli>(middle - start).count();
+        closeMs += std::chrono::duration<double, std::milli>(end - middle).count();
+    }
+    if (failed)
+        state.SkipWithError("the document did not open, draw its lists, or lose every part");
+    const double n = double(state.iterations());
+    state.counters["delete_ms"] = deleteMs / n;
+    state.counters["close_ms"] = closeMs / n;
+    state.counters["ratio"] = closeMs > 0 ? deleteMs / closeMs : 0;
+    Counters(state, f);
+}
+
 void Sizes(benchmark::internal::Benchmark* b)
 {
     b->ArgName("groups")->Arg(200)->Arg(1000);
@@ -605,6 +654,11 @@ void Sizes(benchmark::internal::Benchmark* b)
 // The memory first, while the heap has not yet seen the other measures.
 BENCHMARK(BM_MemoryPerPart)->Apply(Sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoMemoryPerPart)->Apply(Sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawnSelectAllDeleteBesideClose)
+    ->Apply(Sizes)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_SaveBesidePlainWrite)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveBesideDurableWrite)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveBesideAtomicWrite)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
