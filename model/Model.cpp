@@ -320,6 +320,12 @@ int32_t CModel::RegisterObject(CSelectableObject* object)
     return id;
 }
 
+bool CModel::Holds(int32_t id, const CSelectableObject* object) const
+{
+    const auto found = m_objectIds.find(id);
+    return found != m_objectIds.end() && found->second.Object() == object;
+}
+
 CSelectableObject* CModel::FindObject(int32_t id) const
 {
     auto it = m_objectIds.find(id);
@@ -343,7 +349,7 @@ bool CModel::NoteStoredId(const CArchive& ar, int32_t id, const CSelectableObjec
     SOwnIds* own = s_ownIds;
     if (!own || !own->open || &own->ar != &ar || !object || !own->Covers(id))
         return false;
-    if (own->holders[size_t(uint32_t(id))] != object)
+    if (!own->holders.empty() ? own->holders[size_t(uint32_t(id))] != object : !own->model.Holds(id, object))
         return false;
     own->Mark(id);
     return true;
@@ -572,10 +578,15 @@ void CModel::Serialize(CArchive& ar)
         if (runTimeData && m_nextId > 0 && uint64_t(m_nextId) <= 64 * uint64_t(m_objectIds.size()) + 65536)
         {
             own.marked.assign((size_t(m_nextId) + 63) / 64, 0);
-            own.holders.assign(own.marked.size() * 64, nullptr);
-            for (const auto& [id, entry] : m_objectIds)
-                if (own.Covers(id))
-                    own.holders[size_t(uint32_t(id))] = entry.Object();
+            // An array of a word per id only while the ids lie close: the
+            // map is asked instead where most ids below the next are gone.
+            if (uint64_t(m_nextId) <= 4 * uint64_t(m_objectIds.size()) + 65536)
+            {
+                own.holders.assign(own.marked.size() * 64, nullptr);
+                for (const auto& [id, entry] : m_objectIds)
+                    if (own.Covers(id))
+                        own.holders[size_t(uint32_t(id))] = entry.Object();
+            }
         }
         ar.WriteCount(uint32_t(m_parts.size()));
         CPartsAhead ahead(m_parts, runTimeData);

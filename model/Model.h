@@ -525,6 +525,8 @@ private:
     // Whether the model whose memory record ar writes keeps object under id;
     // the id is then noted as carried back.
     static bool NoteStoredId(const CArchive& ar, int32_t id, const CSelectableObject* object);
+    // Whether the object is registered here under the id.
+    bool Holds(int32_t id, const CSelectableObject* object) const;
     // Copies to walk while the walk may change the list or the selection.
     std::vector<CPart*> GetPartPointers() const;
     std::vector<CPart*> GetSelectedParts(CView* view) const;

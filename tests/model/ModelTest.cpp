@@ -445,6 +445,35 @@ TEST_F(ModelRecordTest, UndoSnapshotKeepsRunTimeState)
     }
 }
 
+// Ids given out and let go leave the next id far above the objects' count:
+// the snapshot tells each object's own id by an array while the ids lie
+// close, by the id map while they do not, and leaves them all to its table
+// beyond that. Each way gives back every object under its id.
+TEST_F(ModelRecordTest, UndoSnapshotKeepsIdsHoweverFarApartTheyLie)
+{
+    for (const int gap : {0, 65560, 200000})
+    {
+        SCOPED_TRACE("gap " + std::to_string(gap));
+        for (int i = 0; i < gap; ++i)
+            m_model->UnregisterObject(m_model->RegisterObject(nullptr));
+        CPart* late = Add(*m_model, 0);
+        std::unique_ptr<CModel> snapshot = Load(Store(*m_model, CArchive::Form::memory), CArchive::Form::memory);
+        EXPECT_EQ(snapshot->GetNextId(), m_model->GetNextId());
+        EXPECT_EQ(snapshot->GetObjectCount(), m_model->GetObjectCount());
+        auto original = m_model->GetParts().begin();
+        for (const auto& part : snapshot->GetParts())
+        {
+            ASSERT_NE(original, m_model->GetParts().end());
+            EXPECT_EQ(part->GetPartId(), (*original)->GetPartId());
+            EXPECT_EQ(snapshot->FindObject(part->GetPartId()), part.get());
+            for (auto& hole : part->GetHoles())
+                EXPECT_EQ(snapshot->FindObject(hole->GetId()), hole.get());
+            ++original;
+        }
+        EXPECT_EQ(m_model->FindObject(late->GetPartId()), late);
+    }
+}
+
 TEST_F(ModelRecordTest, ClipboardCopyCarriesNoRunTimeState)
 {
     std::unique_ptr<CModel> pasted =
