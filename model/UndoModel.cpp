@@ -17,7 +17,6 @@
 #include <bit>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -31,8 +30,9 @@ namespace
 {
 
 // The objects of a view's set that keep says the model still holds. Each is
-// read to be asked, in the set's own order, which follows no order in memory:
-// they are fetched a few ahead (a fetch of a stale one reads nothing).
+// read to be asked, in the set's order (nearly their order in memory, but
+// far apart): they are fetched a few ahead (a fetch of a stale one reads
+// nothing).
 template <class T, class Keep> std::vector<const T*> Filtered(const CAddressSet<T>& set, Keep keep)
 {
     constexpr size_t kAhead = 8;
@@ -161,50 +161,15 @@ bool CanShuffle()
 }
 #endif
 
-// The block a snapshot was written into comes back from its packing for the
-// next snapshot, warm, as an archive's own block does: a fresh one of a few
-// megabytes costs a page fault for every page. Never destroyed: a packing
-// may still end while the process does.
-struct SReturnedBlock
-{
-    std::mutex lock;
-    CArchive::SWritten block;
-};
-
-SReturnedBlock& Returned()
-{
-    static auto* returned = new SReturnedBlock();
-    return *returned;
-}
-
-void ReturnPackedBlock(CArchive::SWritten written)
-{
-    SReturnedBlock& returned = Returned();
-    const std::lock_guard<std::mutex> lock(returned.lock);
-    if (written.capacity > returned.block.capacity)
-        returned.block = std::move(written);
-}
-
-void ReuseReturnedBlock()
-{
-    SReturnedBlock& returned = Returned();
-    CArchive::SWritten block;
-    {
-        const std::lock_guard<std::mutex> lock(returned.lock);
-        block = std::move(returned.block);
-        returned.block = {};
-    }
-    if (block.block)
-        CArchive::ReuseBlock(std::move(block));
-}
-
 std::future<std::vector<uint8_t>> Pack(CArchive::SWritten written)
 {
     return RunBeside(
         [bytes = std::move(written)]() mutable
         {
             std::vector<uint8_t> packed = CUndoModel::PackSnapshot(bytes.Bytes());
-            ReturnPackedBlock(std::move(bytes));
+            // Back warm for the next snapshot: a fresh block of a few
+            // megabytes costs a page fault for every page.
+            CArchive::ReuseBlock(std::move(bytes));
             return packed;
         });
 }
@@ -349,7 +314,6 @@ CUndoModel::SSnapshot CUndoModel::TakeSnapshot(CTolvaneDoc& document, size_t siz
     CModel* model = document.GetModel();
     if (!model)
         throw std::logic_error("an undo snapshot of a document without a model");
-    ReuseReturnedBlock();
     CArchive ar(CArchive::Mode::store, CArchive::Form::memory);
     // About the size of the last one: the buffer then grows once at most.
     if (sizeHint != 0)

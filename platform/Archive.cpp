@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <mutex>
 #include <new>
 
 namespace
@@ -210,6 +211,28 @@ std::atomic<uint32_t> g_lastStoreStamp{0};
 // A storing archive's buffer serves the next one on the same thread.
 struct SStoreBufferTag;
 
+// A block given back from any thread, for the next storing archive whose own
+// thread keeps none. Never destroyed: a block may come back while the
+// process ends.
+struct SReturnedBlock
+{
+    std::mutex lock;
+    CSpareBlock block;
+};
+
+SReturnedBlock& Returned()
+{
+    static auto* returned = new SReturnedBlock();
+    return *returned;
+}
+
+uint8_t* TakeReturnedBlock(size_t& capacity)
+{
+    SReturnedBlock& returned = Returned();
+    const std::lock_guard<std::mutex> lock(returned.lock);
+    return returned.block.Take(capacity);
+}
+
 // The reader's table, kept for the next archive in the same way.
 template <class Entry> std::vector<Entry>& SpareLoadTable()
 {
@@ -273,7 +296,10 @@ void CArchive::StartStoring()
         m_storeMap = std::make_unique<StoreMap>();
 
     size_t capacity = 0;
-    if (uint8_t* block = CSpareBlock::ForThread<SStoreBufferTag>().Take(capacity))
+    uint8_t* block = CSpareBlock::ForThread<SStoreBufferTag>().Take(capacity);
+    if (!block)
+        block = TakeReturnedBlock(capacity);
+    if (block)
     {
         m_buffer.reset(block);
         m_writePtr = block;
@@ -436,7 +462,9 @@ CArchive::SWritten CArchive::ReleaseBytes()
 
 void CArchive::ReuseBlock(SWritten written)
 {
-    if (CSpareBlock::ForThread<SStoreBufferTag>().Keep(written.block.get(), written.capacity, kMaxSpareTableBytes))
+    SReturnedBlock& returned = Returned();
+    const std::lock_guard<std::mutex> lock(returned.lock);
+    if (returned.block.Keep(written.block.get(), written.capacity, kMaxSpareTableBytes))
         (void)written.block.release();
 }
 

@@ -279,8 +279,10 @@ public:
         std::span<const uint8_t> Bytes() const { return {block.get(), size}; }
     };
     SWritten ReleaseBytes();
-    // Leaves a block handed over for the next storing archive on this thread,
-    // as a closing archive leaves its own; one too large is freed.
+    // Leaves a block handed over for the next storing archive, as a closing
+    // archive leaves its own; one too large is freed. Any thread may give
+    // one back: a block packed on another thread serves the next archive of
+    // whichever thread has none of its own.
     static void ReuseBlock(SWritten written);
     // Loading: bytes not read yet; storing: 0.
     size_t BytesLeft() const { return static_cast<size_t>(m_readEnd - m_readPtr); }

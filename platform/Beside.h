@@ -12,8 +12,8 @@
 // touch nothing that the caller changes meanwhile.
 //
 // One thread takes the work of the whole program, in the order it came: a
-// thread made and ended for each piece would cost more than some pieces, and
-// the end of a thread makes every core drop its cached address translations.
+// thread made and ended for each piece costs more than some pieces, and the
+// walk over a big model that followed a thread's end was seen to run slower.
 namespace Beside
 {
 // False on a machine of one core, and once no thread could be had.
